@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "core/Dokument.h"
+#include "core/DokumentUmgebung.h"
+#include "core/UiPort.h"
+
+namespace kreidolin {
+
+inline const QString kDokumentMagic = QStringLiteral("KDL-2.19");
+inline const QString kDokumentFilter = QStringLiteral(
+    "Kreidolin-Dokument (*.kdl)|*.kdl|QVR-Dokument (*.qvr)|*.qvr|Alle Dateien (*.*)|*.*");
+inline const QString kDokumentEndung = QStringLiteral("kdl");
+inline const QString kDokumentOeffnenTitel = QStringLiteral("Dokument öffnen");
+inline const QString kDokumentSpeichernTitel = QStringLiteral("Dokument speichern unter");
+
+// Reads the document that starts `offset` bytes into the file into `dok`. Every failure is
+// reported through `ui`; a failed read leaves the document closed.
+bool DokumentLesen(Dokument& dok, const QString& pfad, bool alsAktuell, qint64 offset, UiPort& ui,
+                   DokumentUmgebung& umgebung);
+
+// Writes the open document, replacing the file only when everything was written.
+bool DokumentSchreiben(Dokument& dok, const QString& pfad, bool alsAktuell, UiPort& ui,
+                       DokumentUmgebung& umgebung);
+
+struct DokumentKopf {
+    QString magic;
+    QString vers;
+    QString titel;
+};
+
+// Reads only magic, key list, code pages, `vers` and `titel`; no message, nullopt on failure.
+std::optional<DokumentKopf> KopfLesen(const QString& pfad, qint64 offset = 0);
+
+} // namespace kreidolin
