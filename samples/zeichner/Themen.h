@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDir>
+
+namespace zeichner {
+
+// Each writes the pictures of one topic folder into ziel.
+void zeichneSachunterricht(const QDir& ziel);
+void zeichneDeutsch(const QDir& ziel);
+void zeichneMathematik(const QDir& ziel);
+void zeichneErdkunde(const QDir& ziel);
+void zeichneEnglisch(const QDir& ziel);
+
+} // namespace zeichner
