@@ -51,10 +51,20 @@ QImage farbenBasis() {
     return bild;
 }
 
+// A light page for the vocabulary pairs.
+QImage vokabelBasis() {
+    QImage bild = neuesBild(kBasisBreite, kBasisHoehe);
+    QPainter p(&bild);
+    vorbereiten(p);
+    papier(p, kBasisBreite, kBasisHoehe, QColor(246, 250, 255), QColor(110, 150, 210));
+    return bild;
+}
+
 } // namespace
 
 void zeichneEnglisch(const QDir& ziel) {
     speichern(farbenBasis(), ziel, QStringLiteral("farben.png"));
+    speichern(vokabelBasis(), ziel, QStringLiteral("vokabeln.png"));
     const struct {
         const char* name;
         QColor farbe;

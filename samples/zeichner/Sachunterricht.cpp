@@ -326,6 +326,15 @@ QImage waldBasis() {
     return bild;
 }
 
+// A light page for the animal baskets, which are drawn over it in colour.
+QImage tiereBasis() {
+    QImage bild = neuesBild(kBasisBreite, kBasisHoehe);
+    QPainter p(&bild);
+    vorbereiten(p);
+    papier(p, kBasisBreite, kBasisHoehe, QColor(255, 255, 250), QColor(150, 190, 120));
+    return bild;
+}
+
 } // namespace
 
 void zeichneSachunterricht(const QDir& ziel) {
@@ -356,6 +365,7 @@ void zeichneSachunterricht(const QDir& ziel) {
     speichern(wabeBild(), ziel, QStringLiteral("honigwabe.png"));
     speichern(igelBasis(), ziel, QStringLiteral("igel_herbst.png"));
     speichern(waldBasis(), ziel, QStringLiteral("wald.png"));
+    speichern(tiereBasis(), ziel, QStringLiteral("tiere.png"));
 }
 
 } // namespace zeichner
