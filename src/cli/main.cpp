@@ -1,10 +1,129 @@
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
 #include <cstdio>
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    std::fputs("kreidolin-tool: info | dump | build\n", stderr);
+#include "cli/DokumentJson.h"
+#include "cli/KonsolenUiPort.h"
+#include "core/DokumentDatei.h"
+
+using namespace kreidolin;
+
+namespace {
+
+const char* const kGebrauch = "Gebrauch:\n"
+                              "  kreidolin-tool info DATEI.kdl\n"
+                              "  kreidolin-tool dump DATEI.kdl [--offset N] [--embed-pictures]\n"
+                              "  kreidolin-tool build QUELLE.json ZIEL.kdl\n";
+
+void ausgeben(const QByteArray& text) {
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+}
+
+// stderr carries the program's own messages only; Qt's notes about the platform stay out of it.
+void qtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text) {
+    if (art == QtCriticalMsg || art == QtFatalMsg) {
+        const QByteArray utf8 = text.toUtf8();
+        std::fprintf(stderr, "%s\n", utf8.constData());
+    }
+}
+
+int gebrauch() {
+    std::fputs(kGebrauch, stderr);
     return 1;
+}
+
+// Reads the document as opening it in the program does.
+bool lesen(Dokument& dok, const QString& pfad, qint64 offset, KonsolenUiPort& ui, QString& magic) {
+    DokumentUmgebung umgebung;
+    if (!DokumentLesen(dok, pfad, false, offset, ui, umgebung)) return false;
+    if (const auto kopf = KopfLesen(pfad, offset)) magic = kopf->magic;
+    return true;
+}
+
+int info(const QStringList& args, KonsolenUiPort& ui) {
+    if (args.size() != 1) return gebrauch();
+    Dokument dok;
+    QString magic;
+    if (!lesen(dok, args[0], 0, ui, magic)) return 1;
+    const QString titel =
+        dok.Header.titel.trimmed().isEmpty() ? QStringLiteral("(ohne Titel)") : dok.Header.titel;
+    ausgeben(QStringLiteral("Format: %1\nTitel: %2\nDokumenttyp: %3\nObjekte: %4\n")
+                 .arg(magic, titel, DokTypName(dok.Header))
+                 .arg(dok.Objekte.size())
+                 .toUtf8());
+    return 0;
+}
+
+int dump(const QStringList& args, KonsolenUiPort& ui) {
+    QString pfad;
+    qint64 offset = 0;
+    BildForm form = BildForm::NurHash;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--offset") && i + 1 < args.size()) {
+            bool ok = false;
+            offset = args[++i].toLongLong(&ok);
+            if (!ok || offset < 0) {
+                ui.schreibe(QStringLiteral("Ungültiger Offset: %1").arg(args[i]));
+                return 1;
+            }
+        } else if (args[i] == QLatin1String("--embed-pictures")) {
+            form = BildForm::Eingebettet;
+        } else if (pfad.isEmpty() && !args[i].startsWith(QLatin1String("--"))) {
+            pfad = args[i];
+        } else {
+            return gebrauch();
+        }
+    }
+    if (pfad.isEmpty()) return gebrauch();
+    Dokument dok;
+    QString magic;
+    if (!lesen(dok, pfad, offset, ui, magic)) return 1;
+    ausgeben(QJsonDocument(DokumentNachJson(dok, magic, form)).toJson(QJsonDocument::Indented));
+    return 0;
+}
+
+int build(const QStringList& args, KonsolenUiPort& ui) {
+    if (args.size() != 2) return gebrauch();
+    QFile quelle(args[0]);
+    if (!quelle.open(QIODevice::ReadOnly)) {
+        ui.schreibe(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(args[0]));
+        return 1;
+    }
+    QJsonParseError fehlerJson;
+    const QJsonDocument json = QJsonDocument::fromJson(quelle.readAll(), &fehlerJson);
+    if (json.isNull() || !json.isObject()) {
+        ui.schreibe(QStringLiteral("%1: kein gültiges JSON-Dokument (%2, Zeichen %3)")
+                        .arg(args[0], fehlerJson.errorString())
+                        .arg(fehlerJson.offset));
+        return 1;
+    }
+    Dokument dok;
+    QString fehler;
+    if (!DokumentAusJson(json.object(), QFileInfo(args[0]).absolutePath(), dok, ui, fehler)) {
+        ui.schreibe(QStringLiteral("%1: %2").arg(args[0], fehler));
+        return 1;
+    }
+    DokumentUmgebung umgebung;
+    return DokumentSchreiben(dok, args[1], true, ui, umgebung) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Fonts are measured, so a GUI application is needed; it never shows a window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(qtMeldung);
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) return gebrauch();
+    const QString befehl = args.takeFirst();
+    KonsolenUiPort ui;
+    if (befehl == QLatin1String("info")) return info(args, ui);
+    if (befehl == QLatin1String("dump")) return dump(args, ui);
+    if (befehl == QLatin1String("build")) return build(args, ui);
+    return gebrauch();
 }

@@ -4,9 +4,15 @@
 
 namespace kreidolin::test {
 
-void FakeUiPort::information(const QString& text) { meldungen.push_back({"information", text}); }
-void FakeUiPort::warnung(const QString& text) { meldungen.push_back({"warnung", text}); }
-void FakeUiPort::fehler(const QString& text) { meldungen.push_back({"fehler", text}); }
+void FakeUiPort::information(const QString& text) {
+    meldungen.push_back({"information", text});
+}
+void FakeUiPort::warnung(const QString& text) {
+    meldungen.push_back({"warnung", text});
+}
+void FakeUiPort::fehler(const QString& text) {
+    meldungen.push_back({"fehler", text});
+}
 
 bool FakeUiPort::bestaetigung(const QString& text) {
     meldungen.push_back({"bestaetigung", text});
@@ -39,8 +45,7 @@ std::optional<QString> FakeUiPort::naechsteEingabe(const QString& art, const QSt
     const bool gewaehlt = eingaben.front().has_value();
     const QString wert = gewaehlt ? *eingaben.front() : QString();
     eingaben.pop_front();
-    if (!gewaehlt)
-        return std::nullopt;
+    if (!gewaehlt) return std::nullopt;
     return wert;
 }
 
@@ -68,9 +73,13 @@ bool FakeUiPort::mitSystemOeffnen(const QString& ziel) {
     return oeffnenGelingt;
 }
 
-void FakeUiPort::tonAbspielen(const QString& wavPfad) { toene << wavPfad; }
+void FakeUiPort::tonAbspielen(const QString& wavPfad) {
+    toene << wavPfad;
+}
 
-void FakeUiPort::warten(int millisekunden, bool) { uhr += millisekunden; }
+void FakeUiPort::warten(int millisekunden, bool) {
+    uhr += millisekunden;
+}
 
 void FakeUiPort::statusZeigen(const QString& text) {
     statusTexte << text;
@@ -87,8 +96,7 @@ QStringList FakeUiPort::texte() const {
 QStringList FakeUiPort::texte(const QString& art) const {
     QStringList l;
     for (const auto& m : meldungen)
-        if (m.art == art)
-            l << m.text;
+        if (m.art == art) l << m.text;
     return l;
 }
 

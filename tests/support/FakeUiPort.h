@@ -22,7 +22,7 @@ public:
     std::deque<bool> bestaetigungen;
     std::deque<Antwort> antworten;
     std::deque<std::optional<QString>> eingaben; // text entries, file and folder choices
-    QStringList geoeffnet;                        // targets handed to the system
+    QStringList geoeffnet;                       // targets handed to the system
     bool oeffnenGelingt = true;
     QStringList toene;
     qint64 uhr = 0; // advanced by warten()

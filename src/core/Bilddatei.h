@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace kreidolin {
+
+class UiPort;
+
+// Loads a picture by the lower-cased extension: ".jpg" as JPEG (opaque), ".png" as PNG keeping
+// its alpha, anything else by the platform's loaders (BMP and the like). The result is
+// non-premultiplied ARGB32 marked for linear resampling; a null image when the file cannot be
+// read.
+QImage BildLaden(const QString& pfad, UiPort& ui);
+
+// Saves by the lower-cased extension: ".jpg" JPEG quality 99, ".png" PNG level 5, anything else
+// a Windows bitmap. The file is replaced only when it was written completely. On failure the
+// error box "Datei konnte nicht erstellt werden:" names the path.
+bool BildSpeichern(const QImage& bild, const QString& pfad, UiPort& ui);
+
+} // namespace kreidolin

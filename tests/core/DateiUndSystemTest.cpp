@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "core/DateiMeldungen.h"
+#include "core/Systemdienste.h"
+#include "support/FakeUiPort.h"
+#include "support/QtPrinters.h"
+
+using namespace kreidolin;
+
+TEST(DateiMeldungen, TextsNameTheFileAndAppendTheExtraAfterAnEmptyLine) {
+    EXPECT_EQ(TextExistiertNicht("a.kdl"), "Die Datei \"a.kdl\" existiert nicht.");
+    EXPECT_EQ(TextNichtGelesen("a.kdl"),
+              "Die Datei \"a.kdl\" kann nicht gelesen werden. Mögliche Ursachen:\r\n- Datei "
+              "existiert nicht\r\n- Ungültiges Dateiformat\r\n- Fehlende "
+              "Lesezugriffsberechtigung im Netzwerk");
+    EXPECT_EQ(TextNichtGeschrieben("b", "Mehr."),
+              "Die Datei \"b\" kann nicht geschrieben werden. Mögliche Ursachen:\r\n- Ungültiger "
+              "Ordner oder Dateiname\r\n- Fehlende Schreibzugriffsberechtigung im "
+              "Netzwerk\r\n\r\nMehr.");
+    test::FakeUiPort ui;
+    MeldeNichtGelesen(ui, "c");
+    ASSERT_EQ(ui.meldungen.size(), 1u);
+    EXPECT_EQ(ui.meldungen[0].art, "fehler");
+}
+
+TEST(MitSystemOeffnen, AFailureNamesTheAddressInTheErrorBox) {
+    test::FakeUiPort ui;
+    ui.oeffnenGelingt = false;
+    EXPECT_FALSE(MitSystemOeffnen("https://www.example.org/", ui));
+    EXPECT_EQ(ui.texte("fehler"),
+              QStringList{"Die Datei \"https://www.example.org/\" kann nicht geöffnet werden. "
+                          "Sie benötigen einen Webbrowser (z.B. Internet Explorer) um dieses "
+                          "Dokument anzusehen."});
+    ui.oeffnenGelingt = true;
+    EXPECT_TRUE(MitSystemOeffnen("/tmp/x.pdf", ui));
+    EXPECT_EQ(ui.geoeffnet, (QStringList{"https://www.example.org/", "/tmp/x.pdf"}));
+    EXPECT_EQ(ui.meldungen.size(), 1u);
+}
+
+TEST(UmgebungErweitern, ReplacesKnownVariablesAndKeepsEverythingElse) {
+    qputenv("KREIDOLIN_TEST_A", "/home/lehrer");
+    qputenv("KREIDOLIN_TEST_LEER", "");
+    qunsetenv("KREIDOLIN_TEST_FEHLT");
+    struct Fall {
+        const char* text;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"%KREIDOLIN_TEST_A%/Dokumente", "/home/lehrer/Dokumente"},
+        {"  %KREIDOLIN_TEST_A%  ", "/home/lehrer"},
+        {"%KREIDOLIN_TEST_FEHLT%/x", "%KREIDOLIN_TEST_FEHLT%/x"},
+        {"50% von %KREIDOLIN_TEST_A%", "50% von /home/lehrer"},
+        {"a%KREIDOLIN_TEST_LEER%b", "ab"},
+        {"100%", "100%"},
+        {"%%", "%%"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(UmgebungErweitern(f.text), QString::fromUtf8(f.erwartet)) << f.text;
+}
+
+TEST(Systemnamen, AreNotEmpty) {
+    EXPECT_FALSE(Computername().isEmpty());
+    EXPECT_FALSE(Benutzername().isEmpty());
+}
