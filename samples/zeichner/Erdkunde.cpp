@@ -86,11 +86,11 @@ QImage landkarteBasis() {
     papier(p, kBasisBreite, kBasisHoehe, QColor(252, 248, 236), QColor(170, 150, 110));
     p.setBrush(Qt::NoBrush);
     p.setClipRect(QRectF(32, 32, kBasisBreite - 64, kBasisHoehe - 64));
-    const QPointF gipfel[] = {{260, 260}, {900, 560}, {760, 180}};
+    const QPointF gipfel[] = {{260, 260}, {950, 650}, {760, 180}};
     for (int g = 0; g < 3; ++g) {
         for (int ring = 1; ring <= 6; ++ring) {
             p.setPen(QPen(QColor(200, 180, 140, 110), 2));
-            p.drawPath(klecks(gipfel[g], ring * 34.0, 0.25, 9, 11 + g * 5 + ring));
+            p.drawPath(klecks(gipfel[g], ring * 34.0, 0.25, 9, 11 + g * 5));
         }
     }
     return bild;
