@@ -10,5 +10,7 @@ void zeichneDeutsch(const QDir& ziel);
 void zeichneMathematik(const QDir& ziel);
 void zeichneErdkunde(const QDir& ziel);
 void zeichneEnglisch(const QDir& ziel);
+// The water-cycle picture, also for the Sachunterricht folder.
+void zeichneWasserkreislauf(const QDir& ziel);
 
 } // namespace zeichner

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     zeichner::zeichneSachunterricht(QDir(samples.filePath("Sachunterricht/bilder")));
+    zeichner::zeichneWasserkreislauf(QDir(samples.filePath("Sachunterricht/bilder")));
     zeichner::zeichneDeutsch(QDir(samples.filePath("Deutsch/bilder")));
     zeichner::zeichneMathematik(QDir(samples.filePath("Mathematik/bilder")));
     zeichner::zeichneErdkunde(QDir(samples.filePath("Erdkunde/bilder")));
