@@ -172,9 +172,11 @@ QImage zylinderBild() {
 
 // A ramp with a ball rolling down it: the picture of the question which solids roll.
 QImage rampeBild() {
-    QImage bild = neuesBild(320, 220);
+    QImage bild = neuesBild(300, 206);
     QPainter p(&bild);
     vorbereiten(p);
+    // Drawn on a 320 x 220 grid.
+    p.scale(300.0 / 320.0, 206.0 / 220.0);
     QPolygonF rampe;
     rampe << QPointF(10, 60) << QPointF(10, 200) << QPointF(310, 200);
     p.setPen(QPen(QColor(120, 85, 50), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
