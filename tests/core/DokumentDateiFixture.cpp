@@ -160,8 +160,9 @@ void erwarteGleicheDokumente(const Dokument& a, const Dokument& b) {
             EXPECT_EQ(p.ZellenKarteAnpassen, q.ZellenKarteAnpassen) << r << "/" << c;
             EXPECT_EQ(p.ZellenLinkInUebung, q.ZellenLinkInUebung) << r << "/" << c;
             EXPECT_EQ(p.Zellenbild.isNull(), q.Zellenbild.isNull()) << r << "/" << c;
-            if (!p.Zellenbild.isNull())
+            if (!p.Zellenbild.isNull()) {
                 EXPECT_TRUE(gleichePixel(p.Zellenbild, q.Zellenbild)) << r << "/" << c;
+            }
         }
     for (int c = 0; c < kMaxTabellenSpalten; ++c) {
         EXPECT_EQ(x.LueckentabelleSpaltenHtgd[c].Spaltenfarbe,
@@ -179,7 +180,9 @@ void erwarteGleicheDokumente(const Dokument& a, const Dokument& b) {
     EXPECT_EQ(x.FragBtnTextCol, y.FragBtnTextCol);
     EXPECT_EQ(x.LueckentextCol, y.LueckentextCol);
     EXPECT_EQ(x.ABLogo.isNull(), y.ABLogo.isNull());
-    if (!x.ABLogo.isNull()) EXPECT_TRUE(gleichePixel(x.ABLogo, y.ABLogo));
+    if (!x.ABLogo.isNull()) {
+        EXPECT_TRUE(gleichePixel(x.ABLogo, y.ABLogo));
+    }
     EXPECT_EQ(x.LogoGroesse, y.LogoGroesse);
     EXPECT_EQ(x.LogoAusricht, y.LogoAusricht);
     EXPECT_EQ(x.Fusszeile, y.Fusszeile);
@@ -219,15 +222,20 @@ void erwarteGleicheDokumente(const Dokument& a, const Dokument& b) {
         EXPECT_EQ(o.BildkarteAnpassen, p.BildkarteAnpassen) << i;
         EXPECT_EQ(o.PunktInUebung, p.PunktInUebung) << i;
         EXPECT_EQ(o.Bild.isNull(), p.Bild.isNull()) << i;
-        if (!o.Bild.isNull()) EXPECT_TRUE(gleichePixel(o.Bild, p.Bild)) << i;
+        if (!o.Bild.isNull()) {
+            EXPECT_TRUE(gleichePixel(o.Bild, p.Bild)) << i;
+        }
         for (int k = 0; k < kMaxAntworten; ++k) {
             EXPECT_EQ(o.BildAntw[k].isNull(), p.BildAntw[k].isNull()) << i << ":" << k;
-            if (!o.BildAntw[k].isNull())
+            if (!o.BildAntw[k].isNull()) {
                 EXPECT_TRUE(gleichePixel(o.BildAntw[k], p.BildAntw[k])) << i << ":" << k;
+            }
         }
     }
     EXPECT_EQ(a.Basisbild.isNull(), b.Basisbild.isNull());
-    if (!a.Basisbild.isNull()) EXPECT_TRUE(gleichePixel(a.Basisbild, b.Basisbild));
+    if (!a.Basisbild.isNull()) {
+        EXPECT_TRUE(gleichePixel(a.Basisbild, b.Basisbild));
+    }
 }
 
 Bytes alterAnfang(const QByteArray& magic, const QByteArray& schluessel) {

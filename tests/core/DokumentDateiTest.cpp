@@ -645,7 +645,9 @@ TEST_F(DokumentDateiTest, KopfLesenLiestNurDenAnfang) {
     EXPECT_EQ(kopf->magic, "KDL-2.19");
     EXPECT_EQ(kopf->vers, "4.2");
     EXPECT_EQ(kopf->titel, dok.Header.titel);
-    if (vorher >= 0) EXPECT_LT(nachher - vorher, 128 * 1024);
+    if (vorher >= 0) {
+        EXPECT_LT(nachher - vorher, 128 * 1024);
+    }
     EXPECT_TRUE(ui.meldungen.empty());
 }
 
