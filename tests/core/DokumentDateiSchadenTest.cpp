@@ -157,6 +157,14 @@ TEST_F(DokumentDateiTest, UnmoeglicheZahlenUndLaengen) {
     }
 }
 
+TEST_F(DokumentDateiTest, OrdnerStattDateiKannNichtGelesenWerden) {
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("ordner.kdl"));
+    Dokument dok;
+    EXPECT_FALSE(lesen(dok, pfad("ordner.kdl")));
+    EXPECT_EQ(ui.texte(), QStringList{TextNichtGelesen(pfad("ordner.kdl"))});
+    erwarteGeschlossen(dok);
+}
+
 TEST_F(DokumentDateiTest, SchreibfehlerInFehlendemOrdner) {
     Dokument dok = kleinesDokument();
     dok.Header.Dateiname = "/bisher.kdl";
