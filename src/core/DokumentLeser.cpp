@@ -63,7 +63,9 @@ struct Anfang {
     Schluessel schluessel;
 };
 
-Anfang anfangLesen(ByteLeser& l, QString* formatMeldung) {
+// The topic list reads headers of every version, so that a newer document is listed and opening
+// it explains why it cannot be read.
+Anfang anfangLesen(ByteLeser& l, QString* formatMeldung, bool versionPruefen = true) {
     Anfang a;
     a.magic = l.rohString();
     const QByteArray name = a.magic.left(4);
@@ -72,7 +74,7 @@ Anfang anfangLesen(ByteLeser& l, QString* formatMeldung) {
         throw LeseFehler("unbekanntes Format");
     }
     a.version = a.magic.mid(4, 4);
-    if (a.version > kNeuesteVersion) {
+    if (versionPruefen && a.version > kNeuesteVersion) {
         *formatMeldung = kTextNeuereVersion;
         throw LeseFehler("neuere Version");
     }
@@ -226,7 +228,8 @@ QImage inhaltLesen(ByteLeser& l, Dokument& dok, const Anfang& a, DokumentUmgebun
     }
     k.BilderPasswort =
         s.hat("HD-BilderPasswort") ? vonCp1252(PasswortVerwuerfeln(l.rohString())) : QString();
-    dok.Schriftart = s.hat("HD-Schriftart") ? l.string() : QStringLiteral("Arial");
+    // Without the key the current document font stays, as long as it is installed.
+    if (s.hat("HD-Schriftart")) dok.Schriftart = l.string();
     if (!schriften.installiert(dok.Schriftart)) dok.Schriftart = QStringLiteral("Arial");
     if (s.hat("HD-Arbeitsblatt")) {
         k.Arbeitsblatt = l.string();
@@ -335,7 +338,7 @@ std::optional<DokumentKopf> KopfLesen(const QString& pfad, qint64 offset) {
         DokumentQuelle quelle(pfad, offset);
         ByteLeser l(quelle.datei());
         QString formatMeldung;
-        const Anfang a = anfangLesen(l, &formatMeldung);
+        const Anfang a = anfangLesen(l, &formatMeldung, false);
         DokumentKopf kopf;
         kopf.magic = vonCp1252(a.magic);
         kopf.vers = l.string();

@@ -379,6 +379,14 @@ TEST_F(DokumentDateiTest, NichtInstallierteSchriftWirdArial) {
     EXPECT_EQ(dok.Schriftart, "Arial");
     ASSERT_TRUE(bytesLesen(dok, dateiMitSchrift("KDL-2.19", "Verdana").daten()));
     EXPECT_EQ(dok.Schriftart, "Verdana");
+    // A file without a font keeps the current one while it is installed.
+    Bytes ohne = alterAnfang("OMK-1.01", "");
+    ohne.i32(0).png(fotoBild(4, 4, 1));
+    ASSERT_TRUE(bytesLesen(dok, ohne.daten()));
+    EXPECT_EQ(dok.Schriftart, "Verdana");
+    schriften.istInstalliert = [](const QString& n) { return n != "Verdana"; };
+    ASSERT_TRUE(bytesLesen(dok, ohne.daten()));
+    EXPECT_EQ(dok.Schriftart, "Arial");
 }
 
 // The writer ---------------------------------------------------------------------------------
@@ -659,8 +667,10 @@ TEST_F(DokumentDateiTest, KopfLesenVersagtStill) {
     EXPECT_EQ(kurz->titel, "Titel");
     ASSERT_TRUE(dateiSchreiben(pfad("falsch.kdl"), alterAnfang("XYZ-1.00", "").daten()));
     EXPECT_FALSE(KopfLesen(pfad("falsch.kdl")).has_value());
+    // A newer document is listed all the same; opening it says why it cannot be read.
     ASSERT_TRUE(dateiSchreiben(pfad("neu.kdl"), alterAnfang("KDL-2.20", "").daten()));
-    EXPECT_FALSE(KopfLesen(pfad("neu.kdl")).has_value());
+    ASSERT_TRUE(KopfLesen(pfad("neu.kdl")).has_value());
+    EXPECT_EQ(KopfLesen(pfad("neu.kdl"))->magic, "KDL-2.20");
     Bytes halb;
     halb.roh("KDL-2.05").roh("").str("1.00").str("Titel");
     ASSERT_TRUE(dateiSchreiben(pfad("halb.kdl"), halb.daten().left(halb.size() - 3)));
