@@ -403,6 +403,8 @@ int Textfluss::zeile(QStringView eingabe, int yStart) {
         laufBreite = 0;
     }
     zeichne(o, laenge);
+    // The caller may paint on the same picture between lines.
+    if (l.maler.isActive()) l.maler.end();
     return z.y + zeilenhoehe;
 }
 

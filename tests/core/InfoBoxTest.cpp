@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "core/ui/BildAnzeige.h"
 #include "core/ui/TInfoBoxForm.h"
@@ -87,6 +88,18 @@ TEST(InfoBox, PasswordDecidesWhetherTheBoxOpens) {
     }
 }
 
+TEST(InfoBox, InfoPointGivesTextAndPassword) {
+    InfoBoxBett bett;
+    ObjDataTyp punkt;
+    punkt.Typ = 2;
+    punkt.Cap = "Geschützter Text";
+    punkt.BildKenn = "Limes";
+    bett.antworten = {QString("Limes")};
+    EXPECT_TRUE(bett.box.InfotextZeigen(punkt));
+    EXPECT_EQ(bett.gefragt, 1);
+    EXPECT_EQ(bett.box.ausgabeText(), "Geschützter Text");
+}
+
 TEST(InfoBox, PasswordDialogStartsEmptyMaskedAndReturnsTheEntry) {
     TPasswortForm form;
     EXPECT_EQ(form.windowTitle(), "Bitte Passwort eingeben");
@@ -134,6 +147,14 @@ TEST(InfoBox, LongTextIsCappedAndScrollsByKeysAndDragging) {
     QScrollBar* leiste = bett.box.ScrollBox1->verticalScrollBar();
     ASSERT_GT(leiste->maximum(), 0);
     EXPECT_EQ(leiste->value(), 0);
+
+    // the wheel scrolls by the system's line count
+    QWidget* sicht = bett.box.ScrollBox1->viewport();
+    QWheelEvent rad(QPointF(50, 50), sicht->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(sicht, &rad);
+    EXPECT_EQ(leiste->value(), QApplication::wheelScrollLines() * leiste->singleStep());
+    leiste->setValue(0);
 
     QTest::keyClick(&bett.box, Qt::Key_PageDown);
     EXPECT_EQ(leiste->value(), leiste->pageStep());

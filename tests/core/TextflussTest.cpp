@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <map>
 
@@ -382,4 +383,17 @@ TEST(TextAlsBild, CropsToTheHeightUsed) {
             dunkel |= qGray(bild.pixel(x, y)) < 100;
     EXPECT_TRUE(dunkel);
     EXPECT_EQ(bild.pixel(299, 0), qRgb(255, 255, 255));
+}
+
+TEST(Textfluss, CallerCanPaintOnThePictureBetweenLines) {
+    Flussbett bett(600);
+    Textfluss fluss(bett.e);
+    const int y = fluss.zeile(u"erste Zeile", 0);
+    {
+        QPainter p(&bett.bild);
+        EXPECT_TRUE(p.isActive());
+        p.fillRect(QRect(0, y, 10, 10), Qt::blue);
+    }
+    fluss.zeile(u"zweite Zeile", y + 10);
+    EXPECT_EQ(bett.bild.pixel(5, y + 5), qRgb(0, 0, 255));
 }

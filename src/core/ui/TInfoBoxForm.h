@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/ObjDataTyp.h"
+
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -28,6 +30,12 @@ public:
     // for first; cancel or a wrong entry ends without the box. True when the box is shown.
     bool InfotextZeigen(const QString& text, const QString& passwort,
                         const QString& schriftart = QStringLiteral("Arial"));
+
+    // The same for an info point: its caption is the text, its picture identifier the password.
+    bool InfotextZeigen(const ObjDataTyp& infopunkt,
+                        const QString& schriftart = QStringLiteral("Arial")) {
+        return InfotextZeigen(infopunkt.Cap, infopunkt.BildKenn, schriftart);
+    }
 
     // Asks for the password; the password dialog by default, replaceable in tests.
     std::function<std::optional<QString>()> passwortAbfrage;
