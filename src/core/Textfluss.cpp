@@ -330,7 +330,13 @@ int Textfluss::zeile(QStringView eingabe, int yStart) {
                 z.x = runden(e_.rechterRand * tag.zahl / 100.0);
                 break;
             case Tag::Reb: {
-                const qsizetype n = std::clamp<qsizetype>(ohneLeer - i, 0, tag.zahl);
+                // The field holds up to n characters, ending early at a tag or a gap, so
+                // "<@REB=03>7<@POSX=20%>" right-aligns just the 7.
+                qsizetype n = 0;
+                while (n < tag.zahl && i + n < ohneLeer &&
+                       tagErkennen(s, i + n).tag == Tag::Keiner &&
+                       !(mitLuecken && s.mid(i + n, 2) == QLatin1String("<<")))
+                    ++n;
                 z.x += tag.zahl * l.breite(u"0") - l.breite(QStringView(s).mid(i, n));
                 zeichne(i, i + n);
                 i += n;

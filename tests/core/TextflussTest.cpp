@@ -341,6 +341,15 @@ TEST(Textfluss, RightAlignTagRightAlignsInAFieldOfDigitWidths) {
     zwei.lauf("<@REB=04>12 Stück");
     ASSERT_EQ(zwei.ausgabe.size(), 2u);
     EXPECT_EQ(zwei.ausgabe[0].text, "12 S");
+
+    // a tag ends the field early: the digits before it are right-aligned
+    Flussbett tabelle(800);
+    tabelle.lauf("<@REB=03>7<@POSX=20%>Ware");
+    ASSERT_EQ(tabelle.ausgabe.size(), 2u);
+    EXPECT_EQ(tabelle.ausgabe[0].text, "7");
+    EXPECT_NEAR(tabelle.ausgabe[0].x + tabelle.ausgabe[0].breite, 3 * breite("0"), 1);
+    EXPECT_EQ(tabelle.ausgabe[1].text, "Ware ");
+    EXPECT_EQ(tabelle.ausgabe[1].x, 160);
 }
 
 TEST(Textfluss, TabAndLineTags) {
