@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <map>
+#include <random>
 
 #include "core/Dokument.h"
 #include "core/Runden.h"
@@ -405,4 +406,54 @@ TEST(Textfluss, CallerCanPaintOnThePictureBetweenLines) {
     }
     fluss.zeile(u"zweite Zeile", y + 10);
     EXPECT_EQ(bett.bild.pixel(5, y + 5), qRgb(0, 0, 255));
+}
+
+TEST(Textfluss, AnyMarkupAtAnyWidthEndsWithOneFieldPerGap) {
+    // Damaged or odd markup, areas narrower than one letter: the flow always finishes, moves
+    // down, and makes exactly one gap field per opened gap.
+    const QString teile[] = {"Wort",
+                             " ",
+                             "  ",
+                             "<<",
+                             ">>",
+                             "<b>",
+                             "</B>",
+                             "<i>",
+                             "<@LINIE>",
+                             "<@POSX=95%>",
+                             "<@REB=05>",
+                             "<@COL=12ab",
+                             "<@COL=00ff00>",
+                             "|",
+                             ".",
+                             "Donaudampfschifffahrt",
+                             "<",
+                             "<<a|b>>",
+                             "<U>"};
+    std::mt19937 zufall(4711);
+    for (int fall = 0; fall < 300; ++fall) {
+        QString text;
+        int luecken = 0;
+        bool inLuecke = false;
+        const int n = int(zufall() % 14);
+        for (int k = 0; k < n; ++k) {
+            const QString& t = teile[zufall() % std::size(teile)];
+            text += t;
+        }
+        // count the gaps the way the flow opens them
+        for (qsizetype i = 0; i + 1 < text.size();) {
+            if (!inLuecke && text.mid(i, 2) == "<<") {
+                ++luecken, inLuecke = true, i += 2;
+            } else if (inLuecke && text.mid(i, 2) == ">>") {
+                inLuecke = false, i += 2;
+            } else {
+                ++i;
+            }
+        }
+        const int rand = int(zufall() % 300);
+        Flussbett bett(rand, lueckenmodus::Lernansicht, 320);
+        const int y = bett.lauf(text, 3);
+        EXPECT_GT(y, 3) << text.toStdString() << " at " << rand;
+        EXPECT_EQ(int(bett.dok.Objekte.size()), luecken) << text.toStdString();
+    }
 }
