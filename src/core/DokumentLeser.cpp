@@ -35,32 +35,19 @@ constexpr QByteArrayView kVersionNeueFsize = "2.17";
 // Four doubles, the caption's length and seven ints: the least an object can take.
 constexpr qint64 kMinObjektBytes = 4 * 8 + 4 + 7 * 4;
 
-// The bytes of the file from the offset on: mapped when the system allows, read otherwise.
-class DateiInhalt {
+// The document file, opened for reading and placed at the offset.
+class DokumentQuelle {
 public:
-    DateiInhalt(const QString& pfad, qint64 offset) : datei_(pfad) {
+    DokumentQuelle(const QString& pfad, qint64 offset) : datei_(pfad) {
         if (!datei_.open(QIODevice::ReadOnly)) throw LeseFehler("Datei lässt sich nicht öffnen");
-        const qint64 groesse = datei_.size();
-        if (offset < 0) offset = 0;
-        if (offset >= groesse) throw DatenendeFehler();
-        laenge_ = groesse - offset;
-        daten_ = datei_.map(offset, laenge_);
-        if (!daten_) {
-            if (!datei_.seek(offset)) throw LeseFehler("Position nicht erreichbar");
-            kopie_ = datei_.readAll();
-            daten_ = reinterpret_cast<const uchar*>(kopie_.constData());
-            laenge_ = kopie_.size();
-        }
+        if (datei_.isSequential()) throw LeseFehler("keine gewöhnliche Datei");
+        if (offset > 0 && (offset >= datei_.size() || !datei_.seek(offset)))
+            throw DatenendeFehler();
     }
-
-    const uchar* daten() const { return daten_; }
-    qint64 laenge() const { return laenge_; }
+    QFile& datei() { return datei_; }
 
 private:
     QFile datei_;
-    QByteArray kopie_;
-    const uchar* daten_ = nullptr;
-    qint64 laenge_ = 0;
 };
 
 struct Schluessel {
@@ -76,7 +63,9 @@ struct Anfang {
     Schluessel schluessel;
 };
 
-Anfang anfangLesen(ByteLeser& l, QString* formatMeldung) {
+// The topic list reads headers of every version, so that a newer document is listed and opening
+// it explains why it cannot be read.
+Anfang anfangLesen(ByteLeser& l, QString* formatMeldung, bool versionPruefen = true) {
     Anfang a;
     a.magic = l.rohString();
     const QByteArray name = a.magic.left(4);
@@ -85,7 +74,7 @@ Anfang anfangLesen(ByteLeser& l, QString* formatMeldung) {
         throw LeseFehler("unbekanntes Format");
     }
     a.version = a.magic.mid(4, 4);
-    if (a.version > kNeuesteVersion) {
+    if (versionPruefen && a.version > kNeuesteVersion) {
         *formatMeldung = kTextNeuereVersion;
         throw LeseFehler("neuere Version");
     }
@@ -239,7 +228,8 @@ QImage inhaltLesen(ByteLeser& l, Dokument& dok, const Anfang& a, DokumentUmgebun
     }
     k.BilderPasswort =
         s.hat("HD-BilderPasswort") ? vonCp1252(PasswortVerwuerfeln(l.rohString())) : QString();
-    dok.Schriftart = s.hat("HD-Schriftart") ? l.string() : QStringLiteral("Arial");
+    // Without the key the current document font stays, as long as it is installed.
+    if (s.hat("HD-Schriftart")) dok.Schriftart = l.string();
     if (!schriften.installiert(dok.Schriftart)) dok.Schriftart = QStringLiteral("Arial");
     if (s.hat("HD-Arbeitsblatt")) {
         k.Arbeitsblatt = l.string();
@@ -306,8 +296,8 @@ bool DokumentLesen(Dokument& dok, const QString& pfad, bool alsAktuell, qint64 o
     QString formatMeldung;
     bool gelesen = false;
     try {
-        DateiInhalt inhalt(pfad, offset);
-        ByteLeser l(inhalt.daten(), inhalt.laenge());
+        DokumentQuelle quelle(pfad, offset);
+        ByteLeser l(quelle.datei());
         const Anfang a = anfangLesen(l, &formatMeldung);
         warten = std::make_unique<WarteCursor>(ui);
         ObjekteLoeschen(dok);
@@ -343,31 +333,21 @@ bool DokumentLesen(Dokument& dok, const QString& pfad, bool alsAktuell, qint64 o
 }
 
 std::optional<DokumentKopf> KopfLesen(const QString& pfad, qint64 offset) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
-    if (offset > 0 && !datei.seek(offset)) return std::nullopt;
-    // Header strings are short: start with a few KiB and read on only when they run longer.
-    QByteArray puffer;
-    qint64 wunsch = 4096;
-    for (;;) {
-        const QByteArray mehr = datei.read(wunsch - puffer.size());
-        puffer += mehr;
-        const bool dateiEnde = puffer.size() < wunsch;
-        try {
-            ByteLeser l(reinterpret_cast<const uchar*>(puffer.constData()), puffer.size());
-            QString formatMeldung;
-            const Anfang a = anfangLesen(l, &formatMeldung);
-            DokumentKopf kopf;
-            kopf.magic = vonCp1252(a.magic);
-            kopf.vers = l.string();
-            kopf.titel = l.string();
-            return kopf;
-        } catch (const DatenendeFehler&) {
-            if (dateiEnde) return std::nullopt;
-            wunsch *= 4;
-        } catch (const LeseFehler&) {
-            return std::nullopt;
-        }
+    // Reads through the file's buffer only as far as the title: a few KiB of a large file.
+    try {
+        DokumentQuelle quelle(pfad, offset);
+        ByteLeser l(quelle.datei());
+        QString formatMeldung;
+        const Anfang a = anfangLesen(l, &formatMeldung, false);
+        DokumentKopf kopf;
+        kopf.magic = vonCp1252(a.magic);
+        kopf.vers = l.string();
+        kopf.titel = l.string();
+        return kopf;
+    } catch (const LeseFehler&) {
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
     }
 }
 

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "support/FakeUiPort.h"
+#include "support/QtPrinters.h"
+#include "view/Speicherabfrage.h"
+
+using namespace kreidolin;
+
+TEST(Speicherabfrage, WithoutChangesGoesOnWithoutAsking) {
+    test::FakeUiPort ui;
+    HeaderDataTyp kopf;
+    int gespeichert = 0;
+    EXPECT_TRUE(Speicherabfrage(kopf, ui, [&] { return ++gespeichert, true; }));
+    EXPECT_TRUE(ui.meldungen.empty());
+    EXPECT_EQ(gespeichert, 0);
+}
+
+TEST(Speicherabfrage, TheAnswerDecides) {
+    struct Fall {
+        Antwort antwort;
+        bool speichernGelingt;
+        bool weiter;
+        int gespeichert;
+    };
+    const Fall faelle[] = {
+        {Antwort::Ja, true, true, 1},
+        {Antwort::Ja, false, false, 1},
+        {Antwort::Nein, true, true, 0},
+        {Antwort::Abbrechen, true, false, 0},
+    };
+    for (const auto& f : faelle) {
+        test::FakeUiPort ui;
+        ui.antworten.push_back(f.antwort);
+        HeaderDataTyp kopf;
+        kopf.Geaendert = true;
+        kopf.Dateiname = "/home/lehrer/Wetter.kdl";
+        int gespeichert = 0;
+        EXPECT_EQ(Speicherabfrage(kopf, ui,
+                                  [&] {
+                                      ++gespeichert;
+                                      return f.speichernGelingt;
+                                  }),
+                  f.weiter);
+        EXPECT_EQ(gespeichert, f.gespeichert);
+        EXPECT_EQ(ui.texte("frage"), QStringList{"Änderungen im aktuellen Dokument unter "
+                                                 "\"/home/lehrer/Wetter.kdl\" speichern?"});
+    }
+}
+
+TEST(Speicherabfrage, ADocumentWithoutNameIsAskedForPlainly) {
+    test::FakeUiPort ui;
+    ui.antworten.push_back(Antwort::Nein);
+    HeaderDataTyp kopf;
+    kopf.Geaendert = true;
+    EXPECT_TRUE(Speicherabfrage(kopf, ui, [] { return true; }));
+    EXPECT_EQ(ui.texte("frage"), QStringList{"Aktuelles Dokument speichern?"});
+}
