@@ -8,16 +8,21 @@
 
 #include "cli/DokumentJson.h"
 #include "cli/KonsolenUiPort.h"
+#include "cli/RenderBefehl.h"
 #include "core/DokumentDatei.h"
 
 using namespace kreidolin;
 
 namespace {
 
-const char* const kGebrauch = "Gebrauch:\n"
-                              "  kreidolin-tool info DATEI.kdl\n"
-                              "  kreidolin-tool dump DATEI.kdl [--offset N] [--embed-pictures]\n"
-                              "  kreidolin-tool build QUELLE.json ZIEL.kdl\n";
+const char* const kGebrauch =
+    "Gebrauch:\n"
+    "  kreidolin-tool info DATEI.kdl\n"
+    "  kreidolin-tool dump DATEI.kdl [--offset N] [--embed-pictures]\n"
+    "  kreidolin-tool dump DATEI.kdl --laid-out BxH\n"
+    "  kreidolin-tool build QUELLE.json ZIEL.kdl\n"
+    "  kreidolin-tool render DATEI.kdl ZIEL.png [--size BxH] [--zoom STUFE]\n"
+    "      [--uncover] [--question N] [--layers 0123] [--numbering 0|1|2]\n";
 
 void ausgeben(const QByteArray& text) {
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
@@ -123,7 +128,10 @@ int main(int argc, char** argv) {
     const QString befehl = args.takeFirst();
     KonsolenUiPort ui;
     if (befehl == QLatin1String("info")) return info(args, ui);
-    if (befehl == QLatin1String("dump")) return dump(args, ui);
+    if (befehl == QLatin1String("dump"))
+        return args.contains(QLatin1String("--laid-out")) ? DumpAngeordnetBefehl(args, ui)
+                                                          : dump(args, ui);
+    if (befehl == QLatin1String("render")) return RenderBefehl(args, ui);
     if (befehl == QLatin1String("build")) return build(args, ui);
     return gebrauch();
 }

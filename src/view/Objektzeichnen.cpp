@@ -61,8 +61,8 @@ void ellipseZeichnen(QImage& ziel, const QRectF& r, Farbe fuellung, Farbe rand, 
     const QPointF m = r.center();
     const QPolygonF aussen = ellipsenPolygon(m, r.width() / 2.0, r.height() / 2.0);
     PolygonFuellen(ziel, aussen, rand, alpha);
-    const QPolygonF innen =
-        ellipsenPolygon(m, std::max(0.0, r.width() / 2.0 - 1.0), std::max(0.0, r.height() / 2.0 - 1.0));
+    const QPolygonF innen = ellipsenPolygon(m, std::max(0.0, r.width() / 2.0 - 1.0),
+                                            std::max(0.0, r.height() / 2.0 - 1.0));
     PolygonFuellen(ziel, innen, fuellung, alpha);
 }
 
@@ -96,8 +96,8 @@ void verbindungslinie(QImage& ziel, const ObjDataTyp& o, QPoint start, QPoint en
     for (int i = 0; i < d; ++i)
         for (int j = 0; j < d; ++j)
             for (int k = 0; k + 1 < punkte.size(); ++k)
-                Linie(ziel, punkte[k] + QPoint(ab + i, ab + j), punkte[k + 1] + QPoint(ab + i, ab + j),
-                      o.LinieFarbe);
+                Linie(ziel, punkte[k] + QPoint(ab + i, ab + j),
+                      punkte[k + 1] + QPoint(ab + i, ab + j), o.LinieFarbe);
 }
 
 QString wingdingsOderZeichen(bool richtig, QString& schrift) {
@@ -230,11 +230,22 @@ bool WirdAbgedeckt(const Dokument& dok, const Szene& szene, const ObjDataTyp& o)
 bool HatKarte(const Dokument& dok, const Szene& szene, const ObjDataTyp& o) {
     const int t = o.Typ;
     switch (t) {
-    case 0: case 1: case 3: case 6: case 7: case 8:
+    case 0:
+    case 1:
+    case 3:
+    case 6:
+    case 7:
+    case 8:
         return true;
-    case 10: case 17: case 24:
+    case 10:
+    case 17:
+    case 24:
         return gehoertZurAktuellenFrage(dok, o) && !szene.uebungLaeuft();
-    case 11: case 22: case 23: case 25: case 27:
+    case 11:
+    case 22:
+    case 23:
+    case 25:
+    case 27:
         return gehoertZurAktuellenFrage(dok, o);
     default:
         return (t >= 31 && t <= 34) || (t >= 40 && t <= 43) || (t >= 50 && t <= 53);
@@ -269,7 +280,8 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, QImage& ziel, int index,
 
     const QPoint anker(runden(o.Kx * bb), runden(o.Ky * bh));
     const QPoint start(runden(o.Sx * bb), runden(o.Sy * bh));
-    if (o.Sline == 1 || (o.Sline == 5 && o.Typ >= typ::KreuzFixText && o.Typ <= typ::KreuzAbfrageBild))
+    if (o.Sline == 1 ||
+        (o.Sline == 5 && o.Typ >= typ::KreuzFixText && o.Typ <= typ::KreuzAbfrageBild))
         verbindungslinie(ziel, o, start, anker);
 
     if (o.KAusrAkt < 1)
@@ -295,8 +307,8 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, QImage& ziel, int index,
 
     const int festB = o.ZielX > 0 ? std::max(1, runden(o.ZielX * bb)) : 0;
     const int festH = o.ZielY > 0 ? std::max(1, runden(o.ZielY * bh)) : 0;
-    const bool mitBild = istBildTyp(o.Typ) && !o.Bild.isNull() && o.Bild.width() > 0 &&
-                         o.Bild.height() > 0;
+    const bool mitBild =
+        istBildTyp(o.Typ) && !o.Bild.isNull() && o.Bild.width() > 0 && o.Bild.height() > 0;
 
     int w = 0, h = 0;
     QSize bildGroesse;
@@ -322,7 +334,8 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, QImage& ziel, int index,
         w = festB > 0 ? festB : m.rechteck.width();
         h = festH > 0 ? festH : m.rechteck.height();
         if (o.Typ == typ::Lueckenfeld) {
-            const int minB = TextMessen(schrift, QString(std::max(0, dok.Header.MinLuecke), u'X')).width();
+            const int minB =
+                TextMessen(schrift, QString(std::max(0, dok.Header.MinLuecke), u'X')).width();
             w = std::max(w, minB);
             h += 4;
         }

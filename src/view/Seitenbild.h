@@ -12,9 +12,9 @@ namespace kreidolin {
 // The page of a document in pixels, before it is fitted to a bitmap: the base picture (reduced
 // when it is very large) widened by the margin extension.
 struct Seitenmass {
-    QSize bild;      // base picture as placed on the page
-    QSize seite;     // page = picture plus `RandErw`
-    QPoint bildPos;  // picture's top left on the page
+    QSize bild;               // base picture as placed on the page
+    QSize seite;              // page = picture plus `RandErw`
+    QPoint bildPos;           // picture's top left on the page
     bool verkleinert = false; // the picture is reduced before composing
 };
 

@@ -28,8 +28,8 @@ bool istFragetyp(int t) {
 QRect pixelRechteck(const DRechteck& r, QSize bild) {
     const int l = runden(r.links * bild.width());
     const int o = runden(r.oben * bild.height());
-    return QRect(QPoint(l, o), QPoint(runden(r.rechts * bild.width()) - 1,
-                                      runden(r.unten * bild.height()) - 1));
+    return QRect(QPoint(l, o),
+                 QPoint(runden(r.rechts * bild.width()) - 1, runden(r.unten * bild.height()) - 1));
 }
 
 } // namespace
@@ -45,10 +45,9 @@ Szenenaufbau::Szenenaufbau(Dokument& dok, Szene& szene, SzenenRueckrufe rueckruf
     : dok_(dok), szene_(szene), rueckrufe_(std::move(rueckrufe)) {}
 
 Seitenausschnitt Szenenaufbau::SeiteRendern(QImage& ziel, int w0, int h0, double zoom) {
-    return kreidolin::SeiteRendern(dok_, szene_.Basisbildvorrat, ziel, w0, h0, zoom,
-                                   [this](QImage& bild, QSize seite) {
-                                       SeitenLayoutsZeichnen(dok_, szene_, bild, seite);
-                                   });
+    return kreidolin::SeiteRendern(
+        dok_, szene_.Basisbildvorrat, ziel, w0, h0, zoom,
+        [this](QImage& bild, QSize seite) { SeitenLayoutsZeichnen(dok_, szene_, bild, seite); });
 }
 
 void Szenenaufbau::SzeneAufbauen() {
@@ -57,8 +56,8 @@ void Szenenaufbau::SzeneAufbauen() {
     // Sizes only: the bitmap the canvas shows and the part of the page it holds.
     const double z = ZoomFaktor(szene_.ZoomStufe);
     const Seitenmass mass = SeitenmassBerechnen(dok_);
-    const Seitenausschnitt a = SeitenausschnittBerechnen(
-        mass, szene_.Leinwand.width(), szene_.Leinwand.height(), z);
+    const Seitenausschnitt a =
+        SeitenausschnittBerechnen(mass, szene_.Leinwand.width(), szene_.Leinwand.height(), z);
     const QSize gezoomt =
         SeiteEingepasst(mass, szene_.Leinwand.width(), szene_.Leinwand.height(), z);
     szene_.Seitenverhaeltnis = double(gezoomt.width()) / gezoomt.height();
@@ -130,7 +129,8 @@ void Szenenaufbau::objekteZeichnen() {
         else
             ObjektZeichnen(dok_, szene_, bild, i);
     }
-    for (int i : zweiterGang) ObjektZeichnen(dok_, szene_, bild, i);
+    for (int i : zweiterGang)
+        ObjektZeichnen(dok_, szene_, bild, i);
 
     LayoutsZeichnen(dok_, szene_, bild);
 
@@ -150,9 +150,8 @@ void Szenenaufbau::ObjektNeuZeichnen(int index) {
     const bool frageDokument =
         dok_.Header.DokTyp == dok::Einzelfragen || dok_.Header.DokTyp == dok::MultipleChoice;
     const bool wiederherstellen =
-        o.Umriss.links > -1 &&
-        (!istFragetyp(o.Typ) ||
-         (o.FrageNummer == dok_.AktFrageNummer && !(szene_.uebungLaeuft() && frageDokument)));
+        o.Umriss.links > -1 && (!istFragetyp(o.Typ) || (o.FrageNummer == dok_.AktFrageNummer &&
+                                                        !(szene_.uebungLaeuft() && frageDokument)));
     if (wiederherstellen && !szene_.Statikbild.isNull()) {
         geaendert = pixelRechteck(o.Umriss, groesse);
         RechteckKopieren(szene_.Szenenbild, geaendert.topLeft(), szene_.Statikbild, geaendert);
@@ -177,7 +176,8 @@ void Szenenaufbau::AusschnittZeigen() {
     const QRect fenster(szene_.Ausschnittursprung, szene_.Anzeigebild.size());
     RechteckKopieren(szene_.Anzeigebild, QPoint(0, 0), szene, fenster);
     if (szene_.AusschnittRein.size() != szene_.Anzeigebild.size())
-        szene_.AusschnittRein = BildErzeugen(szene_.Anzeigebild.width(), szene_.Anzeigebild.height());
+        szene_.AusschnittRein =
+            BildErzeugen(szene_.Anzeigebild.width(), szene_.Anzeigebild.height());
     else
         BildLeeren(szene_.AusschnittRein, 0xFFFFFF);
     RechteckKopieren(szene_.AusschnittRein, QPoint(0, 0), szene_.SzenenbildRein, fenster);
@@ -213,12 +213,14 @@ void Szenenaufbau::NummerModusSetzen(int modus, bool zeichnen) {
 }
 
 void Szenenaufbau::AlleAbdecken() {
-    for (auto& o : dok_.Objekte) o.DeckStatus = -1;
+    for (auto& o : dok_.Objekte)
+        o.DeckStatus = -1;
     SzeneAufbauen();
 }
 
 void Szenenaufbau::AlleAufdecken() {
-    for (auto& o : dok_.Objekte) o.DeckStatus = 0;
+    for (auto& o : dok_.Objekte)
+        o.DeckStatus = 0;
     SzeneAufbauen();
 }
 

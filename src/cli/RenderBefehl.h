@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+namespace kreidolin {
+
+class KonsolenUiPort;
+
+// kreidolin-tool render FILE.kdl OUT.png [--size WxH] [--zoom LEVEL] [--uncover]
+//   [--question N] [--layers 0123] [--numbering 0|1|2]
+int RenderBefehl(const QStringList& args, KonsolenUiPort& ui);
+
+// kreidolin-tool dump FILE.kdl --laid-out WxH [--offset N] [--embed-pictures]
+int DumpAngeordnetBefehl(const QStringList& args, KonsolenUiPort& ui);
+
+} // namespace kreidolin
