@@ -135,7 +135,7 @@ void abdeckungZeichnen(const Dokument& dok, const Szene& szene, QImage& ziel, co
     if (frage.zeichenhoehe > 0 && karte.height() > 0)
         textMittig(ziel, frage, QRectF(karte).center(), QStringLiteral("?"));
 
-    if (o.Nummer >= 1) {
+    if (o.Nummer >= 1 && karte.height() > 0) {
         const int voll = std::max(1, runden(30.0 * s));
         const int d = std::max(1, std::min(voll, karte.height()));
         QRect kreis(0, 0, d, d);
@@ -305,8 +305,11 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, QImage& ziel, int index,
                                    : runden(22.0 * s) - szene.Layout.lueckentextSchrumpfung;
     schrift.zeichenhoehe = std::max(1, schrift.zeichenhoehe);
 
-    const int festB = o.ZielX > 0 ? std::max(1, runden(o.ZielX * bb)) : 0;
-    const int festH = o.ZielY > 0 ? std::max(1, runden(o.ZielY * bh)) : 0;
+    // Fixed card sizes of generated cards; a fixed height may round to 0 pixels.
+    const bool hatFestB = o.ZielX > 0;
+    const bool hatFestH = o.ZielY > 0;
+    const int festB = hatFestB ? std::max(1, runden(o.ZielX * bb)) : 0;
+    const int festH = hatFestH ? std::max(0, runden(o.ZielY * bh)) : 0;
     const bool mitBild =
         istBildTyp(o.Typ) && !o.Bild.isNull() && o.Bild.width() > 0 && o.Bild.height() > 0;
 
@@ -315,24 +318,24 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, QImage& ziel, int index,
     if (mitBild) {
         int ph = std::max(1, runden((2.0 * o.Fsize + 22.0) * s));
         int pw = std::max(1, runden(double(ph) * o.Bild.width() / o.Bild.height()));
-        if (festB > 0 && pw > festB) {
+        if (hatFestB && pw > festB) {
             ph = std::max(1, runden(double(ph) * festB / pw));
             pw = festB;
         }
-        if (festH > 0 && ph > festH) {
-            pw = std::max(1, runden(double(pw) * festH / ph));
+        if (hatFestH && ph > festH) {
+            pw = std::max(1, runden(double(pw) * festH / std::max(1, ph)));
             ph = festH;
         }
         bildGroesse = QSize(pw, ph);
-        w = festB > 0 ? festB : pw;
-        h = festH > 0 ? festH : ph;
+        w = hatFestB ? festB : pw;
+        h = hatFestH ? festH : ph;
     } else {
-        const int umbruch = festB > 0 ? festB : bb;
+        const int umbruch = hatFestB ? festB : bb;
         const BeschriftungsErgebnis m =
             BeschriftungEinpassen(nullptr, schrift, cap, QRect(0, 0, umbruch, bh), o.TAusr,
-                                  vertikal::Oben, festH > 0 ? festH : 1 << 28, false);
-        w = festB > 0 ? festB : m.rechteck.width();
-        h = festH > 0 ? festH : m.rechteck.height();
+                                  vertikal::Oben, hatFestH ? festH : 1 << 28, false);
+        w = hatFestB ? festB : m.rechteck.width();
+        h = hatFestH ? festH : m.rechteck.height();
         if (o.Typ == typ::Lueckenfeld) {
             const int minB =
                 TextMessen(schrift, QString(std::max(0, dok.Header.MinLuecke), u'X')).width();
