@@ -12,11 +12,9 @@ constexpr std::array<char16_t, 32> kObererBlock = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 int byteFuer(char16_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return c;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
     for (int i = 0; i < 32; ++i)
-        if (kObererBlock[i] == c)
-            return 0x80 + i;
+        if (kObererBlock[i] == c) return 0x80 + i;
     return -1;
 }
 
@@ -43,8 +41,7 @@ QByteArray nachCp1252(const QString& text) {
 
 bool inCp1252Darstellbar(const QString& text) {
     for (QChar c : text)
-        if (byteFuer(c.unicode()) < 0)
-            return false;
+        if (byteFuer(c.unicode()) < 0) return false;
     return true;
 }
 

@@ -6,8 +6,7 @@ namespace kreidolin {
 namespace {
 
 QString mitZusatz(QString text, const QString& zusatz) {
-    if (!zusatz.isEmpty())
-        text += QStringLiteral("\r\n\r\n") + zusatz;
+    if (!zusatz.isEmpty()) text += QStringLiteral("\r\n\r\n") + zusatz;
     return text;
 }
 
@@ -22,11 +21,12 @@ QString TextNichtGeschrieben(const QString& dateiname, const QString& zusatz) {
 }
 
 QString TextNichtGelesen(const QString& dateiname, const QString& zusatz) {
-    return mitZusatz(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden. Mögliche "
-                                    "Ursachen:\r\n- Datei existiert nicht\r\n- Ungültiges "
-                                    "Dateiformat\r\n- Fehlende Lesezugriffsberechtigung im Netzwerk")
-                         .arg(dateiname),
-                     zusatz);
+    return mitZusatz(
+        QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden. Mögliche "
+                       "Ursachen:\r\n- Datei existiert nicht\r\n- Ungültiges "
+                       "Dateiformat\r\n- Fehlende Lesezugriffsberechtigung im Netzwerk")
+            .arg(dateiname),
+        zusatz);
 }
 
 QString TextExistiertNicht(const QString& dateiname, const QString& zusatz) {

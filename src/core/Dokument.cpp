@@ -81,11 +81,12 @@ int ObjektHinzufuegen(Dokument& dok, int typ, int ebene, const QString& cap, int
     return int(dok.Objekte.size()) - 1;
 }
 
-void ObjekteLoeschen(Dokument& dok) { dok.Objekte.clear(); }
+void ObjekteLoeschen(Dokument& dok) {
+    dok.Objekte.clear();
+}
 
 void ObjektEntfernen(Dokument& dok, int index) {
-    if (index < 0 || index >= int(dok.Objekte.size()))
-        return;
+    if (index < 0 || index >= int(dok.Objekte.size())) return;
     dok.Objekte.erase(dok.Objekte.begin() + index);
 }
 
@@ -120,11 +121,9 @@ QString DokTypName(int dokTyp, int dokUnterTyp) {
 }
 
 bool EbeneSichtbar(const ObjDataTyp& obj, int ansichtModus, const EbenenSchalter& schalter) {
-    if (ansichtModus == ansicht::UebungLaeuft)
-        return true;
+    if (ansichtModus == ansicht::UebungLaeuft) return true;
     // A layer number outside the four (a damaged file) is shown rather than lost.
-    if (obj.Ebene < 0 || obj.Ebene >= ebene::Anzahl)
-        return true;
+    if (obj.Ebene < 0 || obj.Ebene >= ebene::Anzahl) return true;
     return schalter[obj.Ebene];
 }
 

@@ -100,7 +100,15 @@ constexpr int Falschwort = 90;
 // Query types drawn covered until uncovered.
 constexpr bool istAbfrageTyp(int t) {
     switch (t) {
-    case 0: case 3: case 6: case 32: case 34: case 41: case 43: case 51: case 53:
+    case 0:
+    case 3:
+    case 6:
+    case 32:
+    case 34:
+    case 41:
+    case 43:
+    case 51:
+    case 53:
         return true;
     default:
         return false;
@@ -110,7 +118,17 @@ constexpr bool istAbfrageTyp(int t) {
 // Static types drawn on the static layer.
 constexpr bool istStatischerTyp(int t) {
     switch (t) {
-    case 1: case 2: case 4: case 5: case 7: case 8: case 31: case 33: case 40: case 42: case 50:
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+    case 31:
+    case 33:
+    case 40:
+    case 42:
+    case 50:
     case 52:
         return true;
     default:
@@ -121,8 +139,20 @@ constexpr bool istStatischerTyp(int t) {
 // Types that carry `Bild`, stored or generated.
 constexpr bool istBildTyp(int t) {
     switch (t) {
-    case 6: case 7: case 8: case 21: case 23: case 24: case 27: case 31: case 32: case 33:
-    case 42: case 43: case 52: case 53:
+    case 6:
+    case 7:
+    case 8:
+    case 21:
+    case 23:
+    case 24:
+    case 27:
+    case 31:
+    case 32:
+    case 33:
+    case 42:
+    case 43:
+    case 52:
+    case 53:
         return true;
     default:
         return false;
@@ -130,7 +160,9 @@ constexpr bool istBildTyp(int t) {
 }
 
 // Types whose `Bild` is stored in the document file.
-constexpr bool istGespeicherterBildTyp(int t) { return t == 6 || t == 7 || t == 8 || t == 21; }
+constexpr bool istGespeicherterBildTyp(int t) {
+    return t == 6 || t == 7 || t == 8 || t == 21;
+}
 
 // Points and links that disappear during an exercise unless `PunktInUebung` is 1.
 constexpr bool istUebungsPunktTyp(int t) {
@@ -138,7 +170,9 @@ constexpr bool istUebungsPunktTyp(int t) {
 }
 
 // Points drawn as a circle with a title: info point, external and document link.
-constexpr bool istPunktTyp(int t) { return t == 2 || t == 4 || t == 5; }
+constexpr bool istPunktTyp(int t) {
+    return t == 2 || t == 4 || t == 5;
+}
 
 // Types the writer leaves out: generated anew at every layout.
 constexpr bool istNichtGespeicherterTyp(int t) {

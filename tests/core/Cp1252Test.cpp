@@ -18,8 +18,8 @@ TEST(Cp1252, MapsTheGermanAndTheSpecialCharacters) {
         unsigned char byte;
         char16_t zeichen;
     };
-    const Fall faelle[] = {{0xFC, u'ü'}, {0xDF, u'ß'}, {0xC4, u'Ä'}, {0x80, u'€'},
-                           {0x84, u'„'}, {0x93, u'“'}, {0x96, u'–'}, {0x81, 0x0081},
+    const Fall faelle[] = {{0xFC, u'ü'},   {0xDF, u'ß'},   {0xC4, u'Ä'},   {0x80, u'€'},
+                           {0x84, u'„'},   {0x93, u'“'},   {0x96, u'–'},   {0x81, 0x0081},
                            {0x8D, 0x008D}, {0x8F, 0x008F}, {0x90, 0x0090}, {0x9D, 0x009D}};
     for (const auto& f : faelle) {
         const QByteArray b(1, char(f.byte));

@@ -9,7 +9,7 @@ TEST(Runden, HalvesGoToTheEvenNeighbour) {
         double wert;
         int erwartet;
     };
-    const Fall faelle[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},   {-0.5, 0}, {-1.5, -2},
+    const Fall faelle[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {-0.5, 0},  {-1.5, -2},
                            {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3}, {856.8, 857}};
     for (const auto& f : faelle)
         EXPECT_EQ(runden(f.wert), f.erwartet) << f.wert;
