@@ -18,6 +18,10 @@ constexpr int kMaxBildKante = 20000;
 QImage PngLesen(QIODevice& geraet, QString* fehler = nullptr);
 QImage PngLesen(const QByteArray& daten, QString* fehler = nullptr);
 
+// The same from memory: reads one stream from `daten` (at most `laenge` bytes) and stores the
+// number of bytes it took in *verbraucht.
+QImage PngLesen(const uchar* daten, qint64 laenge, qint64* verbraucht, QString* fehler = nullptr);
+
 // Writes the picture as 8-bit RGBA PNG at the given zlib level. False when the device refuses.
 bool PngSchreiben(const QImage& bild, QIODevice& geraet, int zlibStufe = 5);
 QByteArray PngKodieren(const QImage& bild, int zlibStufe = 5);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <stdexcept>
+
+#include "core/DRechteck.h"
+
+namespace kreidolin {
+
+// A damaged or truncated document; the text says what was found.
+class LeseFehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The bytes ran out before the value was complete.
+class DatenendeFehler : public LeseFehler {
+public:
+    DatenendeFehler() : LeseFehler("Dateiende erreicht") {}
+};
+
+// Little-endian primitives of the document file from a block of memory. Every length is
+// checked against the bytes that remain before anything is taken or allocated; running out
+// of bytes or meeting an impossible value throws LeseFehler.
+class ByteLeser {
+public:
+    ByteLeser(const uchar* daten, qint64 laenge) : daten_(daten), laenge_(laenge) {}
+
+    qint32 int32();
+    double dbl();
+    DRechteck rechteck();
+    QByteArray rohString(); // the bytes of a counted string
+    QString string();       // the same, decoded from Windows-1252
+    QImage bild();          // exactly one PNG stream
+
+    qint64 position() const { return pos_; }
+    qint64 rest() const { return laenge_ - pos_; }
+
+private:
+    const uchar* nimm(qint64 n);
+
+    const uchar* daten_;
+    qint64 laenge_;
+    qint64 pos_ = 0;
+};
+
+} // namespace kreidolin
