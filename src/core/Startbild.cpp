@@ -70,25 +70,18 @@ QImage Startbild() {
     p.setBrush(gruen);
     p.drawRoundedRect(tafel, 6, 6);
 
-    // Chalk writing.
+    // The program's name in chalk across the top of the board.
     QFont schrift(QStringLiteral("DejaVu Sans"));
-    schrift.setPixelSize(64);
+    schrift.setPixelSize(46);
     schrift.setBold(true);
     p.setFont(schrift);
     p.setPen(QColor(0xF5, 0xF5, 0xEE, 235));
-    p.drawText(tafel.adjusted(0, 40, 0, -150), Qt::AlignHCenter | Qt::AlignTop,
+    p.drawText(QRectF(tafel.left(), tafel.top() + 14, tafel.width(), 60), Qt::AlignCenter,
                QStringLiteral("Kreidolin"));
-    schrift.setPixelSize(24);
-    schrift.setBold(false);
-    p.setFont(schrift);
-    p.setPen(QColor(0xE8, 0xEE, 0xE0, 210));
-    p.drawText(tafel.adjusted(0, 128, 0, -80), Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("zeigen  ·  üben  ·  anschreiben"));
     p.setPen(QPen(QColor(0xF4, 0xD0, 0x3F, 200), 3, Qt::SolidLine, Qt::RoundCap));
     QPainterPath bogen;
-    bogen.moveTo(tafel.left() + 170, tafel.top() + 200);
-    bogen.cubicTo(tafel.left() + 250, tafel.top() + 230, tafel.right() - 250, tafel.top() + 230,
-                  tafel.right() - 170, tafel.top() + 200);
+    bogen.moveTo(tafel.center().x() - 120, tafel.top() + 80);
+    bogen.quadTo(tafel.center().x(), tafel.top() + 96, tafel.center().x() + 120, tafel.top() + 80);
     p.setBrush(Qt::NoBrush);
     p.drawPath(bogen);
 

@@ -65,11 +65,18 @@ bool KreidolinDialog::event(QEvent* e) {
 }
 
 void KreidolinDialog::knoepfeEinfaerben() {
+    // A style sheet, because not every widget style paints the palette's button colour.
     const QColor farbe = zuQColor(kKnopfFarbe);
+    const QString stil =
+        QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 4px; "
+                       "padding: 4px 14px; min-width: 64px; }"
+                       "QPushButton:hover { background: %3; }"
+                       "QPushButton:pressed { background: %2; }"
+                       "QPushButton:default { border: 2px solid %4; }")
+            .arg(farbe.name(), farbe.darker(140).name(), farbe.lighter(106).name(),
+                 farbe.darker(190).name());
     for (QPushButton* k : findChildren<QPushButton*>()) {
-        QPalette pal = k->palette();
-        pal.setColor(QPalette::Button, farbe);
-        k->setPalette(pal);
+        k->setStyleSheet(stil);
         k->setCursor(Qt::ArrowCursor);
     }
 }

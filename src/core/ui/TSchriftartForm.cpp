@@ -66,9 +66,12 @@ TSchriftartForm::TSchriftartForm(Dokument& dok, QWidget* parent)
 void TSchriftartForm::showEvent(QShowEvent* e) {
     // The current document font, or its installed stand-in when the name itself is not listed.
     QList<QListWidgetItem*> treffer = liste_->findItems(dok_.Schriftart, Qt::MatchFixedString);
-    if (treffer.isEmpty())
+    standIn_ = nullptr;
+    if (treffer.isEmpty()) {
         treffer =
             liste_->findItems(QFontInfo(QFont(dok_.Schriftart)).family(), Qt::MatchFixedString);
+        if (!treffer.isEmpty()) standIn_ = treffer.first();
+    }
     if (!treffer.isEmpty()) {
         liste_->setCurrentItem(treffer.first());
         liste_->scrollToItem(treffer.first(), QAbstractItemView::PositionAtCenter);
@@ -85,7 +88,9 @@ void TSchriftartForm::vorschau() {
 
 void TSchriftartForm::uebernehmen() {
     if (!liste_->currentItem()) return;
-    dok_.Schriftart = liste_->currentItem()->text();
+    // Left on the stand-in of a font this machine lacks ("Arial" shown as its metric twin),
+    // the document keeps the name it has, so that it reads the same on other machines.
+    if (liste_->currentItem() != standIn_) dok_.Schriftart = liste_->currentItem()->text();
     dok_.Header.Geaendert = true;
     accept();
 }

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 namespace kreidolin {
@@ -32,6 +33,7 @@ private:
     QListWidget* liste_;
     QLabel* beispiel_;
     QPushButton* ok_;
+    QListWidgetItem* standIn_ = nullptr;
 };
 
 } // namespace kreidolin
