@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "FakeGeheimSpeicher.h"
 #include "core/Arbeitsordner.h"
 #include "core/Einstellungen.h"
 #include "core/EinstellungsSpeicher.h"
+#include "support/FakeGeheimSpeicher.h"
 
 using namespace kreidolin;
 using kreidolin::test::FakeGeheimSpeicher;
