@@ -40,8 +40,10 @@ int main(int argc, char** argv) {
     if (form.startAbgebrochen()) return 0;
     ui.setHauptfenster(&form);
     if (beendenNachAnzeige)
-        QObject::connect(&form, &kreidolin::TForm1::erstmalsGezeichnet, &app, &QApplication::quit,
-                         Qt::QueuedConnection);
+        // exit() rather than quit(): quitting closes the windows, and closing asks questions.
+        QObject::connect(
+            &form, &kreidolin::TForm1::erstmalsGezeichnet, &app, [] { QCoreApplication::exit(0); },
+            Qt::QueuedConnection);
     form.show();
     return QApplication::exec();
 }
