@@ -38,6 +38,7 @@ KreidolinDialog::KreidolinDialog(QWidget* parent, Hintergrund bild) : QDialog(pa
     QPalette pal = palette();
     pal.setColor(QPalette::Window, zuQColor(ProgrammFarbschema().dialog));
     setPalette(pal);
+    KnoepfeEinfaerben(*this);
 }
 
 void KreidolinDialog::paintEvent(QPaintEvent*) {
@@ -65,7 +66,12 @@ bool KreidolinDialog::event(QEvent* e) {
 }
 
 void KreidolinDialog::knoepfeEinfaerben() {
-    // A style sheet, because not every widget style paints the palette's button colour.
+    KnoepfeEinfaerben(*this);
+}
+
+void KnoepfeEinfaerben(QWidget& fenster) {
+    // A style sheet on the window, because not every widget style paints the palette's button
+    // colour, and so that buttons added later and their sizes follow it too.
     const QColor farbe = zuQColor(kKnopfFarbe);
     const QString stil =
         QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 4px; "
@@ -75,9 +81,12 @@ void KreidolinDialog::knoepfeEinfaerben() {
                        "QPushButton:default { border: 2px solid %4; }")
             .arg(farbe.name(), farbe.darker(140).name(), farbe.lighter(106).name(),
                  farbe.darker(190).name());
-    for (QPushButton* k : findChildren<QPushButton*>()) {
-        k->setStyleSheet(stil);
+    if (fenster.styleSheet() != stil) fenster.setStyleSheet(stil);
+    for (QPushButton* k : fenster.findChildren<QPushButton*>()) {
         k->setCursor(Qt::ArrowCursor);
+        // Some boxes size their buttons before the sheet's padding is known.
+        const int breite = k->fontMetrics().horizontalAdvance(QString(k->text()).remove('&')) + 34;
+        if (k->minimumWidth() < breite) k->setMinimumWidth(breite);
     }
 }
 

@@ -14,6 +14,9 @@ enum class Hintergrund { Umgebung = 0, Information = 1, Dialog = 2, Panel = 3 };
 // Draws the picture nine-slice scaled into `ziel`. The pictures are made once per run.
 void HintergrundZeichnen(QPainter& p, const QRect& ziel, Hintergrund bild);
 
+// The dialogs' push buttons: their colour and the normal pointer.
+void KnoepfeEinfaerben(QWidget& fenster);
+
 // The colour scheme read from the pictures.
 const Farbschema& ProgrammFarbschema();
 

@@ -7,13 +7,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
 
+#include "core/ui/DialogAussehen.h"
 #include "core/ui/StatusFenster.h"
 
 namespace kreidolin {
@@ -32,8 +35,32 @@ QString zeilen(const QString& text) {
     return t;
 }
 
+// A message box in the look of the program's dialogs.
+class Meldung : public QMessageBox {
+public:
+    Meldung(Icon symbol, const QString& titel, const QString& text, QWidget* eltern)
+        : QMessageBox(symbol, titel, zeilen(text), NoButton, eltern) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, zuQColor(ProgrammFarbschema().dialog));
+        setPalette(pal);
+        KnoepfeEinfaerben(*this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        HintergrundZeichnen(p, rect(), Hintergrund::Dialog);
+    }
+    void showEvent(QShowEvent* e) override {
+        KnoepfeEinfaerben(*this);
+        // Room for the picture's decorated border.
+        if (layout()) layout()->setContentsMargins(26, 22, 26, 18);
+        QMessageBox::showEvent(e);
+    }
+};
+
 void box(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel, const QString& text) {
-    QMessageBox m(symbol, titel, zeilen(text), QMessageBox::NoButton, eltern);
+    Meldung m(symbol, titel, text, eltern);
     m.addButton(kOk, QMessageBox::AcceptRole);
     m.exec();
 }
@@ -64,8 +91,7 @@ void QtUiPort::fehler(const QString& text) {
 }
 
 bool QtUiPort::bestaetigung(const QString& text) {
-    QMessageBox m(QMessageBox::Question, QStringLiteral("Bestätigung"), zeilen(text),
-                  QMessageBox::NoButton, eltern());
+    Meldung m(QMessageBox::Question, QStringLiteral("Bestätigung"), text, eltern());
     QPushButton* ja = m.addButton(kJa, QMessageBox::YesRole);
     m.addButton(kNein, QMessageBox::NoRole);
     m.setDefaultButton(ja);
@@ -74,8 +100,7 @@ bool QtUiPort::bestaetigung(const QString& text) {
 }
 
 Antwort QtUiPort::frageJaNeinAbbrechen(const QString& text) {
-    QMessageBox m(QMessageBox::Question, QStringLiteral("Bestätigung"), zeilen(text),
-                  QMessageBox::NoButton, eltern());
+    Meldung m(QMessageBox::Question, QStringLiteral("Bestätigung"), text, eltern());
     QPushButton* ja = m.addButton(kJa, QMessageBox::YesRole);
     QPushButton* nein = m.addButton(kNein, QMessageBox::NoRole);
     QPushButton* abbrechen = m.addButton(kAbbrechen, QMessageBox::RejectRole);
@@ -89,7 +114,7 @@ Antwort QtUiPort::frageJaNeinAbbrechen(const QString& text) {
 
 bool QtUiPort::frageMitKnoepfen(const QString& titel, const QString& text, const QString& ja,
                                 const QString& nein) {
-    QMessageBox m(QMessageBox::Question, titel, zeilen(text), QMessageBox::NoButton, eltern());
+    Meldung m(QMessageBox::Question, titel, text, eltern());
     QPushButton* jaKnopf = m.addButton(ja, QMessageBox::YesRole);
     QPushButton* neinKnopf = m.addButton(nein, QMessageBox::NoRole);
     m.setDefaultButton(jaKnopf);

@@ -41,6 +41,7 @@ TInfoForm::TInfoForm(const QString& titel, const QString& version, QWidget* pare
     text->setObjectName(QStringLiteral("ProduktLab"));
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
+    text->setFixedWidth(360);
 
     auto* knoepfe = new QDialogButtonBox(this);
     QPushButton* ok = knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -54,7 +55,7 @@ TInfoForm::TInfoForm(const QString& titel, const QString& version, QWidget* pare
     layout->addWidget(text);
     layout->addSpacing(8);
     layout->addWidget(knoepfe);
-    setFixedWidth(440);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 } // namespace kreidolin
