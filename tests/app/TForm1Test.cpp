@@ -65,7 +65,7 @@ protected:
             Startumgebung{ui, geheim, o, einstellungsDatei(), argumente, "2.19"});
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        EXPECT_TRUE(form->ersteAktivierungErledigt());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return form->ersteAktivierungErledigt(); }));
         ui.meldungen.clear();
         return *form;
     }
@@ -165,7 +165,7 @@ TEST_F(TForm1Fixture, AMissingCommandLineDocumentIsReportedAndTheStartInfoStays)
     form = std::make_unique<TForm1>(Startumgebung{
         ui, geheim, o, einstellungsDatei(), {dir.path() + "/themen/Fehlt.kdl"}, "2.19"});
     form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->ersteAktivierungErledigt(); }));
     EXPECT_EQ(ui.texte("fehler"),
               QStringList({"Die Datei \"" + dir.path() + "/themen/Fehlt.kdl\" existiert nicht."}));
     EXPECT_FALSE(form->dokument().offen());
@@ -279,4 +279,16 @@ TEST_F(TForm1Fixture, TheFolderDialogsChoiceIsTakenOver) {
     f.Dateiordner1Click();
     EXPECT_EQ(f.einstellungen().ProtOrdner, dir.path() + "/neu/protokolle/");
     EXPECT_EQ(f.protokollStartordner(), dir.path() + "/neu/protokolle/");
+}
+
+TEST_F(TForm1Fixture, OpenAsksForAFileStartingInTheCurrentFolderAndReadsIt) {
+    const QString pfad = dokumentAnlegen("Meer.kdl", "Am Meer");
+    TForm1& f = starten({dir.path() + "/themen"});
+    ui.eingaben = {std::nullopt, pfad};
+    f.Oeffnen1Click(); // cancelled: nothing changes
+    EXPECT_FALSE(f.dokument().offen());
+    f.Oeffnen1Click();
+    EXPECT_EQ(ui.texte("oeffnen"), QStringList({"Dokument öffnen", "Dokument öffnen"}));
+    EXPECT_EQ(f.dokument().Header.titel, "Am Meer");
+    EXPECT_FALSE(kind<QLabel>("StartInfoPan")->isVisible());
 }

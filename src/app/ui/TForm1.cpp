@@ -264,10 +264,16 @@ bool TForm1::event(QEvent* e) {
     const bool ergebnis = QMainWindow::event(e);
     // Some platforms never activate a window (offscreen, a busy desktop): the first show
     // counts then.
-    if (!ersteAktivierungErledigt_ && !startAbgebrochen_ &&
+    // Run from the event loop, so that a message of this work opens over a window that is on
+    // the screen.
+    if (!ersteAktivierungGeplant_ && !startAbgebrochen_ &&
         (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)) {
-        ersteAktivierungErledigt_ = true;
-        ersteAktivierung();
+        ersteAktivierungGeplant_ = true;
+        QTimer::singleShot(0, this, [this] {
+            ersteAktivierung();
+            ersteAktivierungErledigt_ = true;
+            LernKartPicImg->update();
+        });
     }
     return ergebnis;
 }

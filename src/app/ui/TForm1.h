@@ -112,6 +112,7 @@ private:
 
     Startumgebung umgebung_;
     bool startAbgebrochen_ = false;
+    bool ersteAktivierungGeplant_ = false;
     bool ersteAktivierungErledigt_ = false;
     bool gezeichnetGemeldet_ = false;
 
