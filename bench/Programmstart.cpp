@@ -137,7 +137,7 @@ void BM_EinstellungenSpeichernUndLaden(benchmark::State& state) {
         EinstellungenSpeichern(e, s, geheim);
         EinstellungsSpeicher t(dir.filePath("Kreidolin.ini"));
         t.laden();
-        EinstellungenLaden(e, t, geheim, zufall);
+        EinstellungenLaden(e, t, zufall);
     }
 }
 BENCHMARK(BM_EinstellungenSpeichernUndLaden)->Unit(benchmark::kMillisecond);

@@ -157,18 +157,15 @@ QVariant eintragWert(const EinstellungsEintrag& eintrag) {
     return DoubleAlsBytes(*std::get<double*>(eintrag.feld));
 }
 
-void geschuetztLaden(GeschuetzterWert& w, const QString& name, const EinstellungsSpeicher& speicher,
-                     GeheimSpeicher& geheim) {
+// Only a plain entry is taken at start: the secret store is asked by nothing that merely
+// carries the values, so a locked keyring never prompts when the program starts.
+void geschuetztLaden(GeschuetzterWert& w, const QString& name,
+                     const EinstellungsSpeicher& speicher) {
     if (const auto klartext = speicher.wert(name)) {
         w.wert = klartext->toString();
         w.schreiben = true;
         w.klartextGefunden = true;
-        return;
     }
-    // The answer may come later; a value set meanwhile (central defaults) wins.
-    geheim.lesen(name, [&w](std::optional<QString> gelesen) {
-        if (gelesen && !w.schreiben) w.wert = *gelesen;
-    });
 }
 
 QString neuerBenutzer(QRandomGenerator& zufall) {
@@ -181,12 +178,12 @@ QString neuerBenutzer(QRandomGenerator& zufall) {
 } // namespace
 
 void EinstellungenLaden(Einstellungen& e, const EinstellungsSpeicher& speicher,
-                        GeheimSpeicher& geheim, QRandomGenerator& zufall) {
+                        QRandomGenerator& zufall) {
     for (const EinstellungsEintrag& eintrag : EinstellungsTabelle(e))
         if (const auto v = speicher.wert(eintrag.name)) eintragLaden(eintrag, *v);
     if (!speicher.wert(QStringLiteral("TB-Benutzer"))) e.TBBenutzer = neuerBenutzer(zufall);
-    geschuetztLaden(e.TBZugangscode, kTBZugangscode, speicher, geheim);
-    geschuetztLaden(e.TBKennwort, kTBKennwort, speicher, geheim);
+    geschuetztLaden(e.TBZugangscode, kTBZugangscode, speicher);
+    geschuetztLaden(e.TBKennwort, kTBKennwort, speicher);
 }
 
 bool EinstellungenSpeichern(Einstellungen& e, EinstellungsSpeicher& speicher,

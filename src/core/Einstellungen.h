@@ -22,7 +22,8 @@ struct EditorSchriftartDataTyp {
     bool FontFett = false;
 };
 
-// A value that is kept in the desktop's secret store instead of the settings file.
+// A value that is kept in the desktop's secret store instead of the settings file. What the
+// store holds stays there untouched unless the value is set anew; whoever uses it reads it.
 struct GeschuetzterWert {
     QString wert;
     // True when the value must be written to the secret store at the next save: it was found in
@@ -142,11 +143,11 @@ inline const QString kTBBenutzerPraefix = QStringLiteral("KREIDOLIN");
 // The defaults that depend on the machine: the working folders and the on-screen keyboard.
 void EinstellungenVorgeben(Einstellungen& e, const Arbeitsordner& ordner);
 
-// Takes every value the store holds; a missing or unreadable value keeps its default. The
-// protected account values come from the secret store, or once from a plain entry of the file.
-// A missing user identity is generated.
+// Takes every value the store holds; a missing or unreadable value keeps its default. Of the
+// protected account values only a plain entry of the file is taken (once); a missing user
+// identity is generated.
 void EinstellungenLaden(Einstellungen& e, const EinstellungsSpeicher& speicher,
-                        GeheimSpeicher& geheim, QRandomGenerator& zufall);
+                        QRandomGenerator& zufall);
 
 // Puts every value into the store and writes it; the protected values go to the secret store
 // only. False when the settings file could not be written.

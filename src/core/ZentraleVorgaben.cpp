@@ -20,8 +20,11 @@ public:
 
     bool aktiv() const { return aktiv_; }
 
-    void text(const char* schluessel, QString& ziel) const {
-        if (const auto w = roh(schluessel)) ziel = *w;
+    void text(const char* schluessel, QString& ziel, bool* gesetzt = nullptr) const {
+        if (const auto w = roh(schluessel)) {
+            ziel = *w;
+            if (gesetzt) *gesetzt = true;
+        }
     }
     void ordner(const char* schluessel, QString& ziel) const {
         if (const auto w = roh(schluessel)) ziel = MitSchraegstrich(w->trimmed());
@@ -65,10 +68,12 @@ private:
     bool aktiv_ = false;
 };
 
+// The value the secret store holds is not known here, so a present key is always written.
 void geschuetzt(const Abschnitt& a, const char* schluessel, GeschuetzterWert& ziel) {
-    QString w = ziel.wert;
-    a.text(schluessel, w);
-    if (w != ziel.wert) {
+    QString w;
+    bool gesetzt = false;
+    a.text(schluessel, w, &gesetzt);
+    if (gesetzt) {
         ziel.wert = w;
         ziel.schreiben = true;
     }
@@ -134,7 +139,7 @@ ZentraleWerte ZentraleVorgabenAnwenden(Einstellungen& e, const IniDatei& ini,
         geschuetzt(tausch, "Zugangscode", e.TBZugangscode);
         geschuetzt(tausch, "Kennwort", e.TBKennwort);
         tausch.schalter("AGB_akzeptiert", z.TauschboerseAgbAkzeptiert);
-        // Also when empty now: a value still on its way from the secret store must not return.
+        // Also when empty here: the secret store may still hold one.
         if (!z.TauschboerseAgbAkzeptiert) {
             e.TBZugangscode.wert.clear();
             e.TBZugangscode.schreiben = true;

@@ -27,7 +27,7 @@ protected:
         Einstellungen e;
         EinstellungsSpeicher s(pfad());
         s.laden();
-        EinstellungenLaden(e, s, geheim, zufall);
+        EinstellungenLaden(e, s, zufall);
         return e;
     }
     void speichern(Einstellungen& e) {
@@ -178,7 +178,15 @@ TEST_F(EinstellungenFixture, ProtectedValuesNeverReachTheFile) {
     QFile f(pfad());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_FALSE(f.readAll().contains("geheim"));
-    EXPECT_EQ(laden().TBKennwort.wert, "geheim");
+}
+
+TEST_F(EinstellungenFixture, StartingAndClosingLeaveTheSecretStoreAlone) {
+    geheim.werte["TB-Kennwort"] = "im Schluesselbund";
+    Einstellungen e = laden();
+    speichern(e);
+    EXPECT_EQ(geheim.lesevorgaenge, 0);
+    EXPECT_EQ(geheim.schreibvorgaenge, 0);
+    EXPECT_EQ(geheim.werte.value("TB-Kennwort"), "im Schluesselbund");
 }
 
 TEST_F(EinstellungenFixture, APlainValueIsTakenOnceAndThenProtected) {
@@ -201,16 +209,4 @@ TEST_F(EinstellungenFixture, WithoutASecretStoreNothingIsWrittenInPlainText) {
     // The user's own plain entry stays as it was; the new password is written nowhere.
     EXPECT_EQ(roh.value("TB-Zugangscode").toString(), "1234");
     EXPECT_FALSE(roh.contains("TB-Kennwort"));
-}
-
-TEST_F(EinstellungenFixture, ALateAnswerOfTheSecretStoreDoesNotOverrideANewerValue) {
-    geheim.werte["TB-Kennwort"] = "alt";
-    geheim.werte["TB-Zugangscode"] = "code";
-    geheim.antwortenZurueckhalten = true;
-    Einstellungen e = laden();
-    e.TBKennwort.wert = "vom Administrator";
-    e.TBKennwort.schreiben = true;
-    geheim.antworten();
-    EXPECT_EQ(e.TBKennwort.wert, "vom Administrator");
-    EXPECT_EQ(e.TBZugangscode.wert, "code");
 }

@@ -124,3 +124,13 @@ TEST(IniDatei, ReadsWindowsFilesCommentsAndFirstOfTwoKeys) {
     EXPECT_EQ(IniDatei::ausBytes("[A]\nx=Grüße\n").wert("a", "x"), QString("Grüße"));
     EXPECT_TRUE(IniDatei::lesen("/gibt/es/nicht/config.ini").leer());
 }
+
+TEST(ZentraleVorgaben, AnEmptyCentralPasswordIsWrittenToo) {
+    // The user's password lives in the secret store, unknown here; the administrator's empty
+    // one must still replace it.
+    Einstellungen e;
+    anwenden(e, "[Tauschboerse]\nTauschboerseDefZentral=1\nKennwort=\nAGB_akzeptiert=1\n");
+    EXPECT_EQ(e.TBKennwort.wert, "");
+    EXPECT_TRUE(e.TBKennwort.schreiben);
+    EXPECT_FALSE(e.TBZugangscode.schreiben);
+}

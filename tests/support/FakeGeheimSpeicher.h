@@ -1,43 +1,32 @@
 #pragma once
 
 #include <QMap>
-#include <functional>
-#include <vector>
 
 #include "core/GeheimSpeicher.h"
 
 namespace kreidolin::test {
 
-// An in-memory secret store; `laeuft` false behaves like a desktop without one. Answers to
-// reads can be held back to show what happens when the store is slow.
+// An in-memory secret store; `laeuft` false behaves like a desktop without one. It counts how
+// often it was asked, so that a test sees when the program leaves it alone.
 class FakeGeheimSpeicher : public GeheimSpeicher {
 public:
     QMap<QString, QString> werte;
     bool laeuft = true;
-    bool antwortenZurueckhalten = false;
-    std::vector<std::function<void()>> zurueckgehalten;
+    int lesevorgaenge = 0;
+    int schreibvorgaenge = 0;
 
     void lesen(const QString& name, std::function<void(std::optional<QString>)> fertig) override {
-        auto antwort = [this, name, fertig] {
-            if (laeuft && werte.contains(name))
-                fertig(werte.value(name));
-            else
-                fertig(std::nullopt);
-        };
-        if (antwortenZurueckhalten)
-            zurueckgehalten.push_back(antwort);
+        ++lesevorgaenge;
+        if (laeuft && werte.contains(name))
+            fertig(werte.value(name));
         else
-            antwort();
+            fertig(std::nullopt);
     }
     bool schreiben(const QString& name, const QString& wert) override {
+        ++schreibvorgaenge;
         if (!laeuft) return false;
         werte[name] = wert;
         return true;
-    }
-    void antworten() {
-        for (auto& a : zurueckgehalten)
-            a();
-        zurueckgehalten.clear();
     }
 };
 

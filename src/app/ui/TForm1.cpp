@@ -280,7 +280,7 @@ bool TForm1::event(QEvent* e) {
 
 void TForm1::ersteAktivierung() {
     speicher_.laden();
-    EinstellungenLaden(einst_, speicher_, umgebung_.geheim, zufall_);
+    EinstellungenLaden(einst_, speicher_, zufall_);
     zentral_ = ZentraleVorgabenAnwenden(einst_, IniDatei::lesen(umgebung_.ordner.configIni));
     dok_.Vorgaben = {einst_.DokSeitRatioArt, einst_.DokSeitRatioBreite, einst_.DokSeitRatioHoehe};
     dok_.Header.SeitenModus = einst_.DokSeitRatioArt;
