@@ -14,7 +14,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kreidolin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kreidolin"));
     QApplication::setDesktopFileName(QStringLiteral("de.kreidolin.Kreidolin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kreidolin/kreidolin.svg")));
 

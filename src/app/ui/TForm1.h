@@ -49,6 +49,8 @@ public:
     const QString& protokollStartordner() const { return protokollStartordner_; }
     int ansichtModus() const { return AnsichtModus; }
     int werkzeug() const { return Werkzeug; }
+    const Zeigerformen& zeigerformen() const { return *zeigerformen_; }
+    const Farbschema& farbschema() const { return farben_; }
 
     // The windows made on first use and kept for the run.
     TDateiordnerForm& dateiordnerForm();

@@ -44,6 +44,8 @@ public:
         pal.setColor(QPalette::Window, zuQColor(ProgrammFarbschema().dialog));
         setPalette(pal);
         KnoepfeEinfaerben(*this);
+        // Room for the picture's decorated border.
+        setContentsMargins(14, 10, 14, 8);
     }
 
 protected:
@@ -53,8 +55,6 @@ protected:
     }
     void showEvent(QShowEvent* e) override {
         KnoepfeEinfaerben(*this);
-        // Room for the picture's decorated border.
-        if (layout()) layout()->setContentsMargins(26, 22, 26, 18);
         QMessageBox::showEvent(e);
     }
 };
