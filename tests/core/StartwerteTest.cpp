@@ -1,11 +1,14 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "core/Anzeigepruefung.h"
 #include "core/Arbeitsordner.h"
 #include "core/Kommandozeile.h"
+#include "core/Zusatzschriften.h"
 
 using namespace kreidolin;
 
@@ -111,4 +114,12 @@ TEST(Anzeigepruefung, WarnsBelowTheMinimumAndNamesTheCurrentMode) {
     EXPECT_TRUE(text.startsWith("Ungeeigneter Grafikmodus!"));
     EXPECT_TRUE(text.contains("- Auflösung: 800 x 600 Pixel\r\n- Farbtiefe: 24 Bit\r\n\r\n"));
     EXPECT_TRUE(text.endsWith("Programm trotzdem starten?"));
+}
+
+TEST(Zusatzschriften, WingdingsOfTheWineFontsIsRegistered) {
+    if (!QFileInfo::exists("/usr/share/wine/fonts/wingding.ttf"))
+        GTEST_SKIP() << "fonts-wine is not installed";
+    EXPECT_TRUE(ZusatzschriftenRegistrieren().contains("Wingdings"));
+    EXPECT_TRUE(QFontDatabase::families().contains("Wingdings"));
+    EXPECT_TRUE(ZusatzschriftenRegistrieren({"/gibt/es/nicht.ttf"}).isEmpty());
 }

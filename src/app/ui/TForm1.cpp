@@ -23,6 +23,7 @@
 #include "core/Runden.h"
 #include "core/Startbild.h"
 #include "core/UiPort.h"
+#include "core/Zusatzschriften.h"
 #include "core/ui/DialogAussehen.h"
 #include "core/ui/TDateiordnerForm.h"
 #include "core/ui/TInfoForm.h"
@@ -94,6 +95,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     NummerModus = 1;
 
     zeigerformen_ = std::make_unique<Zeigerformen>();
+    ZusatzschriftenRegistrieren();
     zufall_.seed(quint32(QDateTime::currentMSecsSinceEpoch() ^ QCoreApplication::applicationPid()));
 
     startbild_ = Startbild();
@@ -391,9 +393,12 @@ bool TForm1::dokumentLesen(const QString& pfad) {
 }
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
-    if (objekt == zentral_Pan && e->type() == QEvent::Resize)
-        aufteilen();
-    else if (objekt == DokTitelLab && e->type() == QEvent::MouseButtonPress)
+    if (objekt == zentral_Pan && e->type() == QEvent::Resize) {
+        if (AnsichtModus == 2)
+            lernansichtZeigen();
+        else
+            aufteilen();
+    } else if (objekt == DokTitelLab && e->type() == QEvent::MouseButtonPress)
         DokTitelLabClick();
     else if (objekt == LernKartPicImg && e->type() == QEvent::Paint && ersteAktivierungErledigt_ &&
              !gezeichnetGemeldet_) {
