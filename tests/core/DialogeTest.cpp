@@ -10,6 +10,7 @@
 #include "core/Dekorbilder.h"
 #include "core/Dokument.h"
 #include "core/NeunTeile.h"
+#include "core/ui/QtUiPort.h"
 #include "core/ui/StatusFenster.h"
 #include "core/ui/TDateiordnerForm.h"
 #include "core/ui/TInfoForm.h"
@@ -158,4 +159,12 @@ TEST(Infofenster, TitleWithoutWhiteboardAndVersion) {
     TInfoForm f("Kreidolin - Basissystem", "2.19");
     EXPECT_EQ(f.windowTitle(), "Info");
     EXPECT_EQ(f.findChild<QLabel*>("VersionLab")->text(), "Version 2.19");
+}
+
+TEST(QtUiPortFilter, TheProgramsFiltersBecomeTheDialogsFilters) {
+    EXPECT_EQ(QtUiPort::QtFilter("Kreidolin-Dokument (*.kdl)|*.kdl|QVR-Dokument (*.qvr)|*.qvr|"
+                                 "Alle Dateien (*.*)|*.*"),
+              "Kreidolin-Dokument (*.kdl);;QVR-Dokument (*.qvr);;Alle Dateien (*.*)");
+    EXPECT_EQ(QtUiPort::QtFilter("Bilder|*.png;*.jpg"), "Bilder (*.png *.jpg)");
+    EXPECT_EQ(QtUiPort::QtFilter(""), "");
 }
