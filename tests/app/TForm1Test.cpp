@@ -292,3 +292,20 @@ TEST_F(TForm1Fixture, OpenAsksForAFileStartingInTheCurrentFolderAndReadsIt) {
     EXPECT_EQ(f.dokument().Header.titel, "Am Meer");
     EXPECT_FALSE(kind<QLabel>("StartInfoPan")->isVisible());
 }
+
+TEST_F(TForm1Fixture, ASettingsFileThatCannotBeWrittenIsReportedAndTheProgramStillCloses) {
+    datei(dir.path() + "/keinOrdner", "eine Datei, kein Ordner");
+    anzeigeAntworten();
+    const Arbeitsordner o = ArbeitsordnerBestimmen(programm(), true, "", dir.path());
+    const QString unmoeglich = dir.path() + "/keinOrdner/Kreidolin.ini";
+    form = std::make_unique<TForm1>(Startumgebung{ui, geheim, o, unmoeglich, {}, "2.19"});
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->ersteAktivierungErledigt(); }));
+    ui.bestaetigungen = {true};
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(ui.texte("fehler"),
+              QStringList({"Die Datei \"" + unmoeglich +
+                           "\" kann nicht geschrieben werden. Mögliche Ursachen:\r\n- Ungültiger "
+                           "Ordner oder Dateiname\r\n- Fehlende Schreibzugriffsberechtigung im "
+                           "Netzwerk"}));
+}
