@@ -8,19 +8,31 @@
 
 namespace kreidolin {
 
-const uchar* ByteLeser::nimm(qint64 n) {
-    if (n < 0 || n > rest()) throw DatenendeFehler();
-    const uchar* p = daten_ + pos_;
-    pos_ += n;
-    return p;
+ByteLeser::ByteLeser(QIODevice& geraet) : geraet_(geraet), groesse_(geraet.size()) {}
+
+void ByteLeser::nimm(char* ziel, qint64 n) {
+    if (n > rest() || geraet_.read(ziel, n) != n) throw DatenendeFehler();
+}
+
+QByteArray ByteLeser::nimm(qint64 n) {
+    if (n < 0) throw LeseFehler("negative Textlänge");
+    // Checked before the buffer exists: a damaged length never allocates.
+    if (n > rest()) throw DatenendeFehler();
+    QByteArray bytes(n, Qt::Uninitialized);
+    nimm(bytes.data(), n);
+    return bytes;
 }
 
 qint32 ByteLeser::int32() {
-    return qFromLittleEndian<qint32>(nimm(4));
+    char b[4];
+    nimm(b, 4);
+    return qFromLittleEndian<qint32>(b);
 }
 
 double ByteLeser::dbl() {
-    const quint64 bits = qFromLittleEndian<quint64>(nimm(8));
+    char b[8];
+    nimm(b, 8);
+    const quint64 bits = qFromLittleEndian<quint64>(b);
     double wert;
     std::memcpy(&wert, &bits, sizeof wert);
     return wert;
@@ -36,30 +48,17 @@ DRechteck ByteLeser::rechteck() {
 }
 
 QByteArray ByteLeser::rohString() {
-    const qint32 n = int32();
-    if (n < 0) throw LeseFehler("negative Textlänge");
-    if (n > rest()) throw DatenendeFehler();
-    const uchar* p = nimm(n);
-    return QByteArray(reinterpret_cast<const char*>(p), n);
+    return nimm(int32());
 }
 
 QString ByteLeser::string() {
-    const qint32 n = int32();
-    if (n < 0) throw LeseFehler("negative Textlänge");
-    if (n > rest()) throw DatenendeFehler();
-    const uchar* p = nimm(n);
-    return vonCp1252(QByteArrayView(p, n));
+    return vonCp1252(rohString());
 }
 
 QImage ByteLeser::bild() {
-    qint64 verbraucht = 0;
     QString grund;
-    QImage b = PngLesen(daten_ + pos_, rest(), &verbraucht, &grund);
-    if (b.isNull()) {
-        if (pos_ + verbraucht >= laenge_) throw DatenendeFehler();
-        throw LeseFehler(grund.toStdString());
-    }
-    pos_ += verbraucht;
+    QImage b = PngLesen(geraet_, &grund);
+    if (b.isNull()) throw LeseFehler(grund.toStdString());
     return b;
 }
 

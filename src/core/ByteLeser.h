@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 #include <stdexcept>
@@ -21,12 +22,12 @@ public:
     DatenendeFehler() : LeseFehler("Dateiende erreicht") {}
 };
 
-// Little-endian primitives of the document file from a block of memory. Every length is
-// checked against the bytes that remain before anything is taken or allocated; running out
-// of bytes or meeting an impossible value throws LeseFehler.
+// Little-endian primitives of the document file from a random-access device, from its current
+// position on. Every length is checked against the bytes that remain before anything is taken
+// or allocated; running out of bytes or meeting an impossible value throws LeseFehler.
 class ByteLeser {
 public:
-    ByteLeser(const uchar* daten, qint64 laenge) : daten_(daten), laenge_(laenge) {}
+    explicit ByteLeser(QIODevice& geraet);
 
     qint32 int32();
     double dbl();
@@ -35,15 +36,14 @@ public:
     QString string();       // the same, decoded from Windows-1252
     QImage bild();          // exactly one PNG stream
 
-    qint64 position() const { return pos_; }
-    qint64 rest() const { return laenge_ - pos_; }
+    qint64 rest() const { return groesse_ - geraet_.pos(); }
 
 private:
-    const uchar* nimm(qint64 n);
+    void nimm(char* ziel, qint64 n);
+    QByteArray nimm(qint64 n);
 
-    const uchar* daten_;
-    qint64 laenge_;
-    qint64 pos_ = 0;
+    QIODevice& geraet_;
+    qint64 groesse_;
 };
 
 } // namespace kreidolin

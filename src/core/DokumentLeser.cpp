@@ -35,32 +35,19 @@ constexpr QByteArrayView kVersionNeueFsize = "2.17";
 // Four doubles, the caption's length and seven ints: the least an object can take.
 constexpr qint64 kMinObjektBytes = 4 * 8 + 4 + 7 * 4;
 
-// The bytes of the file from the offset on: mapped when the system allows, read otherwise.
-class DateiInhalt {
+// The document file, opened for reading and placed at the offset.
+class DokumentQuelle {
 public:
-    DateiInhalt(const QString& pfad, qint64 offset) : datei_(pfad) {
+    DokumentQuelle(const QString& pfad, qint64 offset) : datei_(pfad) {
         if (!datei_.open(QIODevice::ReadOnly)) throw LeseFehler("Datei lässt sich nicht öffnen");
-        const qint64 groesse = datei_.size();
-        if (offset < 0) offset = 0;
-        if (offset >= groesse) throw DatenendeFehler();
-        laenge_ = groesse - offset;
-        daten_ = datei_.map(offset, laenge_);
-        if (!daten_) {
-            if (!datei_.seek(offset)) throw LeseFehler("Position nicht erreichbar");
-            kopie_ = datei_.readAll();
-            daten_ = reinterpret_cast<const uchar*>(kopie_.constData());
-            laenge_ = kopie_.size();
-        }
+        if (datei_.isSequential()) throw LeseFehler("keine gewöhnliche Datei");
+        if (offset > 0 && (offset >= datei_.size() || !datei_.seek(offset)))
+            throw DatenendeFehler();
     }
-
-    const uchar* daten() const { return daten_; }
-    qint64 laenge() const { return laenge_; }
+    QFile& datei() { return datei_; }
 
 private:
     QFile datei_;
-    QByteArray kopie_;
-    const uchar* daten_ = nullptr;
-    qint64 laenge_ = 0;
 };
 
 struct Schluessel {
@@ -306,8 +293,8 @@ bool DokumentLesen(Dokument& dok, const QString& pfad, bool alsAktuell, qint64 o
     QString formatMeldung;
     bool gelesen = false;
     try {
-        DateiInhalt inhalt(pfad, offset);
-        ByteLeser l(inhalt.daten(), inhalt.laenge());
+        DokumentQuelle quelle(pfad, offset);
+        ByteLeser l(quelle.datei());
         const Anfang a = anfangLesen(l, &formatMeldung);
         warten = std::make_unique<WarteCursor>(ui);
         ObjekteLoeschen(dok);
@@ -343,31 +330,21 @@ bool DokumentLesen(Dokument& dok, const QString& pfad, bool alsAktuell, qint64 o
 }
 
 std::optional<DokumentKopf> KopfLesen(const QString& pfad, qint64 offset) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
-    if (offset > 0 && !datei.seek(offset)) return std::nullopt;
-    // Header strings are short: start with a few KiB and read on only when they run longer.
-    QByteArray puffer;
-    qint64 wunsch = 4096;
-    for (;;) {
-        const QByteArray mehr = datei.read(wunsch - puffer.size());
-        puffer += mehr;
-        const bool dateiEnde = puffer.size() < wunsch;
-        try {
-            ByteLeser l(reinterpret_cast<const uchar*>(puffer.constData()), puffer.size());
-            QString formatMeldung;
-            const Anfang a = anfangLesen(l, &formatMeldung);
-            DokumentKopf kopf;
-            kopf.magic = vonCp1252(a.magic);
-            kopf.vers = l.string();
-            kopf.titel = l.string();
-            return kopf;
-        } catch (const DatenendeFehler&) {
-            if (dateiEnde) return std::nullopt;
-            wunsch *= 4;
-        } catch (const LeseFehler&) {
-            return std::nullopt;
-        }
+    // Reads through the file's buffer only as far as the title: a few KiB of a large file.
+    try {
+        DokumentQuelle quelle(pfad, offset);
+        ByteLeser l(quelle.datei());
+        QString formatMeldung;
+        const Anfang a = anfangLesen(l, &formatMeldung);
+        DokumentKopf kopf;
+        kopf.magic = vonCp1252(a.magic);
+        kopf.vers = l.string();
+        kopf.titel = l.string();
+        return kopf;
+    } catch (const LeseFehler&) {
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
     }
 }
 

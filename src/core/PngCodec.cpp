@@ -230,8 +230,10 @@ QImage PngLesen(const QByteArray& daten, QString* fehler) {
 bool PngSchreiben(const QImage& bild, QIODevice& geraet, int zlibStufe) {
     if (bild.isNull()) return false;
     // Straight from the non-premultiplied pixels; any other format is converted once.
-    const QImage quelle =
-        bild.format() == QImage::Format_ARGB32 ? bild : bild.convertToFormat(QImage::Format_ARGB32);
+    // RGB32 holds the same bytes with an opaque alpha, so it needs no conversion either.
+    const bool direkt =
+        bild.format() == QImage::Format_ARGB32 || bild.format() == QImage::Format_RGB32;
+    const QImage quelle = direkt ? bild : bild.convertToFormat(QImage::Format_ARGB32);
     if (quelle.isNull()) return false;
     const int hoehe = quelle.height();
     std::vector<png_bytep> zeilen(static_cast<size_t>(hoehe));

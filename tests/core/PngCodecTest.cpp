@@ -94,6 +94,32 @@ TEST(PngLesen, PaletteMitTransparenzBehaeltIhrAlpha) {
     EXPECT_EQ(px(b, 2, 0), qRgba(70, 80, 90, 255));
 }
 
+TEST(PngLesen, GepacktePaletteUndSechzehnBitGrau) {
+    RohPng pal;
+    pal.breite = 3;
+    pal.hoehe = 1;
+    pal.farbtyp = PNG_COLOR_TYPE_PALETTE;
+    pal.tiefe = 4;
+    pal.palette = {0, 0, 0, 255, 0, 0, 0, 0, 255};
+    pal.zeilen = {0x12, 0x00}; // indices 1, 2, 0
+    const QImage p = lies(pngErzeugen(pal));
+    ASSERT_FALSE(p.isNull());
+    EXPECT_EQ(px(p, 0, 0), qRgba(255, 0, 0, 255));
+    EXPECT_EQ(px(p, 1, 0), qRgba(0, 0, 255, 255));
+    EXPECT_EQ(px(p, 2, 0), qRgba(0, 0, 0, 255));
+
+    RohPng grau;
+    grau.breite = 2;
+    grau.hoehe = 1;
+    grau.farbtyp = PNG_COLOR_TYPE_GRAY;
+    grau.tiefe = 16;
+    grau.zeilen = {0xFF, 0xFF, 0x80, 0x80};
+    const QImage g = lies(pngErzeugen(grau));
+    ASSERT_FALSE(g.isNull());
+    EXPECT_EQ(px(g, 0, 0), qRgba(255, 255, 255, 255));
+    EXPECT_EQ(px(g, 1, 0), qRgba(128, 128, 128, 255));
+}
+
 TEST(PngLesen, GrauMitAlphaUndRgbMitTransparenzfarbe) {
     RohPng ga;
     ga.breite = 2;
@@ -185,6 +211,9 @@ TEST(PngSchreiben, AndereFormateWerdenUmgewandelt) {
     rgb.fill(QColor(1, 2, 3));
     const QImage b = lies(PngKodieren(rgb, 5));
     EXPECT_EQ(px(b, 2, 1), qRgba(1, 2, 3, 255));
+    QImage rgb32(2, 1, QImage::Format_RGB32);
+    rgb32.fill(QColor(9, 8, 7));
+    EXPECT_EQ(px(lies(PngKodieren(rgb32, 5)), 1, 0), qRgba(9, 8, 7, 255));
     QImage vor(1, 1, QImage::Format_ARGB32_Premultiplied);
     vor.setPixel(0, 0, qRgba(100, 50, 0, 128));
     EXPECT_EQ(qAlpha(px(lies(PngKodieren(vor, 5)), 0, 0)), 128);

@@ -20,7 +20,7 @@ struct RohPng {
     unsigned short trnsR = 0, trnsG = 0, trnsB = 0, trnsGrau = 0;
 };
 
-QByteArray pngErzeugen(const RohPng& spec);
+QByteArray pngErzeugen(const RohPng& vorgabe);
 
 // A chunk with its length and CRC.
 QByteArray pngChunk(const char typ[4], const QByteArray& daten);
