@@ -15,6 +15,7 @@
 #include "core/Einstellungen.h"
 #include "core/EinstellungsSpeicher.h"
 #include "core/GeheimSpeicher.h"
+#include "core/StillerUiPort.h"
 
 extern char** environ;
 
@@ -34,37 +35,6 @@ std::string programmPfad() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kreidolin").string();
 }
 
-class UiStumm : public UiPort {
-public:
-    void information(const QString&) override {}
-    void warnung(const QString&) override {}
-    void fehler(const QString&) override {}
-    bool bestaetigung(const QString&) override { return true; }
-    Antwort frageJaNeinAbbrechen(const QString&) override { return Antwort::Nein; }
-    std::optional<QString> texteingabe(const QString&, const QString&, const QString&,
-                                       bool) override {
-        return std::nullopt;
-    }
-    std::optional<QString> dateiOeffnenWaehlen(const QString&, const QString&,
-                                               const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> dateiSpeichernWaehlen(const QString&, const QString&, const QString&,
-                                                 const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> ordnerWaehlen(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    bool mitSystemOeffnen(const QString&) override { return false; }
-    void tonAbspielen(const QString&) override {}
-    void warten(int, bool) override {}
-    qint64 tick() override { return 0; }
-    void warteCursor(bool) override {}
-    void statusZeigen(const QString&) override {}
-    void statusVerbergen() override {}
-};
-
 void BM_StartBisZumErstenBild(benchmark::State& state) {
     QTemporaryDir dir;
     const QString bildschirm = dir.filePath("bildschirm.json");
@@ -81,7 +51,7 @@ void BM_StartBisZumErstenBild(benchmark::State& state) {
     for (int i = 0; i < 40; ++i)
         ObjektHinzufuegen(dok, 0, 1, QStringLiteral("Karte %1").arg(i), -1, 0.1 + i * 0.02, 0.5, 0,
                           0);
-    UiStumm ui;
+    StillerUiPort ui;
     DokumentUmgebung umgebung;
     const QString dokument = dir.filePath("Messdokument.kdl");
     if (!DokumentSchreiben(dok, dokument, false, ui, umgebung)) {
