@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "GuiBenchMain.h"
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -16,41 +18,11 @@
 #include "core/DokumentDatei.h"
 #include "core/ObjektTypen.h"
 #include "core/PngCodec.h"
+#include "core/StillerUiPort.h"
 
 using namespace kreidolin;
 
 namespace {
-
-class StillerUiPort : public UiPort {
-public:
-    void information(const QString&) override {}
-    void warnung(const QString&) override {}
-    void fehler(const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
-    bool bestaetigung(const QString&) override { return false; }
-    Antwort frageJaNeinAbbrechen(const QString&) override { return Antwort::Abbrechen; }
-    std::optional<QString> texteingabe(const QString&, const QString&, const QString&,
-                                       bool) override {
-        return std::nullopt;
-    }
-    std::optional<QString> dateiOeffnenWaehlen(const QString&, const QString&,
-                                               const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> dateiSpeichernWaehlen(const QString&, const QString&, const QString&,
-                                                 const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> ordnerWaehlen(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    bool mitSystemOeffnen(const QString&) override { return false; }
-    void tonAbspielen(const QString&) override {}
-    void warten(int, bool) override {}
-    qint64 tick() override { return 0; }
-    void warteCursor(bool) override {}
-    void statusZeigen(const QString&) override {}
-    void statusVerbergen() override {}
-};
 
 // Smooth gradients plus noise, so that the picture does not compress trivially.
 QImage fotoBild(int breite, int hoehe, quint32 saat) {
@@ -231,11 +203,4 @@ BENCHMARK(BM_LibpngKodieren)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KREIDOLIN_GUI_BENCHMARK_MAIN()

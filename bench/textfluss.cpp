@@ -2,6 +2,8 @@
 // passes of the shrink loop, and single lines of growing length (the cost must grow linearly).
 #include <benchmark/benchmark.h>
 
+#include "GuiBenchMain.h"
+
 #include <QGuiApplication>
 #include <QImage>
 
@@ -104,11 +106,4 @@ BENCHMARK(BM_ZeileMessen)->RangeMultiplier(4)->Range(256, 65536)->Complexity(ben
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KREIDOLIN_GUI_BENCHMARK_MAIN()

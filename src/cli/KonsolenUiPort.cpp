@@ -10,7 +10,6 @@ void KonsolenUiPort::schreibe(const QString& text) {
     const QByteArray utf8 = zeilen.toUtf8();
     std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stderr);
     std::fputc('\n', stderr);
-    ++meldungen_;
 }
 
 } // namespace kreidolin

@@ -22,6 +22,13 @@ public:
     virtual void fehler(const QString& text) = 0;
     virtual bool bestaetigung(const QString& text) = 0; // true on "Ja"
     virtual Antwort frageJaNeinAbbrechen(const QString& text) = 0;
+    // A Yes / No question in its own titled box whose buttons carry their own captions; true on
+    // the first. Without a box of its own it is a confirmation.
+    virtual bool frageMitKnoepfen(const QString& titel, const QString& text, const QString& ja,
+                                  const QString& nein) {
+        (void)titel, (void)ja, (void)nein;
+        return bestaetigung(text);
+    }
 
     // Text entry; nullopt when the user cancels.
     virtual std::optional<QString> texteingabe(const QString& titel, const QString& aufforderung,

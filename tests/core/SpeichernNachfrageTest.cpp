@@ -1,21 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "core/Dokument.h"
+#include "core/Herunterfahren.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
-#include "view/Speicherabfrage.h"
 
 using namespace kreidolin;
 
-TEST(Speicherabfrage, WithoutChangesGoesOnWithoutAsking) {
+TEST(SpeichernNachfrage, WithoutChangesGoesOnWithoutAsking) {
     test::FakeUiPort ui;
-    HeaderDataTyp kopf;
+    Dokument dok;
+    HeaderDataTyp& kopf = dok.Header;
     int gespeichert = 0;
-    EXPECT_TRUE(Speicherabfrage(kopf, ui, [&] { return ++gespeichert, true; }));
+    EXPECT_TRUE(SpeichernNachfrage(dok, ui, [&] { return ++gespeichert, true; }));
     EXPECT_TRUE(ui.meldungen.empty());
     EXPECT_EQ(gespeichert, 0);
 }
 
-TEST(Speicherabfrage, TheAnswerDecides) {
+TEST(SpeichernNachfrage, TheAnswerDecides) {
     struct Fall {
         Antwort antwort;
         bool speichernGelingt;
@@ -31,15 +33,16 @@ TEST(Speicherabfrage, TheAnswerDecides) {
     for (const auto& f : faelle) {
         test::FakeUiPort ui;
         ui.antworten.push_back(f.antwort);
-        HeaderDataTyp kopf;
+        Dokument dok;
+        HeaderDataTyp& kopf = dok.Header;
         kopf.Geaendert = true;
         kopf.Dateiname = "/home/lehrer/Wetter.kdl";
         int gespeichert = 0;
-        EXPECT_EQ(Speicherabfrage(kopf, ui,
-                                  [&] {
-                                      ++gespeichert;
-                                      return f.speichernGelingt;
-                                  }),
+        EXPECT_EQ(SpeichernNachfrage(dok, ui,
+                                     [&] {
+                                         ++gespeichert;
+                                         return f.speichernGelingt;
+                                     }),
                   f.weiter);
         EXPECT_EQ(gespeichert, f.gespeichert);
         EXPECT_EQ(ui.texte("frage"), QStringList{"Änderungen im aktuellen Dokument unter "
@@ -47,11 +50,12 @@ TEST(Speicherabfrage, TheAnswerDecides) {
     }
 }
 
-TEST(Speicherabfrage, ADocumentWithoutNameIsAskedForPlainly) {
+TEST(SpeichernNachfrage, ADocumentWithoutNameIsAskedForPlainly) {
     test::FakeUiPort ui;
     ui.antworten.push_back(Antwort::Nein);
-    HeaderDataTyp kopf;
+    Dokument dok;
+    HeaderDataTyp& kopf = dok.Header;
     kopf.Geaendert = true;
-    EXPECT_TRUE(Speicherabfrage(kopf, ui, [] { return true; }));
+    EXPECT_TRUE(SpeichernNachfrage(dok, ui, [] { return true; }));
     EXPECT_EQ(ui.texte("frage"), QStringList{"Aktuelles Dokument speichern?"});
 }

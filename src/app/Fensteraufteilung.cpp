@@ -1,0 +1,34 @@
+#include "app/Fensteraufteilung.h"
+
+#include <algorithm>
+
+namespace kreidolin {
+
+Fensteraufteilung FensterAufteilen(const Aufteilungsvorgaben& v) {
+    Fensteraufteilung a;
+    const int b = v.flaeche.width(), h = v.flaeche.height();
+    const int titel = v.titelSichtbar ? v.titelHoehe : 0;
+    a.titelleiste = QRect(0, 0, b, titel);
+    a.logo = QRect(QPoint(b - 9 - v.logoGroesse.width(), (titel - v.logoGroesse.height()) / 2),
+                   v.logoGroesse);
+    a.titelPanel = QRect(QPoint(0, 0), QPoint(a.logo.left() - 5 - 1, titel - 1));
+
+    const int unten = std::max(0, h - titel);
+    a.werkzeugleisteSichtbar = !v.geklappt;
+    const int leiste = v.geklappt ? 0 : kWerkzeugleisteBreite;
+    const int leisteHoehe = std::max(kWerkzeugleisteMindesthoehe, unten);
+    if (v.werkzeugLinks) {
+        a.werkzeugleiste = QRect(8, titel, kWerkzeugleisteBreite - 8, leisteHoehe);
+        a.lernKartPan = QRect(leiste, titel, std::max(0, b - leiste), unten);
+        a.klappKnopf = QRect(QPoint(8, titel + 8), kKlappKnopfGroesse);
+    } else {
+        a.werkzeugleiste =
+            QRect(b - kWerkzeugleisteBreite, titel, kWerkzeugleisteBreite, leisteHoehe);
+        a.lernKartPan = QRect(0, titel, std::max(0, b - leiste), unten);
+        a.klappKnopf = QRect(QPoint(b - 24, titel + 8), kKlappKnopfGroesse);
+    }
+    a.lernKartPicImg = QRect(0, 0, std::max(0, a.lernKartPan.width() - 17), a.lernKartPan.height());
+    return a;
+}
+
+} // namespace kreidolin

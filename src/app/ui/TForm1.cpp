@@ -1,0 +1,585 @@
+#include "app/ui/TForm1.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/Titelleiste.h"
+#include "core/Anzeigepruefung.h"
+#include "core/DateiMeldungen.h"
+#include "core/DokumentDatei.h"
+#include "core/IniDatei.h"
+#include "core/Kommandozeile.h"
+#include "core/Runden.h"
+#include "core/Startbild.h"
+#include "core/UiPort.h"
+#include "core/Zusatzschriften.h"
+#include "core/ui/DialogAussehen.h"
+#include "core/ui/TDateiordnerForm.h"
+#include "core/ui/TInfoForm.h"
+#include "core/ui/TSchriftartForm.h"
+#include "core/ui/Zeigerformen.h"
+
+namespace kreidolin {
+
+namespace {
+
+constexpr int kKeinPunkt = -999999;
+
+const QString kStartInfoText = QStringLiteral(
+    "Um ein Kreidolin-Dokument anzuzeigen,\r\n\r\nrufen Sie das Menü \"Themenauswahl\" oder "
+    "\"Datei / Öffnen\" auf.\r\n\r\n\r\n\r\nFür einen neuen Tafelanschrieb\r\n\r\nklicken Sie "
+    "auf den Knopf \"Neues Blatt\" (rechts bei Tafelanschrieb).\r\n");
+constexpr Farbe kStartInfoFarbe = 0x6A6F6F;
+
+QString alsFarbe(Farbe f) {
+    return zuQColor(f).name();
+}
+
+// The start information: its text on a white card in the middle of the canvas, so that the
+// start picture stays visible around it.
+class StartInfoPanel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const QSize text =
+            fontMetrics()
+                .boundingRect(rect(), Qt::AlignCenter | Qt::TextWordWrap, this->text())
+                .size();
+        QRectF karte(QPointF(0, 0), QSizeF(text) + QSizeF(72, 56));
+        karte.moveCenter(QRectF(rect()).center());
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 28));
+        p.drawRoundedRect(karte.translated(3, 5), 16, 16);
+        p.setBrush(QColor(255, 255, 255, 232));
+        p.setPen(QPen(QColor(0xBB, 0x7D, 0x46, 90), 1.5));
+        p.drawRoundedRect(karte, 16, 16);
+        p.end();
+        QLabel::paintEvent(e);
+    }
+};
+
+} // namespace
+
+TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
+    : QMainWindow(parent), umgebung_(std::move(umgebung)), speicher_(umgebung_.einstellungsDatei) {
+    setObjectName(QStringLiteral("Form1"));
+
+    // Display check: a warning only, but "Nein" ends the program before anything else.
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QSize g = s->geometry().size();
+        if (const auto warnung = AnzeigeWarnung(g.width(), g.height(), s->depth()))
+            if (!umgebung_.ui.bestaetigung(*warnung)) {
+                startAbgebrochen_ = true;
+                return;
+            }
+    }
+
+    setWindowTitle(kProgrammTitel);
+    EinstellungenVorgeben(einst_, umgebung_.ordner);
+    dok_.Listenposition = -1;
+    NummerModus = 1;
+
+    zeigerformen_ = std::make_unique<Zeigerformen>();
+    ZusatzschriftenRegistrieren();
+    zufall_.seed(quint32(QDateTime::currentMSecsSinceEpoch() ^ QCoreApplication::applicationPid()));
+
+    startbild_ = Startbild();
+    dok_.Basisbild = startbild_;
+    farben_ = ProgrammFarbschema();
+    fensterErzeugen();
+    menueErzeugen();
+
+    ZoomStufe = 0;
+    ZoomFaktor = 1.0;
+    Ausschnitt = {0.0, 0.0, 1.0, 1.0};
+    if (const QScreen* s = QGuiApplication::primaryScreen(); s && s->size().height() > 0)
+        chronikBildBreite = runden(120.0 * s->size().width() / s->size().height());
+    schiebepuzzleErzeugen();
+
+    KopfZuruecksetzen(dok_);
+    dok_.ZuvorGezeigt.clear();
+    titelleisteAktualisieren();
+    ZeigerpositionenLoeschen();
+    ZeigerwerkzeugWaehlen();
+    aufteilen();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::fensterErzeugen() {
+    zentral_Pan = new QWidget(this);
+    zentral_Pan->setObjectName(QStringLiteral("ZentralPan"));
+    zentral_Pan->setAutoFillBackground(true);
+    QPalette pal = zentral_Pan->palette();
+    pal.setColor(QPalette::Window, zuQColor(farben_.umgebung));
+    zentral_Pan->setPalette(pal);
+    setCentralWidget(zentral_Pan);
+    zentral_Pan->installEventFilter(this);
+
+    TitelPan = new QWidget(zentral_Pan);
+    TitelPan->setObjectName(QStringLiteral("TitelPan"));
+    TitelPan->setAttribute(Qt::WA_StyledBackground, true);
+    const QColor u = zuQColor(farben_.umgebung);
+    TitelPan->setStyleSheet(
+        QStringLiteral("#TitelPan { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                       "stop:0 %1, stop:1 %2); }")
+            .arg(u.lighter(135).name(), u.darker(115).name()));
+    DokTitelLab = new QLabel(TitelPan);
+    DokTitelLab->setObjectName(QStringLiteral("DokTitelLab"));
+    DokTitelLab->setCursor(Qt::PointingHandCursor);
+    DokTitelLab->setStyleSheet(QStringLiteral("color: white; padding-left: 12px;"));
+    QFont f = DokTitelLab->font();
+    f.setPointSizeF(f.pointSizeF() * 1.35);
+    f.setBold(true);
+    DokTitelLab->setFont(f);
+    DokTitelLab->installEventFilter(this);
+    LogoImg = new QLabel(TitelPan);
+    LogoImg->setObjectName(QStringLiteral("LogoImg"));
+    LogoImg->setPixmap(QIcon(QStringLiteral(":/kreidolin/kreidolin.svg")).pixmap(32, 32));
+
+    LernKartPan = new QWidget(zentral_Pan);
+    LernKartPan->setObjectName(QStringLiteral("LernKartPan"));
+    LernKartPan->setAutoFillBackground(true);
+    QPalette weiss = LernKartPan->palette();
+    weiss.setColor(QPalette::Window, Qt::white);
+    LernKartPan->setPalette(weiss);
+    LernKartPicImg = new QLabel(LernKartPan);
+    LernKartPicImg->setObjectName(QStringLiteral("LernKartPicImg"));
+    LernKartPicImg->setAlignment(Qt::AlignCenter);
+    LernKartPicImg->installEventFilter(this);
+    StartInfoPan = new StartInfoPanel(LernKartPan);
+    StartInfoPan->setObjectName(QStringLiteral("StartInfoPan"));
+    StartInfoPan->setAlignment(Qt::AlignCenter);
+    StartInfoPan->setWordWrap(true);
+    StartInfoPan->setAttribute(Qt::WA_StyledBackground, true);
+    QFont infoSchrift = StartInfoPan->font();
+    infoSchrift.setPointSizeF(infoSchrift.pointSizeF() * 1.4);
+    StartInfoPan->setFont(infoSchrift);
+    StartInfoPan->hide();
+
+    WerkzeugPan = new QWidget(zentral_Pan);
+    WerkzeugPan->setObjectName(QStringLiteral("WerkzeugPan"));
+    WerkzeugPan->setAttribute(Qt::WA_StyledBackground, true);
+    WerkzeugPan->setStyleSheet(
+        QStringLiteral("#WerkzeugPan { background: %1; border-left: 1px solid %2; }")
+            .arg(alsFarbe(farben_.dialog), u.darker(120).name()));
+    KlappPan = new QPushButton(zentral_Pan);
+    KlappPan->setObjectName(QStringLiteral("KlappPan"));
+    KlappPan->setFlat(true);
+    KlappPan->setCursor(Qt::PointingHandCursor);
+    KlappPan->setStyleSheet(
+        QStringLiteral("#KlappPan { background: %1; color: %2; border: 1px solid %2; "
+                       "border-radius: 4px; font-weight: bold; font-size: 16px; }")
+            .arg(alsFarbe(kKnopfFarbe), u.darker(130).name()));
+    connect(KlappPan, &QPushButton::clicked, this, &TForm1::Werkzeugleisteklappen1Click);
+
+    resize(1076, 780);
+}
+
+void TForm1::menueErzeugen() {
+    auto eintrag = [this](QMenu* menue, const QString& name, const QString& text,
+                          void (TForm1::*handler)(), QKeySequence taste = {}) {
+        QAction* a = menue->addAction(text);
+        a->setObjectName(name);
+        if (!taste.isEmpty()) a->setShortcut(taste);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    datei->setObjectName(QStringLiteral("Datei1"));
+    Oeffnen1 = eintrag(datei, QStringLiteral("Oeffnen1"), QStringLiteral("Ö&ffnen..."),
+                       &TForm1::Oeffnen1Click, QKeySequence::Open);
+    Speichern1 = datei->addAction(QStringLiteral("&Speichern"));
+    Speichern1->setObjectName(QStringLiteral("Speichern1"));
+    Speichernunter1 = datei->addAction(QStringLiteral("Speichern &unter..."));
+    Speichernunter1->setObjectName(QStringLiteral("Speichernunter1"));
+    datei->addSeparator();
+    Tauschboerse1 = datei->addMenu(QStringLiteral("Tausch&börse"));
+    Tauschboerse1->setObjectName(QStringLiteral("Tauschboerse1"));
+    Tauschboerse1->addAction(QStringLiteral("Internet-&Tauschbörse öffnen..."));
+    Tauschboerse1->addAction(QStringLiteral("Aktuelles Dokument &hochladen..."));
+    Autorenfunktion1 = datei->addAction(QStringLiteral("&Autorenfunktion"));
+    Autorenfunktion1->setObjectName(QStringLiteral("Autorenfunktion1"));
+    datei->addSeparator();
+    eintrag(datei, QStringLiteral("Beenden1"), QStringLiteral("&Beenden"), &TForm1::Beenden1Click,
+            QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* anzeige = menuBar()->addMenu(QStringLiteral("An&zeige"));
+    anzeige->setObjectName(QStringLiteral("Anzeige1"));
+    eintrag(anzeige, QStringLiteral("Vollbild1"), QStringLiteral("&Vollbild"),
+            &TForm1::Vollbild1Click, QKeySequence(Qt::Key_F11));
+    eintrag(anzeige, QStringLiteral("Fenster1"), QStringLiteral("&Fenster"),
+            &TForm1::Fenster1Click);
+    eintrag(anzeige, QStringLiteral("Minimieren1"), QStringLiteral("&Minimieren"),
+            &TForm1::Minimieren1Click);
+
+    QMenu* optionen = menuBar()->addMenu(QStringLiteral("&Optionen"));
+    optionen->setObjectName(QStringLiteral("Optionen1"));
+    eintrag(optionen, QStringLiteral("Dateiordner1"), QStringLiteral("&Dateiordner..."),
+            &TForm1::Dateiordner1Click);
+    Schriftart1 = eintrag(optionen, QStringLiteral("Schriftart1"), QStringLiteral("Schrift&art..."),
+                          &TForm1::Schriftart1Click);
+    optionen->addSeparator();
+    QMenu* leiste = optionen->addMenu(QStringLiteral("&Werkzeugleiste"));
+    leiste->setObjectName(QStringLiteral("Werkzeugleiste1"));
+    auto* seiten = new QActionGroup(this);
+    WerkzeugleisteRechts1 = leiste->addAction(QStringLiteral("&Rechts"));
+    WerkzeugleisteRechts1->setObjectName(QStringLiteral("WerkzeugleisteRechts1"));
+    WerkzeugleisteLinks1 = leiste->addAction(QStringLiteral("&Links"));
+    WerkzeugleisteLinks1->setObjectName(QStringLiteral("WerkzeugleisteLinks1"));
+    for (QAction* a : {WerkzeugleisteRechts1, WerkzeugleisteLinks1}) {
+        a->setCheckable(true);
+        seiten->addAction(a);
+    }
+    WerkzeugleisteRechts1->setChecked(true);
+    connect(WerkzeugleisteRechts1, &QAction::triggered, this, [this] { WerkzeugleisteSeite(0); });
+    connect(WerkzeugleisteLinks1, &QAction::triggered, this, [this] { WerkzeugleisteSeite(1); });
+    Werkzeugleisteklappen1 =
+        eintrag(optionen, QStringLiteral("Werkzeugleisteklappen1"),
+                QStringLiteral("Werkzeugleiste zu&klappen"), &TForm1::Werkzeugleisteklappen1Click);
+
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    hilfe->setObjectName(QStringLiteral("Hilfe1"));
+    eintrag(hilfe, QStringLiteral("Inhalt1"), QStringLiteral("&Inhalt"), &TForm1::Inhalt1Click,
+            QKeySequence::HelpContents);
+    hilfe->addSeparator();
+    eintrag(hilfe, QStringLiteral("Info1"), QStringLiteral("&Info..."), &TForm1::Info1Click);
+}
+
+bool TForm1::event(QEvent* e) {
+    const bool ergebnis = QMainWindow::event(e);
+    // Some platforms never activate a window (offscreen, a busy desktop): the first show
+    // counts then.
+    // Run from the event loop, so that a message of this work opens over a window that is on
+    // the screen.
+    if (!ersteAktivierungGeplant_ && !startAbgebrochen_ &&
+        (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)) {
+        ersteAktivierungGeplant_ = true;
+        QTimer::singleShot(0, this, [this] {
+            ersteAktivierung();
+            ersteAktivierungErledigt_ = true;
+            LernKartPicImg->update();
+        });
+    }
+    return ergebnis;
+}
+
+void TForm1::ersteAktivierung() {
+    speicher_.laden();
+    EinstellungenLaden(einst_, speicher_, zufall_);
+    zentral_ = ZentraleVorgabenAnwenden(einst_, IniDatei::lesen(umgebung_.ordner.configIni));
+    dok_.Vorgaben = {einst_.DokSeitRatioArt, einst_.DokSeitRatioBreite, einst_.DokSeitRatioHoehe};
+    dok_.Header.SeitenModus = einst_.DokSeitRatioArt;
+    dok_.Header.SeitenBreite = einst_.DokSeitRatioBreite;
+    dok_.Header.SeitenHoehe = einst_.DokSeitRatioHoehe;
+    dok_.Schriftart = einst_.Schriftart;
+
+    protokollStartordner_ = einst_.ProtOrdner;
+
+    Speichern1->setEnabled(false);
+    Speichernunter1->setEnabled(false);
+    Tauschboerse1->setEnabled(false);
+    Autorenfunktion1->setEnabled(false);
+
+    ZoomStufe = 0;
+    ZoomFaktor = 1.0;
+    nummerierungAnwenden();
+    zeichenwerkzeugeVorgeben();
+    ZeigerwerkzeugWaehlen();
+    (einst_.WerkzeugPos == 0 ? WerkzeugleisteRechts1 : WerkzeugleisteLinks1)->setChecked(true);
+
+    lernansichtZeigen();
+
+    const StartAuswahl start = KommandozeileAuswerten(umgebung_.argumente, zentral_.Themenordner,
+                                                      umgebung_.ordner.programm);
+    themenordner_ = start.themenordner;
+    if (!start.startdokument.isEmpty()) {
+        startdokument_ = start.startdokument;
+        dokumentLesen(start.startdokument);
+    }
+    aktuellerOrdner_ = themenordner_;
+
+    StartInfoPan->setText(QString(kStartInfoText).replace(QStringLiteral("\r\n"), "\n"));
+    StartInfoPan->setStyleSheet(
+        QStringLiteral("#StartInfoPan { color: %1; background: transparent; }")
+            .arg(alsFarbe(kStartInfoFarbe)));
+    startInfoAktualisieren();
+
+    themenlisteLesen();
+}
+
+void TForm1::lernansichtZeigen() {
+    AnsichtModus = 2;
+    aufteilen();
+    for (QAction* a : {Oeffnen1, Schriftart1})
+        a->setEnabled(AnsichtModus == 2);
+    bildAnzeigen();
+    szeneAufbauen();
+}
+
+void TForm1::aufteilen() {
+    if (!zentral_Pan) return;
+    Aufteilungsvorgaben v;
+    v.flaeche = zentral_Pan->size();
+    v.titelSichtbar = AnsichtModus == 2;
+    v.werkzeugLinks = einst_.WerkzeugPos != 0;
+    v.geklappt = werkzeugleisteGeklappt_;
+    const Fensteraufteilung a = FensterAufteilen(v);
+    TitelPan->setGeometry(a.titelleiste);
+    TitelPan->setVisible(v.titelSichtbar);
+    DokTitelLab->setGeometry(a.titelPanel);
+    LogoImg->setGeometry(a.logo);
+    WerkzeugPan->setGeometry(a.werkzeugleiste);
+    WerkzeugPan->setVisible(a.werkzeugleisteSichtbar);
+    LernKartPan->setGeometry(a.lernKartPan);
+    LernKartPicImg->setGeometry(a.lernKartPicImg);
+    StartInfoPan->setGeometry(QRect(QPoint(0, 0), a.lernKartPan.size()));
+    KlappPan->setGeometry(a.klappKnopf);
+    const bool rechts = einst_.WerkzeugPos == 0;
+    // The arrow points where the tool bar will go.
+    KlappPan->setText(werkzeugleisteGeklappt_ == rechts ? QStringLiteral("‹")
+                                                        : QStringLiteral("›"));
+    const QString klappText = werkzeugleisteGeklappt_ ? QStringLiteral("Werkzeugleiste aufklappen")
+                                                      : QStringLiteral("Werkzeugleiste zuklappen");
+    KlappPan->setToolTip(klappText);
+    if (Werkzeugleisteklappen1)
+        Werkzeugleisteklappen1->setText(werkzeugleisteGeklappt_
+                                            ? QStringLiteral("Werkzeugleiste auf&klappen")
+                                            : QStringLiteral("Werkzeugleiste zu&klappen"));
+    KlappPan->raise();
+    bildAnzeigen();
+}
+
+void TForm1::bildAnzeigen() {
+    // Until the scene is built, the canvas shows the page's picture as it is, fitted.
+    const QImage& bild = dok_.Basisbild.isNull() ? startbild_ : dok_.Basisbild;
+    const QSize platz = LernKartPicImg->size();
+    if (bild.isNull() || platz.isEmpty()) return;
+    LernKartPicImg->setPixmap(
+        QPixmap::fromImage(bild.scaled(platz, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void TForm1::titelleisteAktualisieren() {
+    const Titeltexte t = TitelBerechnen(dok_, titelVerborgen_);
+    setWindowTitle(t.fenster);
+    DokTitelLab->setText(t.label);
+    DokTitelLab->setToolTip(t.hinweis);
+}
+
+void TForm1::startInfoAktualisieren() {
+    StartInfoPan->setVisible(!dok_.offen() && !StartInfoPan->text().isEmpty());
+    StartInfoPan->raise();
+    KlappPan->raise();
+}
+
+bool TForm1::dokumentLesen(const QString& pfad) {
+    return DokumentLesen(dok_, pfad, true, 0, umgebung_.ui, *this);
+}
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
+    if (objekt == zentral_Pan && e->type() == QEvent::Resize) {
+        if (AnsichtModus == 2)
+            lernansichtZeigen();
+        else
+            aufteilen();
+    } else if (objekt == DokTitelLab && e->type() == QEvent::MouseButtonPress)
+        DokTitelLabClick();
+    else if (objekt == LernKartPicImg && e->type() == QEvent::Paint && ersteAktivierungErledigt_ &&
+             !gezeichnetGemeldet_) {
+        gezeichnetGemeldet_ = true;
+        // Queued, so that the paint this event starts has finished.
+        QTimer::singleShot(0, this, &TForm1::erstmalsGezeichnet);
+    }
+    return QMainWindow::eventFilter(objekt, e);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_G && (e->modifiers() & Qt::ShiftModifier) &&
+        (e->modifiers() & Qt::AltModifier)) {
+        showNormal();
+        setGeometry(QRect(0, 0, 1076, 780));
+        move(0, 0);
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    if (ProgrammBeenden(dok_, umgebung_.ui, *this))
+        e->accept();
+    else
+        e->ignore();
+}
+
+void TForm1::Oeffnen1Click() {
+    if (!laufendeUebungAbbrechen()) return;
+    if (!SpeichernNachfrage(dok_, umgebung_.ui, [this] { return dokumentSpeichern(); })) return;
+    const QString ordner =
+        dok_.offen() ? QFileInfo(dok_.Header.Dateiname).absolutePath() : aktuellerOrdner_;
+    if (const auto pfad =
+            umgebung_.ui.dateiOeffnenWaehlen(kDokumentOeffnenTitel, kDokumentFilter, ordner)) {
+        dokumentLesen(*pfad);
+        themenlisteLesen();
+    }
+}
+
+void TForm1::Beenden1Click() {
+    close();
+}
+
+TDateiordnerForm& TForm1::dateiordnerForm() {
+    if (!dateiordnerForm_)
+        dateiordnerForm_ = std::make_unique<TDateiordnerForm>(umgebung_.ui, this);
+    return *dateiordnerForm_;
+}
+
+TSchriftartForm& TForm1::schriftartForm() {
+    if (!schriftartForm_) schriftartForm_ = std::make_unique<TSchriftartForm>(dok_, this);
+    return *schriftartForm_;
+}
+
+void TForm1::Dateiordner1Click() {
+    TDateiordnerForm& f = dateiordnerForm();
+    f.setOrdner({einst_.ChronikOrdner, einst_.ProtOrdner, einst_.BestListOrdner,
+                 einst_.TauschboerseOrdner, einst_.BilderGalerieOrdner});
+    if (f.exec() != QDialog::Accepted) return;
+    const OrdnerFelder o = f.ordner();
+    einst_.ChronikOrdner = o[ChronikFeld];
+    einst_.ProtOrdner = o[ProtokollFeld];
+    einst_.BestListOrdner = o[BestenlistenFeld];
+    einst_.TauschboerseOrdner = o[TauschboerseFeld];
+    einst_.BilderGalerieOrdner = o[GalerieFeld];
+    protokollStartordner_ = einst_.ProtOrdner;
+}
+
+void TForm1::Schriftart1Click() {
+    if (schriftartForm().exec() == QDialog::Accepted && AnsichtModus == 2) szeneAufbauen();
+}
+
+void TForm1::Inhalt1Click() {
+    const QString ziel =
+        QStringLiteral("file://") + umgebung_.ordner.hilfe + QStringLiteral("index.html");
+    if (!umgebung_.ui.mitSystemOeffnen(ziel))
+        umgebung_.ui.fehler(
+            QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden. Sie benötigen einen "
+                           "Webbrowser (z.B. Internet Explorer) um dieses Dokument anzusehen.")
+                .arg(ziel));
+}
+
+void TForm1::Info1Click() {
+    if (!infoForm_)
+        infoForm_ = std::make_unique<TInfoForm>(kProgrammTitel, umgebung_.version, this);
+    infoForm_->exec();
+}
+
+void TForm1::Vollbild1Click() {
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    showMaximized();
+    raise();
+    activateWindow();
+    aufteilen();
+}
+
+void TForm1::Fenster1Click() {
+    setWindowFlag(Qt::FramelessWindowHint, false);
+    showMaximized();
+    raise();
+    activateWindow();
+    aufteilen();
+}
+
+void TForm1::Minimieren1Click() {
+    showMinimized();
+}
+
+void TForm1::WerkzeugleisteSeite(int werkzeugPos) {
+    einst_.WerkzeugPos = werkzeugPos;
+    (werkzeugPos == 0 ? WerkzeugleisteRechts1 : WerkzeugleisteLinks1)->setChecked(true);
+    if (AnsichtModus == 2) lernansichtZeigen();
+}
+
+void TForm1::Werkzeugleisteklappen1Click() {
+    werkzeugleisteGeklappt_ = !werkzeugleisteGeklappt_;
+    if (AnsichtModus == 2) lernansichtZeigen();
+}
+
+void TForm1::DokTitelLabClick() {
+    titelVerborgen_ = !titelVerborgen_;
+    titelleisteAktualisieren();
+}
+
+void TForm1::ZeigerwerkzeugWaehlen() {
+    Werkzeug = 1;
+    LernKartPicImg->setCursor(Qt::ArrowCursor);
+}
+
+void TForm1::AlsAktuellZeigen() {
+    themenordner_ = QFileInfo(dok_.Header.Dateiname).absolutePath() + QLatin1Char('/');
+    startInfoAktualisieren();
+    titelleisteAktualisieren();
+    lernansichtZeigen();
+}
+
+void TForm1::ZeigerpositionenLoeschen() {
+    LetzterPunkt = QPoint(kKeinPunkt, kKeinPunkt);
+    Ankerpunkt = QPoint(kKeinPunkt, kKeinPunkt);
+}
+
+void TForm1::DokumentGeschlossen() {
+    dok_.Basisbild = startbild_;
+    titelleisteAktualisieren();
+    startInfoAktualisieren();
+    bildAnzeigen();
+}
+
+bool TForm1::laufendeUebungAbbrechen() {
+    // The exercise engine asks here once exercises and the sliding puzzle can run.
+    return true;
+}
+
+void TForm1::netzAbbruchMelden() {
+    // The network exercise reports a participant's abort here once it exists.
+}
+
+bool TForm1::dokumentSpeichern() {
+    QString pfad = dok_.Header.Dateiname;
+    if (pfad.isEmpty()) {
+        const auto gewaehlt = umgebung_.ui.dateiSpeichernWaehlen(
+            kDokumentSpeichernTitel, kDokumentFilter, kDokumentEndung, aktuellerOrdner_);
+        if (!gewaehlt) return false;
+        pfad = *gewaehlt;
+    }
+    return DokumentSchreiben(dok_, pfad, true, umgebung_.ui, *this);
+}
+
+bool TForm1::chronikFragen() {
+    // The whiteboard's chronicle asks about this run's screenshots here once it exists.
+    return true;
+}
+
+void TForm1::freigeben() {
+    for (QImage* bild : {&Szenenbild, &SzenenbildRein, &Hintergrundbild, &Statikbild, &Markerebene})
+        *bild = QImage();
+    netzwerkAufraeumen();
+    einst_.Schriftart = dok_.Schriftart;
+    if (!EinstellungenSpeichern(einst_, speicher_, umgebung_.geheim))
+        MeldeNichtGeschrieben(umgebung_.ui, speicher_.dateipfad());
+}
+
+} // namespace kreidolin

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QRandomGenerator>
+#include <memory>
+
+#include "app/Fensteraufteilung.h"
+#include "app/Startumgebung.h"
+#include "core/DRechteck.h"
+#include "core/Dekorbilder.h"
+#include "core/Dokument.h"
+#include "core/DokumentUmgebung.h"
+#include "core/Einstellungen.h"
+#include "core/EinstellungsSpeicher.h"
+#include "core/Herunterfahren.h"
+#include "core/ZentraleVorgaben.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace kreidolin {
+
+class TDateiordnerForm;
+class TInfoForm;
+class TSchriftartForm;
+class Zeigerformen;
+
+// The main window: owns the open document, the settings and the view state for the whole run
+// and wires the menus and controls to the code that does the work.
+class TForm1 : public QMainWindow, public DokumentUmgebung, public BeendenSchritte {
+    Q_OBJECT
+public:
+    explicit TForm1(Startumgebung umgebung, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // True when the user chose not to start on an unsuitable display.
+    bool startAbgebrochen() const { return startAbgebrochen_; }
+    bool ersteAktivierungErledigt() const { return ersteAktivierungErledigt_; }
+
+    const Dokument& dokument() const { return dok_; }
+    const Einstellungen& einstellungen() const { return einst_; }
+    const QString& themenordner() const { return themenordner_; }
+    const QString& aktuellerOrdner() const { return aktuellerOrdner_; }
+    const QString& startdokument() const { return startdokument_; }
+    const QString& protokollStartordner() const { return protokollStartordner_; }
+    int ansichtModus() const { return AnsichtModus; }
+    int werkzeug() const { return Werkzeug; }
+    const Zeigerformen& zeigerformen() const { return *zeigerformen_; }
+    const Farbschema& farbschema() const { return farben_; }
+
+    // The windows made on first use and kept for the run.
+    TDateiordnerForm& dateiordnerForm();
+    TSchriftartForm& schriftartForm();
+
+    // The menu entries' handlers.
+    void Oeffnen1Click();
+    void Beenden1Click();
+    void Dateiordner1Click();
+    void Schriftart1Click();
+    void Inhalt1Click();
+    void Info1Click();
+    void Vollbild1Click();
+    void Fenster1Click();
+    void Minimieren1Click();
+    void WerkzeugleisteSeite(int werkzeugPos);
+    void Werkzeugleisteklappen1Click();
+    void DokTitelLabClick();
+
+signals:
+    // The window was painted for the first time after its first activation's work.
+    void erstmalsGezeichnet();
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+    // Reading and writing a document.
+    void ZeigerwerkzeugWaehlen() override;
+    void AlsAktuellZeigen() override;
+    void ZeigerpositionenLoeschen() override;
+    void DokumentGeschlossen() override;
+
+    // Closing the program.
+    bool laufendeUebungAbbrechen() override;
+    void netzAbbruchMelden() override;
+    bool dokumentSpeichern() override;
+    bool chronikFragen() override;
+    void freigeben() override;
+
+private:
+    void fensterErzeugen();
+    void menueErzeugen();
+    void ersteAktivierung();
+    void lernansichtZeigen();
+    void aufteilen();
+    void titelleisteAktualisieren();
+    void startInfoAktualisieren();
+    void bildAnzeigen();
+    bool dokumentLesen(const QString& pfad);
+
+    // Filled by the parts of the program that come later; each one says which.
+    void szeneAufbauen() {}            // scene building: the page with its objects
+    void nummerierungAnwenden() {}     // numbering of the query fields in the current mode
+    void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
+    void themenlisteLesen() {}         // topic navigation: the folder's documents in the menu
+    void schiebepuzzleErzeugen() {}    // the sliding puzzle
+    void netzwerkAufraeumen() {}       // network exercise: mailslots, timer, a teacher's files
+
+    Startumgebung umgebung_;
+    bool startAbgebrochen_ = false;
+    bool ersteAktivierungGeplant_ = false;
+    bool ersteAktivierungErledigt_ = false;
+    bool gezeichnetGemeldet_ = false;
+
+    // The state of the run.
+    Dokument dok_;
+    Einstellungen einst_;
+    EinstellungsSpeicher speicher_;
+    ZentraleWerte zentral_;
+    QRandomGenerator zufall_;
+    Farbschema farben_;
+    std::unique_ptr<Zeigerformen> zeigerformen_;
+    QImage startbild_;
+
+    int AnsichtModus = 2;
+    int Werkzeug = 1;
+    int NummerModus = 1;
+    int ZoomStufe = 0;
+    double ZoomFaktor = 1.0;
+    DRechteck Ausschnitt{0.0, 0.0, 1.0, 1.0};
+    QPoint LetzterPunkt, Ankerpunkt;
+    int chronikBildHoehe = 120;
+    int chronikBildBreite = 0;
+    bool titelVerborgen_ = false;
+    bool werkzeugleisteGeklappt_ = false;
+    QString themenordner_, aktuellerOrdner_, startdokument_, protokollStartordner_;
+
+    // Scene bitmaps; scene building gives them their content.
+    QImage Szenenbild, SzenenbildRein, Hintergrundbild, Statikbild, Markerebene;
+
+    // Controls.
+    QWidget* zentral_Pan = nullptr;
+    QWidget* TitelPan = nullptr;
+    QLabel* DokTitelLab = nullptr;
+    QLabel* LogoImg = nullptr;
+    QWidget* WerkzeugPan = nullptr;
+    QPushButton* KlappPan = nullptr;
+    QWidget* LernKartPan = nullptr;
+    QLabel* LernKartPicImg = nullptr;
+    QLabel* StartInfoPan = nullptr;
+
+    QAction* Oeffnen1 = nullptr;
+    QAction* Speichern1 = nullptr;
+    QAction* Speichernunter1 = nullptr;
+    QMenu* Tauschboerse1 = nullptr;
+    QAction* Autorenfunktion1 = nullptr;
+    QAction* Schriftart1 = nullptr;
+    QAction* WerkzeugleisteRechts1 = nullptr;
+    QAction* WerkzeugleisteLinks1 = nullptr;
+    QAction* Werkzeugleisteklappen1 = nullptr;
+
+    std::unique_ptr<TDateiordnerForm> dateiordnerForm_;
+    std::unique_ptr<TSchriftartForm> schriftartForm_;
+    std::unique_ptr<TInfoForm> infoForm_;
+};
+
+} // namespace kreidolin

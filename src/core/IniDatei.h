@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <optional>
+
+namespace kreidolin {
+
+// A read-only INI file with sections. Section and key names are compared without regard to
+// case; of two equal keys in one section the first counts. A file written on Windows (1252) is
+// read as well as a UTF-8 one.
+class IniDatei {
+public:
+    // A missing or unreadable file is an empty one.
+    static IniDatei lesen(const QString& pfad);
+    static IniDatei ausBytes(const QByteArray& inhalt);
+
+    std::optional<QString> wert(const QString& abschnitt, const QString& schluessel) const;
+    bool leer() const { return werte_.isEmpty(); }
+
+private:
+    QHash<QString, QString> werte_; // "abschnitt\nschluessel" in lower case
+};
+
+} // namespace kreidolin

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kreidolin {
+
+// What the command line decides at start: the topic folder (ending in '/') and the document to
+// open, if any.
+struct StartAuswahl {
+    QString themenordner;
+    QString startdokument; // absolute path; empty = none
+};
+
+// `argumente` without the program name. The first argument is a folder (it becomes the topic
+// folder) or a document (its folder becomes the topic folder, the document is opened). Without
+// one, the start-topic folder of the central defaults, else the program folder.
+StartAuswahl KommandozeileAuswerten(const QStringList& argumente, const QString& startThemenordner,
+                                    const QString& programmordner);
+
+} // namespace kreidolin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace kreidolin {
+
+struct Einstellungen;
+class IniDatei;
+
+// Values of the central defaults file that are not stored settings.
+struct ZentraleWerte {
+    QString Themenordner; // start topic folder; empty = none
+    // The web client's proxy and the platform's terms flag: carried only.
+    QString ProxyServer;
+    int ProxyPort = 0;
+    QString ProxyBenutzer;
+    QString ProxyPasswort;
+    bool TauschboerseAgbAkzeptiert = false;
+};
+
+// Applies "config.ini" over the user's values: every section whose switch "<Section>DefZentral"
+// is non-zero replaces each value whose key is present. Booleans are integers, percentages and
+// other floats use the decimal separator of `locale` (a "." is understood too). A value that is
+// no number keeps the current one.
+ZentraleWerte ZentraleVorgabenAnwenden(Einstellungen& e, const IniDatei& ini,
+                                       const QLocale& locale = QLocale::system());
+
+} // namespace kreidolin

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+namespace kreidolin {
+
+// Fonts that documents name but the system's font configuration does not list, such as the
+// Wingdings of the Wine fonts; registers each that exists with the application and returns the
+// families it added.
+QStringList ZusatzschriftenRegistrieren(const QStringList& dateien = {
+                                            QStringLiteral("/usr/share/wine/fonts/wingding.ttf")});
+
+} // namespace kreidolin

@@ -1,0 +1,215 @@
+#include "core/ui/QtUiPort.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QThread>
+#include <QUrl>
+
+#include "core/ui/DialogAussehen.h"
+#include "core/ui/StatusFenster.h"
+
+namespace kreidolin {
+
+namespace {
+
+const QString kJa = QStringLiteral("Ja");
+const QString kNein = QStringLiteral("Nein");
+const QString kAbbrechen = QStringLiteral("Abbrechen");
+const QString kOk = QStringLiteral("OK");
+
+// The program's texts separate lines with CR LF; a box needs only LF.
+QString zeilen(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+// A message box in the look of the program's dialogs.
+class Meldung : public QMessageBox {
+public:
+    Meldung(Icon symbol, const QString& titel, const QString& text, QWidget* eltern)
+        : QMessageBox(symbol, titel, zeilen(text), NoButton, eltern) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, zuQColor(ProgrammFarbschema().dialog));
+        setPalette(pal);
+        KnoepfeEinfaerben(*this);
+        // Room for the picture's decorated border.
+        setContentsMargins(14, 10, 14, 8);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        HintergrundZeichnen(p, rect(), Hintergrund::Dialog);
+    }
+    void showEvent(QShowEvent* e) override {
+        KnoepfeEinfaerben(*this);
+        QMessageBox::showEvent(e);
+    }
+};
+
+void box(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel, const QString& text) {
+    Meldung m(symbol, titel, text, eltern);
+    m.addButton(kOk, QMessageBox::AcceptRole);
+    m.exec();
+}
+
+} // namespace
+
+QtUiPort::QtUiPort() {
+    uhr_.start();
+}
+
+QtUiPort::~QtUiPort() = default;
+
+QWidget* QtUiPort::eltern() const {
+    if (QWidget* aktiv = QApplication::activeModalWidget()) return aktiv;
+    return hauptfenster_.data();
+}
+
+void QtUiPort::information(const QString& text) {
+    box(eltern(), QMessageBox::Information, QStringLiteral("Information"), text);
+}
+
+void QtUiPort::warnung(const QString& text) {
+    box(eltern(), QMessageBox::Warning, QStringLiteral("Warnung"), text);
+}
+
+void QtUiPort::fehler(const QString& text) {
+    box(eltern(), QMessageBox::Critical, QStringLiteral("Fehler"), text);
+}
+
+bool QtUiPort::bestaetigung(const QString& text) {
+    Meldung m(QMessageBox::Question, QStringLiteral("Bestätigung"), text, eltern());
+    QPushButton* ja = m.addButton(kJa, QMessageBox::YesRole);
+    m.addButton(kNein, QMessageBox::NoRole);
+    m.setDefaultButton(ja);
+    m.exec();
+    return m.clickedButton() == ja;
+}
+
+Antwort QtUiPort::frageJaNeinAbbrechen(const QString& text) {
+    Meldung m(QMessageBox::Question, QStringLiteral("Bestätigung"), text, eltern());
+    QPushButton* ja = m.addButton(kJa, QMessageBox::YesRole);
+    QPushButton* nein = m.addButton(kNein, QMessageBox::NoRole);
+    QPushButton* abbrechen = m.addButton(kAbbrechen, QMessageBox::RejectRole);
+    m.setDefaultButton(ja);
+    m.setEscapeButton(abbrechen);
+    m.exec();
+    if (m.clickedButton() == ja) return Antwort::Ja;
+    if (m.clickedButton() == nein) return Antwort::Nein;
+    return Antwort::Abbrechen;
+}
+
+bool QtUiPort::frageMitKnoepfen(const QString& titel, const QString& text, const QString& ja,
+                                const QString& nein) {
+    Meldung m(QMessageBox::Question, titel, text, eltern());
+    QPushButton* jaKnopf = m.addButton(ja, QMessageBox::YesRole);
+    QPushButton* neinKnopf = m.addButton(nein, QMessageBox::NoRole);
+    m.setDefaultButton(jaKnopf);
+    m.setEscapeButton(neinKnopf);
+    m.exec();
+    return m.clickedButton() == jaKnopf;
+}
+
+std::optional<QString> QtUiPort::texteingabe(const QString& titel, const QString& aufforderung,
+                                             const QString& vorgabe, bool verdeckt) {
+    QInputDialog d(eltern());
+    d.setWindowTitle(titel);
+    d.setLabelText(zeilen(aufforderung));
+    d.setTextValue(vorgabe);
+    d.setTextEchoMode(verdeckt ? QLineEdit::Password : QLineEdit::Normal);
+    d.setOkButtonText(kOk);
+    d.setCancelButtonText(kAbbrechen);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return d.textValue();
+}
+
+QString QtUiPort::QtFilter(const QString& filter) {
+    const QStringList teile = filter.split(QLatin1Char('|'));
+    QStringList qt;
+    for (int i = 0; i + 1 < teile.size(); i += 2) {
+        const QString muster = QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        qt << (teile[i].contains(QLatin1Char('(')) ? teile[i] : teile[i] + " (" + muster + ")");
+    }
+    return qt.join(QStringLiteral(";;"));
+}
+
+std::optional<QString> QtUiPort::dateiOeffnenWaehlen(const QString& titel, const QString& filter,
+                                                     const QString& ordner) {
+    const QString pfad = QFileDialog::getOpenFileName(eltern(), titel, ordner, QtFilter(filter));
+    if (pfad.isEmpty()) return std::nullopt;
+    return pfad;
+}
+
+std::optional<QString> QtUiPort::dateiSpeichernWaehlen(const QString& titel, const QString& filter,
+                                                       const QString& standardEndung,
+                                                       const QString& vorschlag) {
+    QFileDialog d(eltern(), titel, vorschlag, QtFilter(filter));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setDefaultSuffix(standardEndung);
+    if (!vorschlag.isEmpty() && !QFileInfo(vorschlag).isDir()) d.selectFile(vorschlag);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return d.selectedFiles().first();
+}
+
+std::optional<QString> QtUiPort::ordnerWaehlen(const QString& titel, const QString& ordner) {
+    const QString pfad = QFileDialog::getExistingDirectory(eltern(), titel, ordner);
+    if (pfad.isEmpty()) return std::nullopt;
+    return pfad.endsWith(QLatin1Char('/')) ? pfad : pfad + QLatin1Char('/');
+}
+
+bool QtUiPort::mitSystemOeffnen(const QString& ziel) {
+    const QUrl url = ziel.contains(QStringLiteral("://")) ? QUrl(ziel) : QUrl::fromLocalFile(ziel);
+    return QDesktopServices::openUrl(url);
+}
+
+void QtUiPort::tonAbspielen(const QString& wavPfad) {
+    // One effect at a time: a new sound replaces the one still playing. A machine without
+    // a sound device simply stays silent.
+    if (!ton_) ton_ = std::make_unique<QSoundEffect>();
+    ton_->stop();
+    ton_->setSource(QUrl::fromLocalFile(wavPfad));
+    ton_->play();
+}
+
+void QtUiPort::warten(int millisekunden, bool ruhig) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < millisekunden) {
+        if (ruhig)
+            QThread::msleep(std::min<qint64>(10, millisekunden - t.elapsed()));
+        else
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    }
+}
+
+void QtUiPort::warteCursor(bool an) {
+    if (an)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtUiPort::statusZeigen(const QString& text) {
+    if (!status_) status_ = std::make_unique<StatusFenster>();
+    status_->zeigen(text);
+}
+
+void QtUiPort::statusVerbergen() {
+    if (status_) status_->verbergen();
+}
+
+} // namespace kreidolin

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "app/Fensteraufteilung.h"
+#include "app/Titelleiste.h"
+#include "core/Dokument.h"
+
+using namespace kreidolin;
+
+TEST(Fensteraufteilung, ToolBarOnEitherSideWithTheCanvasBeside) {
+    Aufteilungsvorgaben v;
+    v.flaeche = {1000, 700};
+    v.titelHoehe = 40;
+
+    const Fensteraufteilung rechts = FensterAufteilen(v);
+    EXPECT_EQ(rechts.werkzeugleiste, QRect(882, 40, 118, 660));
+    EXPECT_EQ(rechts.lernKartPan, QRect(0, 40, 882, 660));
+    EXPECT_EQ(rechts.lernKartPicImg, QRect(0, 0, 865, 660));
+    EXPECT_EQ(rechts.klappKnopf.left(), 1000 - 24);
+
+    v.werkzeugLinks = true;
+    const Fensteraufteilung links = FensterAufteilen(v);
+    EXPECT_EQ(links.werkzeugleiste, QRect(8, 40, 110, 660));
+    EXPECT_EQ(links.lernKartPan, QRect(118, 40, 882, 660));
+    EXPECT_EQ(links.klappKnopf.left(), 8);
+}
+
+TEST(Fensteraufteilung, AFoldedToolBarLeavesTheWholeWidthToTheCanvas) {
+    Aufteilungsvorgaben v;
+    v.flaeche = {1000, 700};
+    v.geklappt = true;
+    const Fensteraufteilung a = FensterAufteilen(v);
+    EXPECT_FALSE(a.werkzeugleisteSichtbar);
+    EXPECT_EQ(a.lernKartPan.width(), 1000);
+    EXPECT_EQ(a.lernKartPicImg.width(), 983);
+    EXPECT_EQ(a.klappKnopf.left(), 976); // the fold button stays where it was
+}
+
+TEST(Fensteraufteilung, ToolBarKeepsItsMinimumHeightAndTheLogoItsPlace) {
+    Aufteilungsvorgaben v;
+    v.flaeche = {1000, 500};
+    v.titelHoehe = 44;
+    v.logoGroesse = {32, 32};
+    const Fensteraufteilung a = FensterAufteilen(v);
+    EXPECT_EQ(a.werkzeugleiste.height(), 625);
+    EXPECT_EQ(a.lernKartPan.height(), 456);
+    EXPECT_EQ(a.logo.right(), 1000 - 9 - 1);
+    EXPECT_EQ(a.titelPanel.right() + 1, a.logo.left() - 5);
+
+    v.titelSichtbar = false;
+    EXPECT_EQ(FensterAufteilen(v).lernKartPan.top(), 0);
+}
+
+TEST(Titelleiste, CaptionAndLabelFollowTheDocument) {
+    Dokument dok;
+    Titeltexte t = TitelBerechnen(dok, false);
+    EXPECT_EQ(t.fenster, "Kreidolin - Basissystem");
+    EXPECT_EQ(t.label, " (ohne Titel)");
+    EXPECT_EQ(t.hinweis, "Titel verbergen");
+
+    dok.Header.Dateiname = "/themen/Tiere.kdl";
+    dok.Header.titel = "Tiere im Wald";
+    dok.Listenposition = 4;
+    t = TitelBerechnen(dok, false);
+    EXPECT_EQ(t.fenster, "Kreidolin - Basissystem - /themen/Tiere.kdl");
+    EXPECT_EQ(t.label, "(5) Tiere im Wald");
+
+    t = TitelBerechnen(dok, true);
+    EXPECT_EQ(t.label, "(5) ?");
+    EXPECT_EQ(t.hinweis, "Titel anzeigen");
+}

@@ -1,0 +1,311 @@
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/ui/TForm1.h"
+#include "core/DokumentDatei.h"
+#include "core/ui/TDateiordnerForm.h"
+#include "core/ui/TSchriftartForm.h"
+#include "support/FakeGeheimSpeicher.h"
+#include "support/FakeUiPort.h"
+
+using namespace kreidolin;
+using kreidolin::test::FakeGeheimSpeicher;
+using kreidolin::test::FakeUiPort;
+
+namespace {
+
+const QString kStartInfo = QStringLiteral(
+    "Um ein Kreidolin-Dokument anzuzeigen,\n\nrufen Sie das Menü \"Themenauswahl\" oder "
+    "\"Datei / Öffnen\" auf.\n\n\n\nFür einen neuen Tafelanschrieb\n\nklicken Sie auf den "
+    "Knopf \"Neues Blatt\" (rechts bei Tafelanschrieb).\n");
+
+// A program folder of its own with a settings file and, where a test wants it, config.ini.
+class TForm1Fixture : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    FakeUiPort ui;
+    FakeGeheimSpeicher geheim;
+    std::unique_ptr<TForm1> form;
+
+    QString programm() const { return dir.path() + "/programm/"; }
+    QString einstellungsDatei() const { return dir.path() + "/Kreidolin.ini"; }
+
+    void SetUp() override { QDir().mkpath(programm() + "hilfe"); }
+
+    void datei(const QString& pfad, const QByteArray& inhalt) {
+        QDir().mkpath(QFileInfo(pfad).absolutePath());
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+
+    // Answers the display check of a small screen with "Ja" and the message queue as given.
+    void anzeigeAntworten(bool ja = true) {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        if (s->geometry().width() < 960 || s->geometry().height() < 720)
+            ui.bestaetigungen.push_back(ja);
+    }
+
+    TForm1& starten(const QStringList& argumente = {}) {
+        anzeigeAntworten();
+        const Arbeitsordner o = ArbeitsordnerBestimmen(programm(), true, "", dir.path() + "/x");
+        form = std::make_unique<TForm1>(
+            Startumgebung{ui, geheim, o, einstellungsDatei(), argumente, "2.19"});
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return form->ersteAktivierungErledigt(); }));
+        ui.meldungen.clear();
+        return *form;
+    }
+
+    QString dokumentAnlegen(const QString& name, const QString& titel) {
+        Dokument d;
+        d.Header.titel = titel;
+        d.Basisbild = QImage(40, 30, QImage::Format_ARGB32);
+        d.Basisbild.fill(Qt::red);
+        DokumentUmgebung u;
+        FakeUiPort stumm;
+        const QString pfad = dir.path() + "/themen/" + name;
+        QDir().mkpath(dir.path() + "/themen");
+        EXPECT_TRUE(DokumentSchreiben(d, pfad, false, stumm, u));
+        return pfad;
+    }
+
+    template <typename T> T* kind(const char* name) {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+};
+
+} // namespace
+
+TEST_F(TForm1Fixture, AnUnsuitableDisplayWarnsAndNoEndsTheStart) {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (s->geometry().width() >= 960 && s->geometry().height() >= 720)
+        GTEST_SKIP() << "the test screen is large enough";
+    ui.bestaetigungen = {false};
+    const Arbeitsordner o = ArbeitsordnerBestimmen(programm(), true, "", dir.path());
+    TForm1 f(Startumgebung{ui, geheim, o, einstellungsDatei(), {}, "2.19"});
+    EXPECT_TRUE(f.startAbgebrochen());
+    ASSERT_EQ(ui.meldungen.size(), 1u);
+    EXPECT_TRUE(ui.meldungen[0].text.contains(QStringLiteral("- Auflösung: %1 x %2 Pixel")
+                                                  .arg(s->geometry().width())
+                                                  .arg(s->geometry().height())));
+    EXPECT_NE(f.windowTitle(), "Kreidolin - Basissystem");
+}
+
+TEST_F(TForm1Fixture, FirstActivationLoadsSettingsAppliesCentralDefaultsAndShowsStartInfo) {
+    datei(einstellungsDatei(), "[General]\nOpt-Sound=1\nOpt-WerkzeugPos=1\n"
+                               "Opt-ProtOrdner=/srv/protokolle/\n");
+    datei(programm() + "config.ini", "[Optionen]\nOptionenDefZentral=1\nTonausgabe=0\n");
+    TForm1& f = starten();
+
+    EXPECT_EQ(f.windowTitle(), "Kreidolin - Basissystem");
+    EXPECT_FALSE(f.einstellungen().OptSound);
+    EXPECT_EQ(f.einstellungen().WerkzeugPos, 1);
+    EXPECT_EQ(kind<QWidget>("WerkzeugPan")->x(), 8);
+    EXPECT_EQ(f.protokollStartordner(), "/srv/protokolle/");
+    EXPECT_EQ(f.themenordner(), programm());
+    EXPECT_EQ(f.aktuellerOrdner(), programm());
+    EXPECT_EQ(f.ansichtModus(), 2);
+    EXPECT_EQ(f.werkzeug(), 1);
+
+    auto* info = kind<QLabel>("StartInfoPan");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->text(), kStartInfo);
+    EXPECT_TRUE(info->styleSheet().contains("#6f6f6a")) << info->styleSheet().toStdString();
+    EXPECT_EQ(info->size(), kind<QWidget>("LernKartPan")->size());
+    EXPECT_EQ(kind<QLabel>("DokTitelLab")->text(), " (ohne Titel)");
+    EXPECT_FALSE(kind<QAction>("Speichern1")->isEnabled());
+    EXPECT_FALSE(kind<QAction>("Speichernunter1")->isEnabled());
+    EXPECT_FALSE(kind<QAction>("Autorenfunktion1")->isEnabled());
+    EXPECT_TRUE(ui.meldungen.empty());
+}
+
+TEST_F(TForm1Fixture, TheStartTopicFolderOfTheCentralDefaultsApplies) {
+    datei(programm() + "config.ini", "[Start]\nThemenordner=/srv/themen\n");
+    EXPECT_EQ(starten().themenordner(), "/srv/themen/");
+}
+
+TEST_F(TForm1Fixture, ACommandLineFolderBecomesTheTopicFolder) {
+    QDir().mkpath(dir.path() + "/themen");
+    TForm1& f = starten({dir.path() + "/themen"});
+    EXPECT_EQ(f.themenordner(), dir.path() + "/themen/");
+    EXPECT_EQ(f.startdokument(), "");
+    EXPECT_TRUE(kind<QLabel>("StartInfoPan")->isVisible());
+}
+
+TEST_F(TForm1Fixture, ACommandLineDocumentIsOpenedAndItsFolderListed) {
+    const QString pfad = dokumentAnlegen("Wald.kdl", "Tiere im Wald");
+    TForm1& f = starten({pfad});
+    EXPECT_EQ(f.dokument().Header.Dateiname, pfad);
+    EXPECT_EQ(f.dokument().Header.titel, "Tiere im Wald");
+    EXPECT_EQ(f.startdokument(), pfad);
+    EXPECT_EQ(f.themenordner(), dir.path() + "/themen/");
+    EXPECT_EQ(f.windowTitle(), "Kreidolin - Basissystem - " + pfad);
+    EXPECT_EQ(kind<QLabel>("DokTitelLab")->text(), " Tiere im Wald");
+    EXPECT_FALSE(kind<QLabel>("StartInfoPan")->isVisible());
+}
+
+TEST_F(TForm1Fixture, AMissingCommandLineDocumentIsReportedAndTheStartInfoStays) {
+    anzeigeAntworten();
+    const Arbeitsordner o = ArbeitsordnerBestimmen(programm(), true, "", dir.path());
+    form = std::make_unique<TForm1>(Startumgebung{
+        ui, geheim, o, einstellungsDatei(), {dir.path() + "/themen/Fehlt.kdl"}, "2.19"});
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->ersteAktivierungErledigt(); }));
+    EXPECT_EQ(ui.texte("fehler"),
+              QStringList({"Die Datei \"" + dir.path() + "/themen/Fehlt.kdl\" existiert nicht."}));
+    EXPECT_FALSE(form->dokument().offen());
+    EXPECT_TRUE(kind<QLabel>("StartInfoPan")->isVisible());
+    EXPECT_EQ(form->themenordner(), dir.path() + "/themen/");
+}
+
+TEST_F(TForm1Fixture, TheFirstPaintAfterActivationIsAnnounced) {
+    anzeigeAntworten();
+    const Arbeitsordner o = ArbeitsordnerBestimmen(programm(), true, "", dir.path());
+    form = std::make_unique<TForm1>(Startumgebung{ui, geheim, o, einstellungsDatei(), {}, "2.19"});
+    QSignalSpy gezeichnet(form.get(), &TForm1::erstmalsGezeichnet);
+    form->show();
+    EXPECT_TRUE(gezeichnet.wait(2000));
+    QTest::qWait(50);
+    EXPECT_EQ(gezeichnet.count(), 1);
+}
+
+TEST_F(TForm1Fixture, KeepWorkingCancelsTheClosingAndWritesNothing) {
+    TForm1& f = starten();
+    ui.bestaetigungen = {false};
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(ui.texte(), QStringList({"Programm beenden?"}));
+    EXPECT_FALSE(QFile::exists(einstellungsDatei()));
+}
+
+TEST_F(TForm1Fixture, ClosingSavesEveryMergedSetting) {
+    datei(einstellungsDatei(), "[General]\nOpt-Sound=1\nTB-Kennwort=klartext\n");
+    datei(programm() + "config.ini", "[Optionen]\nOptionenDefZentral=1\nTonausgabe=0\n");
+    TForm1& f = starten();
+    ui.bestaetigungen = {true};
+    EXPECT_TRUE(f.close());
+    QSettings gespeichert(einstellungsDatei(), QSettings::IniFormat);
+    EXPECT_EQ(gespeichert.value("Opt-Sound").toInt(), 0);
+    EXPECT_EQ(gespeichert.value("Opt-ChronikOrdner").toString(), programm() + "chronik/");
+    EXPECT_EQ(gespeichert.value("Opt-Schriftart").toString(), "Arial");
+    EXPECT_FALSE(gespeichert.contains("TB-Kennwort"));
+    EXPECT_EQ(geheim.werte.value("TB-Kennwort"), "klartext");
+    // Every stored value, always; the two protected ones live in the secret store only.
+    EXPECT_EQ(gespeichert.allKeys().size(), 96);
+}
+
+TEST_F(TForm1Fixture, AChangedDocumentAsksFirstAndCancelStopsBeforeTheClosingQuestion) {
+    TForm1& f = starten();
+    auto& schrift = f.schriftartForm();
+    QTimer::singleShot(0, &schrift, [&schrift] {
+        schrift.liste()->setCurrentItem(
+            schrift.liste()->findItems("DejaVu Serif", Qt::MatchExactly).value(0));
+        schrift.okKnopf()->click();
+    });
+    f.Schriftart1Click();
+    ASSERT_EQ(f.dokument().Schriftart, "DejaVu Serif");
+    ASSERT_TRUE(f.dokument().Header.Geaendert);
+
+    ui.antworten = {Antwort::Abbrechen};
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(ui.texte(), QStringList({"Aktuelles Dokument speichern?"}));
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(TForm1Fixture, HelpOpensTheHelpPageOrSaysWhyNot) {
+    TForm1& f = starten();
+    f.Inhalt1Click();
+    EXPECT_EQ(ui.geoeffnet, QStringList({"file://" + programm() + "hilfe/index.html"}));
+    ui.oeffnenGelingt = false;
+    f.Inhalt1Click();
+    EXPECT_EQ(ui.texte("fehler"),
+              QStringList({"Die Datei \"file://" + programm() +
+                           "hilfe/index.html\" kann nicht geöffnet werden. Sie benötigen einen "
+                           "Webbrowser (z.B. Internet Explorer) um dieses Dokument anzusehen."}));
+}
+
+TEST_F(TForm1Fixture, TheToolBarSideAndFoldingFollowTheMenu) {
+    TForm1& f = starten();
+    auto* leiste = kind<QWidget>("WerkzeugPan");
+    const int breite = kind<QWidget>("ZentralPan")->width();
+    EXPECT_EQ(leiste->x(), breite - 118);
+    kind<QAction>("WerkzeugleisteLinks1")->trigger();
+    EXPECT_EQ(f.einstellungen().WerkzeugPos, 1);
+    EXPECT_EQ(leiste->x(), 8);
+    EXPECT_EQ(kind<QWidget>("LernKartPan")->x(), 118);
+
+    kind<QPushButton>("KlappPan")->click();
+    EXPECT_FALSE(leiste->isVisible());
+    EXPECT_EQ(kind<QWidget>("LernKartPan")->width(), breite);
+    EXPECT_EQ(kind<QPushButton>("KlappPan")->toolTip(), "Werkzeugleiste aufklappen");
+    EXPECT_EQ(kind<QAction>("Werkzeugleisteklappen1")->text(), "Werkzeugleiste auf&klappen");
+}
+
+TEST_F(TForm1Fixture, ClickingTheTitleHidesAndShowsIt) {
+    starten();
+    auto* titel = kind<QLabel>("DokTitelLab");
+    QTest::mouseClick(titel, Qt::LeftButton);
+    EXPECT_EQ(titel->text(), " ?");
+    EXPECT_EQ(titel->toolTip(), "Titel anzeigen");
+    QTest::mouseClick(titel, Qt::LeftButton);
+    EXPECT_EQ(titel->text(), " (ohne Titel)");
+}
+
+TEST_F(TForm1Fixture, TheFolderDialogsChoiceIsTakenOver) {
+    TForm1& f = starten();
+    QDir().mkpath(dir.path() + "/neu/protokolle");
+    auto& d = f.dateiordnerForm();
+    QTimer::singleShot(0, &d, [&] {
+        for (int i = 0; i < 5; ++i)
+            QDir().mkpath(d.feld(i)->text());
+        d.feld(ProtokollFeld)->setText(dir.path() + "/neu/protokolle");
+        d.okKnopf()->click();
+    });
+    f.Dateiordner1Click();
+    EXPECT_EQ(f.einstellungen().ProtOrdner, dir.path() + "/neu/protokolle/");
+    EXPECT_EQ(f.protokollStartordner(), dir.path() + "/neu/protokolle/");
+}
+
+TEST_F(TForm1Fixture, OpenAsksForAFileStartingInTheCurrentFolderAndReadsIt) {
+    const QString pfad = dokumentAnlegen("Meer.kdl", "Am Meer");
+    TForm1& f = starten({dir.path() + "/themen"});
+    ui.eingaben = {std::nullopt, pfad};
+    f.Oeffnen1Click(); // cancelled: nothing changes
+    EXPECT_FALSE(f.dokument().offen());
+    f.Oeffnen1Click();
+    EXPECT_EQ(ui.texte("oeffnen"), QStringList({"Dokument öffnen", "Dokument öffnen"}));
+    EXPECT_EQ(f.dokument().Header.titel, "Am Meer");
+    EXPECT_FALSE(kind<QLabel>("StartInfoPan")->isVisible());
+}
+
+TEST_F(TForm1Fixture, ASettingsFileThatCannotBeWrittenIsReportedAndTheProgramStillCloses) {
+    datei(dir.path() + "/keinOrdner", "eine Datei, kein Ordner");
+    anzeigeAntworten();
+    const Arbeitsordner o = ArbeitsordnerBestimmen(programm(), true, "", dir.path());
+    const QString unmoeglich = dir.path() + "/keinOrdner/Kreidolin.ini";
+    form = std::make_unique<TForm1>(Startumgebung{ui, geheim, o, unmoeglich, {}, "2.19"});
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->ersteAktivierungErledigt(); }));
+    ui.bestaetigungen = {true};
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(ui.texte("fehler"),
+              QStringList({"Die Datei \"" + unmoeglich +
+                           "\" kann nicht geschrieben werden. Mögliche Ursachen:\r\n- Ungültiger "
+                           "Ordner oder Dateiname\r\n- Fehlende Schreibzugriffsberechtigung im "
+                           "Netzwerk"}));
+}

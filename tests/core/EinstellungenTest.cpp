@@ -1,0 +1,212 @@
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/Arbeitsordner.h"
+#include "core/Einstellungen.h"
+#include "core/EinstellungsSpeicher.h"
+#include "support/FakeGeheimSpeicher.h"
+
+using namespace kreidolin;
+using kreidolin::test::FakeGeheimSpeicher;
+
+namespace {
+
+class EinstellungenFixture : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString pfad() const { return dir.filePath("Kreidolin.ini"); }
+    FakeGeheimSpeicher geheim;
+    QRandomGenerator zufall{42};
+
+    Einstellungen laden() {
+        Einstellungen e;
+        EinstellungsSpeicher s(pfad());
+        s.laden();
+        EinstellungenLaden(e, s, zufall);
+        return e;
+    }
+    void speichern(Einstellungen& e) {
+        EinstellungsSpeicher s(pfad());
+        s.laden();
+        ASSERT_TRUE(EinstellungenSpeichern(e, s, geheim));
+    }
+    void rohSchreiben(const QByteArray& inhalt) {
+        QFile f(pfad());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+};
+
+// Changes every field of the table to a value that differs from its default.
+void allesAendern(Einstellungen& e) {
+    int n = 0;
+    for (const auto& eintrag : EinstellungsTabelle(e)) {
+        ++n;
+        if (auto* b = std::get_if<bool*>(&eintrag.feld))
+            **b = !**b;
+        else if (auto* i = std::get_if<int*>(&eintrag.feld))
+            **i = 1000 + n;
+        else if (auto* s = std::get_if<QString*>(&eintrag.feld))
+            **s = QStringLiteral("Wert ä€ %1").arg(n);
+        else
+            **std::get_if<double*>(&eintrag.feld) = 0.1 * n + 1e-13;
+    }
+}
+
+} // namespace
+
+TEST(EinstellungsTabelle, HoldsEveryStoredNameOnce) {
+    Einstellungen e;
+    const auto t = EinstellungsTabelle(e);
+    QSet<QString> namen;
+    for (const auto& eintrag : t) {
+        EXPECT_FALSE(namen.contains(eintrag.name.toLower())) << eintrag.name.toStdString();
+        namen.insert(eintrag.name.toLower());
+    }
+    // 14 + 9 links + 2 keyboard + 2 + 5 grades + 15 points + 39 + 10 stamp fonts; the two
+    // protected account values are kept apart.
+    EXPECT_EQ(t.size(), 96u);
+    for (const char* name :
+         {"Opt-Sound", "Opt-PunkteMinQuote15", "UebOptKorb-ZLimitSek", "EditorSchriftart-FontFett",
+          "Symbolstempel-Fontname10", "Opt-VerknuepfungHintT", "TB-Email"})
+        EXPECT_TRUE(namen.contains(QString::fromLatin1(name).toLower())) << name;
+    EXPECT_FALSE(namen.contains("tb-kennwort"));
+}
+
+TEST(EinstellungenVorgaben, MatchTheTableOfDefaults) {
+    Einstellungen e;
+    EXPECT_TRUE(e.OptSound);
+    EXPECT_FALSE(e.OptAutoProtSpeichern);
+    EXPECT_EQ(e.NetzKomKanal, "MASTER-1");
+    EXPECT_EQ(e.VerknuepfungHint[2], "Programmverknüpfung 3");
+    EXPECT_DOUBLE_EQ(e.NoteMinQuote[1], 0.7);
+    EXPECT_DOUBLE_EQ(e.PunkteMinQuote[14], 0.95);
+    EXPECT_EQ(e.TBEmail, " ");
+    EXPECT_EQ(e.SymbolstempelZeichen, "üû«JKL+-rf");
+    EXPECT_EQ(e.SymbolstempelFontname[5], "Wingdings");
+    EXPECT_EQ(e.SymbolstempelFontname[6], "Arial");
+    const Arbeitsordner o = ArbeitsordnerBestimmen("/opt/k", true, "", "/home/u/.local/k");
+    EinstellungenVorgeben(e, o);
+    EXPECT_EQ(e.ChronikOrdner, "/opt/k/chronik/");
+    EXPECT_EQ(e.NetzKomOrdner, "/opt/k/kom/");
+    EXPECT_EQ(e.BilderGalerieOrdner, "/opt/k/bildergalerie/");
+}
+
+TEST_F(EinstellungenFixture, EveryValueSurvivesARoundTrip) {
+    Einstellungen geaendert;
+    allesAendern(geaendert);
+    speichern(geaendert);
+
+    Einstellungen gelesen = laden();
+    auto a = EinstellungsTabelle(geaendert);
+    auto b = EinstellungsTabelle(gelesen);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        const std::string n = a[i].name.toStdString();
+        if (auto* x = std::get_if<bool*>(&a[i].feld))
+            EXPECT_EQ(**x, *std::get<bool*>(b[i].feld)) << n;
+        else if (auto* y = std::get_if<int*>(&a[i].feld))
+            EXPECT_EQ(**y, *std::get<int*>(b[i].feld)) << n;
+        else if (auto* s = std::get_if<QString*>(&a[i].feld))
+            EXPECT_EQ(**s, *std::get<QString*>(b[i].feld)) << n;
+        else // bit for bit, not merely close
+            EXPECT_EQ(DoubleAlsBytes(*std::get<double*>(a[i].feld)),
+                      DoubleAlsBytes(*std::get<double*>(b[i].feld)))
+                << n;
+    }
+}
+
+TEST_F(EinstellungenFixture, FloatsAreStoredAsTheirEightRawBytes) {
+    Einstellungen e;
+    e.NoteMinQuote[0] = 0.1;
+    speichern(e);
+    QSettings roh(pfad(), QSettings::IniFormat);
+    const QVariant v = roh.value("Opt-NoteMinQuote1");
+    ASSERT_EQ(v.typeId(), QMetaType::QByteArray);
+    EXPECT_EQ(v.toByteArray(), QByteArray::fromHex("9a9999999999b93f"));
+    EXPECT_EQ(DoubleAusBytes(QByteArray::fromHex("000000000000e83f")), 0.75);
+}
+
+TEST_F(EinstellungenFixture, NamesAreFoundWithoutRegardToCase) {
+    rohSchreiben("[General]\nopt-sound=0\nOPT-WERKZEUGPOS=1\nopt-schriftart=Verdana\n"
+                 "dok-seitratiobreite=16\n");
+    Einstellungen e = laden();
+    EXPECT_FALSE(e.OptSound);
+    EXPECT_EQ(e.WerkzeugPos, 1);
+    EXPECT_EQ(e.Schriftart, "Verdana");
+    EXPECT_EQ(e.DokSeitRatioBreite, 16);
+
+    // Saving keeps one entry per name, not a second spelling beside the first.
+    speichern(e);
+    QSettings roh(pfad(), QSettings::IniFormat);
+    int sound = 0;
+    for (const QString& k : roh.allKeys())
+        sound += k.compare("Opt-Sound", Qt::CaseInsensitive) == 0;
+    EXPECT_EQ(sound, 1);
+}
+
+TEST_F(EinstellungenFixture, MissingAndUnreadableValuesKeepTheirDefaults) {
+    rohSchreiben("[General]\nOpt-UebNameEingabe=ja\nNetzKomVerfahren=zwei\n"
+                 "Opt-NoteMinQuote1=0.5\nOpt-NoteMinQuote2=@ByteArray(abc)\n");
+    Einstellungen e = laden();
+    const Einstellungen vorgabe;
+    EXPECT_TRUE(e.OptUebNameEingabe);
+    EXPECT_EQ(e.NetzKomVerfahren, 1);
+    EXPECT_EQ(e.NoteMinQuote, vorgabe.NoteMinQuote);
+    EXPECT_EQ(e.Schriftart, "Arial");
+    EXPECT_EQ(e.UebOptZLimitMin, "3");
+}
+
+TEST_F(EinstellungenFixture, AMissingUserIdentityIsGeneratedOnceAndKept) {
+    Einstellungen e = laden();
+    EXPECT_TRUE(QRegularExpression("^KREIDOLIN-[0-9]{20}$").match(e.TBBenutzer).hasMatch())
+        << e.TBBenutzer.toStdString();
+    speichern(e);
+    EXPECT_EQ(laden().TBBenutzer, e.TBBenutzer);
+}
+
+TEST_F(EinstellungenFixture, ProtectedValuesNeverReachTheFile) {
+    Einstellungen e = laden();
+    e.TBKennwort = {"geheim", true, false};
+    speichern(e);
+    EXPECT_EQ(geheim.werte.value("TB-Kennwort"), "geheim");
+    QFile f(pfad());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("geheim"));
+}
+
+TEST_F(EinstellungenFixture, StartingAndClosingLeaveTheSecretStoreAlone) {
+    geheim.werte["TB-Kennwort"] = "im Schluesselbund";
+    Einstellungen e = laden();
+    speichern(e);
+    EXPECT_EQ(geheim.lesevorgaenge, 0);
+    EXPECT_EQ(geheim.schreibvorgaenge, 0);
+    EXPECT_EQ(geheim.werte.value("TB-Kennwort"), "im Schluesselbund");
+}
+
+TEST_F(EinstellungenFixture, APlainValueIsTakenOnceAndThenProtected) {
+    rohSchreiben("[General]\nTB-Zugangscode=1234\n");
+    Einstellungen e = laden();
+    EXPECT_EQ(e.TBZugangscode.wert, "1234");
+    speichern(e);
+    EXPECT_EQ(geheim.werte.value("TB-Zugangscode"), "1234");
+    QSettings roh(pfad(), QSettings::IniFormat);
+    EXPECT_FALSE(roh.contains("TB-Zugangscode"));
+}
+
+TEST_F(EinstellungenFixture, WithoutASecretStoreNothingIsWrittenInPlainText) {
+    geheim.laeuft = false;
+    rohSchreiben("[General]\nTB-Zugangscode=1234\n");
+    Einstellungen e = laden();
+    e.TBKennwort = {"neu", true, false};
+    speichern(e);
+    QSettings roh(pfad(), QSettings::IniFormat);
+    // The user's own plain entry stays as it was; the new password is written nowhere.
+    EXPECT_EQ(roh.value("TB-Zugangscode").toString(), "1234");
+    EXPECT_FALSE(roh.contains("TB-Kennwort"));
+}
