@@ -319,8 +319,7 @@ TEST(MultipleChoice, RebuildKeepsSourcesAndOtherObjects) {
     Dokument dok = mcDokument();
     mcFrage(dok, "Eins", "+a\r\n-b");
     mcFrage(dok, "Zwei", "-a\r\n+b\r\n-c");
-    ObjektHinzufuegen(dok, typ::FixeBeschriftung, ebene::TexteBilder, "Titel", -1, 0.1, 0.1, 1,
-                      0);
+    ObjektHinzufuegen(dok, typ::FixeBeschriftung, ebene::TexteBilder, "Titel", -1, 0.1, 0.1, 1, 0);
     ErzeugeMCFragen(dok, true);
     const std::size_t anzahl = dok.Objekte.size();
     ErzeugeMCFragen(dok, true);

@@ -90,7 +90,7 @@ TEST(Cluster, PictureSizeShrinksWithMoreBaskets) {
     EXPECT_EQ(GenerierteKartenFsize(20, 1.0), 20);
     EXPECT_EQ(GenerierteKartenFsize(0, 1.0), 0);
     EXPECT_EQ(GenerierteKartenFsize(30, 0.6), 14); // (82 * 0.6 - 22) / 2 = 13.6
-    EXPECT_EQ(GenerierteKartenFsize(0, 0.6), -4); // (22 * 0.6 - 22) / 2 = -4.4
+    EXPECT_EQ(GenerierteKartenFsize(0, 0.6), -4);  // (22 * 0.6 - 22) / 2 = -4.4
 }
 
 namespace {
