@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LayoutTestHilfen.h"
+#include "core/Bildoperationen.h"
 #include "core/ObjektTypen.h"
 #include "view/GenerierteLayouts.h"
 #include "view/Koerbe.h"
@@ -156,4 +157,21 @@ TEST(Cluster, ZoomedPageDrawsOnlyItsTopLeftPart) {
     ZeichneKoerbe(dok, bild, kSeite, false);
     EXPECT_EQ(bild.pixel(100, 200), qRgb(0, 255, 0));
     EXPECT_EQ(bild.pixel(400, 200), qRgb(255, 0, 0));
+}
+
+TEST(Cluster, BasketBlendMatchesTheImagingBlendOnEveryPixel) {
+    Dokument dok;
+    dok.Header.DokTyp = dok::Cluster;
+    dok.Header.LueckenTabelleSpalten = 1;
+    dok.Header.LueckentabelleSpaltenHtgd[0] = {0x3080F0, 37};
+    // A page of every grey and colour mix, with a few translucent pixels.
+    QImage seite(256, 64, QImage::Format_ARGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 256; ++x)
+            seite.setPixel(x, y, qRgba(x, (x * 7 + y) % 256, (255 - x + y * 3) % 256,
+                                       y == 10 ? 128 : 255));
+    QImage erwartet = seite;
+    RechteckGefuellt(erwartet, QRect(0, 0, 256, 65), 0x3080F0, 37 * 255 / 100);
+    ZeichneKoerbe(dok, seite, seite.size(), false);
+    EXPECT_EQ(seite, erwartet);
 }
