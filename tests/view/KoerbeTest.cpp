@@ -168,10 +168,29 @@ TEST(Cluster, BasketBlendMatchesTheImagingBlendOnEveryPixel) {
     QImage seite(256, 64, QImage::Format_ARGB32);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 256; ++x)
-            seite.setPixel(x, y, qRgba(x, (x * 7 + y) % 256, (255 - x + y * 3) % 256,
-                                       y == 10 ? 128 : 255));
+            seite.setPixel(
+                x, y, qRgba(x, (x * 7 + y) % 256, (255 - x + y * 3) % 256, y == 10 ? 128 : 255));
     QImage erwartet = seite;
     RechteckGefuellt(erwartet, QRect(0, 0, 256, 65), 0x3080F0, 37 * 255 / 100);
     ZeichneKoerbe(dok, seite, seite.size(), false);
     EXPECT_EQ(seite, erwartet);
+}
+
+TEST(Cluster, SceneBuildsKeepTheCardsWhereARunPutThem) {
+    Dokument dok = clusterDokument();
+    LayoutZustand zustand;
+    int nummeriert = 0;
+    GenerierteObjekteNeuErzeugen(dok, kSeite, zustand, [&](Dokument&) { ++nummeriert; });
+    EXPECT_EQ(nummeriert, 1);
+    ASSERT_EQ(dok.Objekte.size(), 7u);
+    dok.Objekte[3].Ky = 0.9; // an answered card moved to the lowest open place
+
+    QImage szene = test::Farbbild(1000, 800, qRgb(255, 255, 255));
+    FragenlayoutsPlatzieren(dok, zustand);
+    GenerierteLayoutsZeichnen(dok, szene, LayoutAnsicht{}, zustand);
+    EXPECT_EQ(dok.Objekte.size(), 7u);
+    EXPECT_EQ(dok.Objekte[3].Ky, 0.9);
+
+    GenerierteObjekteNeuErzeugen(dok, kSeite, zustand, {});
+    EXPECT_NEAR(dok.Objekte[3].Ky, 335.0 / 800, 1e-9);
 }
