@@ -324,7 +324,16 @@ TEST(MultipleChoice, RebuildKeepsSourcesAndOtherObjects) {
     const std::size_t anzahl = dok.Objekte.size();
     ErzeugeMCFragen(dok, true);
     EXPECT_EQ(dok.Objekte.size(), anzahl);
-    EXPECT_EQ(ObjekteVomTyp(dok, typ::MCFrage).size(), 2u);
+    const auto quellen = ObjekteVomTyp(dok, typ::MCFrage);
+    ASSERT_EQ(quellen.size(), 2u);
+    // Each question and its boxes share one number.
+    for (int j = 1; j <= 2; ++j) {
+        EXPECT_EQ(quellen[std::size_t(j - 1)]->FrageNummer, j);
+        int boxen = 0;
+        for (const ObjDataTyp* b : ObjekteVomTyp(dok, typ::MCAntwortBox))
+            if (b->FrageNummer == j) ++boxen;
+        EXPECT_EQ(boxen, j == 1 ? 2 : 3);
+    }
     EXPECT_EQ(ObjekteVomTyp(dok, typ::FixeBeschriftung).size(), 1u);
     EXPECT_EQ(ObjekteVomTyp(dok, typ::MCAntwortBox).size(), 5u);
     EXPECT_EQ(ObjekteVomTyp(dok, typ::NaviZufall).size(), 1u);
