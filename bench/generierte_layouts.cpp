@@ -25,12 +25,16 @@ Dokument tabelle() {
     QImage bild(120, 90, QImage::Format_ARGB32);
     bild.fill(Qt::darkGreen);
     for (int j = 0; j < 6; ++j) {
-        dok.Header.zelle(j, 0) = {QStringLiteral("Die <<Eiche|Eichen>> trägt im Herbst <<Eicheln>> "
-                                                 "und wird bis zu <<40>> Meter hoch."),
-                                  {},
-                                  0};
-        dok.Header.zelle(j, 1) = {{}, bild, 2, QStringLiteral("baum%1").arg(j)};
-        dok.Header.zelle(j, 2) = {QStringLiteral("Eiche"), {}, 4};
+        lueckentabellearrtyp& text = dok.Header.zelle(j, 0);
+        text.Zellentext = QStringLiteral(
+            "Die <<Eiche|Eichen>> trägt im Herbst <<Eicheln>> und wird bis zu <<40>> Meter hoch.");
+        lueckentabellearrtyp& bildzelle = dok.Header.zelle(j, 1);
+        bildzelle.Zellenart = 2;
+        bildzelle.Zellenbild = bild;
+        bildzelle.Zellenkennung = QStringLiteral("baum%1").arg(j);
+        lueckentabellearrtyp& karte = dok.Header.zelle(j, 2);
+        karte.Zellenart = 4;
+        karte.Zellentext = QStringLiteral("Eiche");
     }
     return dok;
 }
@@ -80,8 +84,9 @@ void BM_KreuzverbindungMischen(benchmark::State& state) {
     dok.Header.DokTyp = dok::Kreuzverbindung;
     dok.Header.LueckenTabelleZeilen = 16;
     for (int j = 0; j < 16; ++j) {
-        dok.Header.zelle(j, 0) = {QStringLiteral("links %1").arg(j), {}, 0};
-        dok.Header.zelle(j, 1) = {QStringLiteral("rechts %1").arg(j), {}, 1};
+        dok.Header.zelle(j, 0).Zellentext = QStringLiteral("links %1").arg(j);
+        dok.Header.zelle(j, 1).Zellentext = QStringLiteral("rechts %1").arg(j);
+        dok.Header.zelle(j, 1).Zellenart = 1;
     }
     std::mt19937 zufall(1);
     for (auto _ : state) {

@@ -13,6 +13,15 @@ namespace {
 
 const QSize kSeite(1000, 800);
 
+void zelle(Dokument& dok, int j, int i, const QString& text, int art, QImage bild = {},
+           int groesse = 20) {
+    lueckentabellearrtyp& z = dok.Header.zelle(j, i);
+    z.Zellentext = text;
+    z.Zellenart = art;
+    z.Zellenbild = bild;
+    z.Zellengroesse = groesse;
+}
+
 // Rows of query pairs "L1" - "R1", ...
 Dokument paarDokument(int paare) {
     Dokument dok;
@@ -21,8 +30,8 @@ Dokument paarDokument(int paare) {
     dok.Header.LueckenTabelleSpalten = 2;
     dok.Header.LueckenTabelleZeilen = paare;
     for (int j = 0; j < paare; ++j) {
-        dok.Header.zelle(j, 0) = {QStringLiteral("L%1").arg(j + 1), {}, 1};
-        dok.Header.zelle(j, 1) = {QStringLiteral("R%1").arg(j + 1), {}, 1};
+        zelle(dok, j, 0, QStringLiteral("L%1").arg(j + 1), 1);
+        zelle(dok, j, 1, QStringLiteral("R%1").arg(j + 1), 1);
     }
     ErzeugeKreuzverbindung(dok, kSeite);
     return dok;
@@ -50,12 +59,12 @@ TEST(Kreuzverbindung, PairsFaceEachOtherAcrossTheMiddle) {
     dok.Header.EinrueckRand = {0.05, 0.05, 0.05, 0.05};
     dok.Header.LueckenTabelleLinieCol = 0x123456;
     dok.Header.LueckenTabelleZeilen = 3;
-    dok.Header.zelle(0, 0) = {"Ei", {}, 0};
-    dok.Header.zelle(0, 1) = {"egg", {}, 1};
-    dok.Header.zelle(1, 0) = {"", {}, 1};
-    dok.Header.zelle(1, 1) = {"", test::Farbbild(4, 4, qRgb(1, 2, 3)), 3, "", "", 30};
-    dok.Header.zelle(2, 0) = {"Haus", {}, 0};
-    dok.Header.zelle(2, 1) = {"house", {}, 0};
+    zelle(dok, 0, 0, "Ei", 0);
+    zelle(dok, 0, 1, "egg", 1);
+    zelle(dok, 1, 0, "", 1);
+    zelle(dok, 1, 1, "", 3, test::Farbbild(4, 4, qRgb(1, 2, 3)), 30);
+    zelle(dok, 2, 0, "Haus", 0);
+    zelle(dok, 2, 1, "house", 0);
     ErzeugeKreuzverbindung(dok, kSeite);
 
     // w = 450, d = round(112.5) = 112, row height 240, middle at x 500.
@@ -137,8 +146,11 @@ TEST(Kreuzverbindung, ShuffleLeavesNoElementHomeAndASeedRepeatsIt) {
     EXPECT_EQ(std::multiset<double>(zeilen.begin(), zeilen.end()),
               std::multiset<double>(gemischt.begin(), gemischt.end()));
     // Left elements never move.
-    for (const ObjDataTyp* o : ObjekteVomTyp(a, typ::KreuzAbfrageText))
-        if (o->FrageNummer < 0) EXPECT_EQ(o->Ky, o->Sy);
+    for (const ObjDataTyp* o : ObjekteVomTyp(a, typ::KreuzAbfrageText)) {
+        if (o->FrageNummer < 0) {
+            EXPECT_EQ(o->Ky, o->Sy);
+        }
+    }
 }
 
 TEST(Kreuzverbindung, RestoringPutsEveryRightElementBackInItsRow) {
@@ -155,7 +167,7 @@ TEST(Kreuzverbindung, RestoringPutsEveryRightElementBackInItsRow) {
 TEST(Kreuzverbindung, ATableOfOneColumnHasNoPairs) {
     Dokument dok;
     dok.Header.LueckenTabelleSpalten = 1;
-    dok.Header.zelle(0, 0) = {"allein", {}, 1};
+    zelle(dok, 0, 0, "allein", 1);
     ObjektHinzufuegen(dok, typ::KreuzAbfrageText, 1, "alt", 1, 0, 0, 1, 0);
     ErzeugeKreuzverbindung(dok, kSeite);
     EXPECT_TRUE(dok.Objekte.empty());
