@@ -70,9 +70,9 @@ void ErzeugeKoerbe(Dokument& dok, QSize seite) {
     for (int j = 0; j < r; ++j) {
         for (int i = 0; i < c; ++i) {
             const lueckentabellearrtyp& z = kopf.zelle(j, i);
-            const bool bild = istBildzelle(z.Zellenart);
+            const int art = KorbZellenart(z.Zellenart);
+            const bool bild = istBildzelle(art);
             if (!bild && z.Zellentext.trimmed().isEmpty()) continue;
-            const int art = std::clamp(z.Zellenart, 0, 3);
             const int t = typ::ClusterFixText + art;
             const bool abfrage = t == typ::ClusterAbfrageText || t == typ::ClusterAbfrageBild;
             const double kx = (runden(rand.links * W) + i * w + w / 2.0) / W;

@@ -194,3 +194,16 @@ TEST(Cluster, SceneBuildsKeepTheCardsWhereARunPutThem) {
     GenerierteObjekteNeuErzeugen(dok, kSeite, zustand, {});
     EXPECT_NEAR(dok.Objekte[3].Ky, 335.0 / 800, 1e-9);
 }
+
+TEST(Cluster, UnknownCellKindCountsAsFixedText) {
+    Dokument dok = clusterDokument();
+    dok.Header.LueckenTabelleZeilen = 1;
+    zelle(dok, 0, 1, 7, "Vögel");
+    zelle(dok, 0, 2, -2, "Fische");
+    ErzeugeKoerbe(dok, kSeite);
+    ASSERT_EQ(dok.Objekte.size(), 3u);
+    for (const ObjDataTyp& o : dok.Objekte) {
+        EXPECT_EQ(o.Typ, typ::ClusterFixText);
+        EXPECT_EQ(o.FrageNummer, -1);
+    }
+}

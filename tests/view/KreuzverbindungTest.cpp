@@ -174,3 +174,16 @@ TEST(Kreuzverbindung, ATableOfOneColumnHasNoPairs) {
     std::mt19937 zufall(1);
     MischeRechteSpalte(dok, 3, 0, zufall); // nothing to shuffle, and it ends
 }
+
+TEST(Kreuzverbindung, UnknownCellKindCountsAsFixedText) {
+    Dokument dok;
+    dok.Header.LueckenTabelleZeilen = 1;
+    zelle(dok, 0, 0, "links", 9);
+    zelle(dok, 0, 1, "rechts", 4);
+    ErzeugeKreuzverbindung(dok, kSeite);
+    ASSERT_EQ(dok.Objekte.size(), 2u);
+    EXPECT_EQ(dok.Objekte[0].Typ, typ::KreuzFixText);
+    EXPECT_EQ(dok.Objekte[1].Typ, typ::KreuzFixText);
+    EXPECT_EQ(dok.Objekte[1].Cap, "rechts");
+    EXPECT_EQ(dok.Objekte[1].FrageNummer, -1);
+}
