@@ -63,6 +63,7 @@ void BM_TabelleZeichnen(benchmark::State& state) {
 }
 BENCHMARK(BM_TabelleZeichnen)->Unit(benchmark::kMillisecond);
 
+// Argument 1: during a run, with the "?" badges.
 void BM_KoerbeZeichnen(benchmark::State& state) {
     Dokument dok;
     dok.Header.DokTyp = dok::Cluster;
@@ -70,14 +71,14 @@ void BM_KoerbeZeichnen(benchmark::State& state) {
     dok.Header.LueckenTabelleLinie = 1;
     QImage seite(kSeite, QImage::Format_ARGB32);
     LayoutAnsicht lauf;
-    lauf.uebungLaeuft = true;
+    lauf.uebungLaeuft = state.range(0) == 1;
     for (auto _ : state) {
         seite.fill(Qt::white);
         SeiteGenerierteZeichnen(dok, seite, kSeite, lauf);
         benchmark::DoNotOptimize(seite.constBits());
     }
 }
-BENCHMARK(BM_KoerbeZeichnen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KoerbeZeichnen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_KreuzverbindungMischen(benchmark::State& state) {
     Dokument dok;

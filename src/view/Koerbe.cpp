@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 
 #include "core/Bildoperationen.h"
 #include "core/ObjektTypen.h"
@@ -37,13 +38,18 @@ void RechteckMischen(QImage& bild, const QRect& r, Farbe farbe, int alpha) {
     for (int v = 0; v < 256; ++v)
         stufe[v] = qRgb(v, v, v);
     RechteckGefuellt(stufen, stufen.rect(), farbe, alpha);
+    std::array<QRgb, 256> rot, gruen, blau;
+    for (int v = 0; v < 256; ++v) {
+        rot[v] = QRgb(qRed(stufe[v])) << 16;
+        gruen[v] = QRgb(qGreen(stufe[v])) << 8;
+        blau[v] = QRgb(qBlue(stufe[v]));
+    }
     for (int y = c.top(); y <= c.bottom(); ++y) {
         auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
         for (int x = c.left(); x <= c.right(); ++x) {
             const QRgb p = zeile[x];
             if (qAlpha(p) == 255)
-                zeile[x] =
-                    qRgb(qRed(stufe[qRed(p)]), qGreen(stufe[qGreen(p)]), qBlue(stufe[qBlue(p)]));
+                zeile[x] = 0xFF000000u | rot[qRed(p)] | gruen[qGreen(p)] | blau[qBlue(p)];
             else
                 RechteckGefuellt(bild, QRect(x, y, 1, 1), farbe, alpha);
         }
