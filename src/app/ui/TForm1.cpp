@@ -29,6 +29,7 @@
 #include "core/ui/TInfoForm.h"
 #include "core/ui/TSchriftartForm.h"
 #include "core/ui/Zeigerformen.h"
+#include "properties/Seitenraender.h"
 #include "view/ui/LernansichtSteuerung.h"
 
 namespace kreidolin {
@@ -115,6 +116,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     schiebepuzzleErzeugen();
 
     KopfZuruecksetzen(dok_);
+    startseitenRaender();
     dok_.ZuvorGezeigt.clear();
     titelleisteAktualisieren();
     ZeigerpositionenLoeschen();
@@ -293,6 +295,7 @@ void TForm1::ersteAktivierung() {
     dok_.Header.SeitenBreite = einst_.DokSeitRatioBreite;
     dok_.Header.SeitenHoehe = einst_.DokSeitRatioHoehe;
     dok_.Schriftart = einst_.Schriftart;
+    startseitenRaender();
 
     protokollStartordner_ = einst_.ProtOrdner;
 
@@ -607,8 +610,14 @@ void TForm1::ZeigerpositionenLoeschen() {
     Ankerpunkt = QPoint(kKeinPunkt, kKeinPunkt);
 }
 
+void TForm1::startseitenRaender() {
+    dok_.Header.RandErw = RaenderBerechnen(dok_.Header, startbild_.width(), startbild_.height());
+    dok_.Header.Geaendert = false;
+}
+
 void TForm1::DokumentGeschlossen() {
     dok_.Basisbild = startbild_;
+    startseitenRaender();
     titelleisteAktualisieren();
     startInfoAktualisieren();
     szeneAufbauen();

@@ -115,6 +115,9 @@ private:
     void szeneAufbauen();
     void nummerierungAnwenden();
     bool frageTaste(int taste);
+    // The start picture fills the page in the ratio of the settings.
+    void startseitenRaender();
+    void punktOderLinkAktivieren(int index) { (void)index; } // pointer tools: points and links
     void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
     void themenlisteLesen() {}         // topic navigation: the folder's documents in the menu
     void schiebepuzzleErzeugen() {}    // the sliding puzzle
