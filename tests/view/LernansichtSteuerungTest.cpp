@@ -70,6 +70,16 @@ TEST(LernansichtSteuerung, ZoomKnoepfeZeigenDieStufe) {
             EXPECT_EQ(f.steuerung.ZoomEintrag[size_t(k)]->isChecked(), k == fall.knopf);
         }
     }
+    // Scrolling at 200 % moves the window by a quarter of its size, within the page.
+    f.steuerung.ZoomSetzen(4);
+    f.menue.findChild<QAction*>("nachrechts1")->trigger();
+    EXPECT_DOUBLE_EQ(f.szene.Ausschnitt.links, 0.375);
+    f.menue.findChild<QAction*>("nachrechts1")->trigger();
+    f.menue.findChild<QAction*>("nachrechts1")->trigger();
+    EXPECT_DOUBLE_EQ(f.szene.Ausschnitt.links, 0.5);
+    f.menue.findChild<QAction*>("nachoben1")->trigger();
+    EXPECT_DOUBLE_EQ(f.szene.Ausschnitt.oben, 0.125);
+    f.steuerung.ZoomSetzen(0);
     EXPECT_EQ(f.steuerung.ZoomPan[2]->objectName(), QStringLiteral("ZoomPan4"));
     EXPECT_EQ(f.steuerung.ZoomEintrag[2]->text(), QStringLiteral("&200 % "));
     f.steuerung.ZoomRein();

@@ -164,6 +164,24 @@ LernansichtSteuerung::LernansichtSteuerung(Szene& szene, Szenenaufbau& aufbau, Q
         connect(a, &QAction::triggered, this, [this, m] { NummerModusSetzen(m); });
     }
 
+    // Scrolling moves the visible window by a quarter of its size; the hand tool does it freely.
+    QMenu* scrollen =
+        untermenue(QStringLiteral("Ausschnittscrollen1"), QStringLiteral("&Ausschnitt scrollen"));
+    struct Richtung {
+        const char* name;
+        const char* text;
+        double dx, dy;
+    };
+    for (const Richtung& r : {Richtung{"nachlinks1", "nach &links", -0.25, 0.0},
+                              Richtung{"nachrechts1", "nach &rechts", 0.25, 0.0},
+                              Richtung{"nachoben1", "nach &oben", 0.0, -0.25},
+                              Richtung{"nachunten1", "nach &unten", 0.0, 0.25}}) {
+        QAction* a = scrollen->addAction(QString::fromUtf8(r.text));
+        a->setObjectName(QString::fromLatin1(r.name));
+        const double dx = r.dx, dy = r.dy;
+        connect(a, &QAction::triggered, this, [this, dx, dy] { AusschnittScrollen(dx, dy); });
+    }
+
     QAction* abdecken = new QAction(QStringLiteral("Alle Abfragefelder &abdecken"), menue);
     abdecken->setObjectName(QStringLiteral("AlleAbdecken1"));
     QAction* aufdecken = new QAction(QStringLiteral("Alle Abfragefelder auf&decken"), menue);
@@ -208,6 +226,12 @@ void LernansichtSteuerung::ZoomRein() {
 
 void LernansichtSteuerung::ZoomRaus() {
     ZoomSetzen(ZoomStufeRaus(szene_.ZoomStufe));
+}
+
+void LernansichtSteuerung::AusschnittScrollen(double dx, double dy) {
+    const DRechteck& a = szene_.Ausschnitt;
+    aufbau_.AusschnittSetzen(a.links + dx * (a.rechts - a.links), a.oben + dy * (a.unten - a.oben));
+    emit geaendert();
 }
 
 void LernansichtSteuerung::NummerModusSetzen(int modus) {

@@ -31,6 +31,8 @@ public:
     void ZoomRein();
     void ZoomRaus();
     void NummerModusSetzen(int modus);
+    // Moves the visible window by the given fractions of its own width and height.
+    void AusschnittScrollen(double dx, double dy);
     void EbeneUmschalten(int ebene);
     void AlleAbdeckenBtnClick();
     void AlleAufdeckenBtnClick();
