@@ -4,6 +4,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
+#include <QSet>
+#include <iterator>
 
 #include "core/Bilddatei.h"
 #include "core/Lueckentabelle.h"
@@ -171,6 +173,58 @@ QJsonValue bildNachJson(const QImage& bild, BildForm form) {
     return o;
 }
 
+// Keys that build accepts without using them: what dump adds beside the stored fields.
+const char* const kAbgeleiteteObjektfelder[] = {"Nummer", "DeckStatus", "Umriss",
+                                                "ZielX",  "ZielY",      "UebWert3"};
+const char* const kBildfelder[] = {"file",   "png_base64", "fill",       "width",
+                                   "height", "alpha",      "rgba_sha256"};
+const char* const kZellenfelder[] = {"Zellentext",          "Zellenbild",        "Zellenart",
+                                     "Zellenkennung",       "Zellenlink",        "Zellengroesse",
+                                     "ZellenKarteAnpassen", "ZellenLinkInUebung"};
+
+template <typename Tabelle> void namenAus(const Tabelle& t, QSet<QString>& namen) {
+    for (const auto& f : t)
+        namen.insert(QString::fromLatin1(f.name));
+}
+
+void namenAus(const char* const* anfang, const char* const* ende, QSet<QString>& namen) {
+    for (auto n = anfang; n != ende; ++n)
+        namen.insert(QString::fromLatin1(*n));
+}
+
+QSet<QString> kopfNamen() {
+    QSet<QString> n;
+    namenAus(kKopfTexte, n);
+    namenAus(kKopfZahlen, n);
+    namenAus(kKopfFarben, n);
+    namenAus(kKopfDoubles, n);
+    namenAus(kKopfAbgeleitetZahlen, n);
+    namenAus(kKopfAbgeleitetDoubles, n);
+    n << "RandErw"
+      << "EinrueckRand"
+      << "LueckentabelleSpaltenHtgd"
+      << "ABLogo";
+    return n;
+}
+
+QSet<QString> objektNamen() {
+    QSet<QString> n;
+    namenAus(kObjDoubles, n);
+    namenAus(kObjTexte, n);
+    namenAus(kObjZahlen, n);
+    namenAus(kObjFarben, n);
+    namenAus(std::begin(kAbgeleiteteObjektfelder), std::end(kAbgeleiteteObjektfelder), n);
+    n << "Bild"
+      << "BildAntw";
+    return n;
+}
+
+QSet<QString> liste(const char* const* anfang, const char* const* ende) {
+    QSet<QString> n;
+    namenAus(anfang, ende, n);
+    return n;
+}
+
 // Reading JSON: every accessor checks the kind and reports the field by name.
 class Leser {
 public:
@@ -181,6 +235,14 @@ public:
 
     void fehler(const QString& wo, const QString& was) {
         if (fehler_.isEmpty()) fehler_ = QStringLiteral("%1: %2").arg(wo, was);
+    }
+
+    // A key the form does not know is most likely a typing error that would silently become a
+    // default.
+    void nurBekannte(const QJsonObject& o, const QSet<QString>& bekannt, const QString& wo) {
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (!bekannt.contains(it.key()))
+                return fehler(wo + "." + it.key(), QStringLiteral("unbekanntes Feld"));
     }
 
     void zahl(const QJsonObject& o, const char* name, int& ziel, const QString& wo) {
@@ -232,6 +294,9 @@ public:
         }
         if (!v.isObject()) return fehler(wo, QStringLiteral("Bild erwartet"));
         const QJsonObject o = v.toObject();
+        static const QSet<QString> bekannt = liste(std::begin(kBildfelder), std::end(kBildfelder));
+        nurBekannte(o, bekannt, wo);
+        if (!ok()) return;
         QImage ergebnis;
         if (o.contains("file")) {
             const QString pfad = QDir(ordner_).filePath(o.value("file").toString());
@@ -274,6 +339,8 @@ private:
 };
 
 void zelleAusJson(Leser& l, const QJsonObject& o, lueckentabellearrtyp& z, const QString& wo) {
+    static const QSet<QString> bekannt = liste(std::begin(kZellenfelder), std::end(kZellenfelder));
+    l.nurBekannte(o, bekannt, wo);
     l.text(o, "Zellentext", z.Zellentext, wo);
     l.zahl(o, "Zellenart", z.Zellenart, wo);
     l.text(o, "Zellenkennung", z.Zellenkennung, wo);
@@ -285,6 +352,8 @@ void zelleAusJson(Leser& l, const QJsonObject& o, lueckentabellearrtyp& z, const
 }
 
 void objektAusJson(Leser& l, const QJsonObject& o, ObjDataTyp& obj, const QString& wo) {
+    static const QSet<QString> bekannt = objektNamen();
+    l.nurBekannte(o, bekannt, wo);
     for (const auto& f : kObjDoubles)
         l.gleitzahl(o, f.name, obj.*f.feld, wo);
     for (const auto& f : kObjTexte)
@@ -386,6 +455,9 @@ bool DokumentAusJson(const QJsonObject& json, const QString& ordner, Dokument& d
     ObjekteLoeschen(dok);
     dok.Basisbild = QImage();
 
+    static const QSet<QString> oben = {"format",         "Schriftart", "header",
+                                       "LueckenTabelle", "objects",    "Basisbild"};
+    l.nurBekannte(json, oben, QStringLiteral("Dokument"));
     l.text(json, "Schriftart", dok.Schriftart, QStringLiteral("Dokument"));
 
     const QJsonValue kopfWert = json.value("header");
@@ -394,6 +466,8 @@ bool DokumentAusJson(const QJsonObject& json, const QString& ordner, Dokument& d
     const QJsonObject kopf = kopfWert.toObject();
     HeaderDataTyp& h = dok.Header;
     const QString wo = QStringLiteral("header");
+    static const QSet<QString> kopfBekannt = kopfNamen();
+    l.nurBekannte(kopf, kopfBekannt, wo);
     // The type decides the margin default, so it comes first.
     l.zahl(kopf, "DokTyp", h.DokTyp, wo);
     h.EinrueckRand = standardEinrueckRand(h.DokTyp);

@@ -213,11 +213,15 @@ TEST_F(KreidolinTool, FailuresExitWithOneAndTheProgramsText) {
     schreibe(pfad("kaputt.json"), "{ \"header\": ");
     schreibe(pfad("typ.json"), R"({"header": {"titel": 5}})");
     schreibe(pfad("bild.json"), R"({"Basisbild": {"file": "fehlt.png"}})");
+    schreibe(pfad("tippfehler.json"), R"({"header": {"titl": "Vulkane"}})");
+    schreibe(pfad("objfeld.json"), R"({"objects": [{"Typ": 0, "Kxx": 0.5}]})");
     const Fall faelle[] = {
         {{"info", pfad("fehlt.kdl")}, "Die Datei \"" + pfad("fehlt.kdl") + "\" existiert nicht."},
         {{"build", pfad("kaputt.json"), pfad("x.kdl")}, "kein gültiges JSON-Dokument"},
         {{"build", pfad("typ.json"), pfad("x.kdl")}, "header.titel: Text erwartet"},
         {{"build", pfad("bild.json"), pfad("x.kdl")}, "fehlt.png"},
+        {{"build", pfad("tippfehler.json"), pfad("x.kdl")}, "header.titl: unbekanntes Feld"},
+        {{"build", pfad("objfeld.json"), pfad("x.kdl")}, "objects[0].Kxx: unbekanntes Feld"},
         {{"dump", pfad("fehlt.kdl"), "--offset", "-3"}, "Ungültiger Offset: -3"},
         {{"zaubern"}, "Gebrauch:"},
     };
