@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "app/Titelleiste.h"
+#include "board/ui/Leinwandbedienung.h"
 #include "core/Anzeigepruefung.h"
 #include "core/DateiMeldungen.h"
 #include "core/DokumentDatei.h"
@@ -29,12 +30,11 @@
 #include "core/ui/TInfoForm.h"
 #include "core/ui/TSchriftartForm.h"
 #include "core/ui/Zeigerformen.h"
+#include "view/Szenenaufbau.h"
 
 namespace kreidolin {
 
 namespace {
-
-constexpr int kKeinPunkt = -999999;
 
 const QString kStartInfoText = QStringLiteral(
     "Um ein Kreidolin-Dokument anzuzeigen,\r\n\r\nrufen Sie das Menü \"Themenauswahl\" oder "
@@ -103,6 +103,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     farben_ = ProgrammFarbschema();
     fensterErzeugen();
     menueErzeugen();
+    leinwandErzeugen();
 
     ZoomStufe = 0;
     ZoomFaktor = 1.0;
@@ -527,6 +528,7 @@ void TForm1::DokTitelLabClick() {
 void TForm1::ZeigerwerkzeugWaehlen() {
     Werkzeug = 1;
     LernKartPicImg->setCursor(Qt::ArrowCursor);
+    if (leinwand_) leinwand_->steuerung().WerkzeugWaehlen(Werkzeug);
 }
 
 void TForm1::AlsAktuellZeigen() {
@@ -539,6 +541,7 @@ void TForm1::AlsAktuellZeigen() {
 void TForm1::ZeigerpositionenLoeschen() {
     LetzterPunkt = QPoint(kKeinPunkt, kKeinPunkt);
     Ankerpunkt = QPoint(kKeinPunkt, kKeinPunkt);
+    if (leinwand_) leinwand_->steuerung().NachDokumentOeffnen();
 }
 
 void TForm1::DokumentGeschlossen() {
@@ -580,6 +583,58 @@ void TForm1::freigeben() {
     einst_.Schriftart = dok_.Schriftart;
     if (!EinstellungenSpeichern(einst_, speicher_, umgebung_.geheim))
         MeldeNichtGeschrieben(umgebung_.ui, speicher_.dateipfad());
+}
+
+void TForm1::leinwandErzeugen() {
+    SzenenRueckrufe rueckrufe;
+    rueckrufe.startinfoVerbergen = [this] { StartInfoPan->hide(); };
+    rueckrufe.anzeigeAktualisiert = [this] {
+        if (leinwand_) leinwand_->anzeigen();
+    };
+    szenenaufbau_ = std::make_unique<Szenenaufbau>(dok_, szene_, std::move(rueckrufe));
+
+    LeinwandDienste d;
+    d.speichernNachfrage = [this] {
+        return SpeichernNachfrage(dok_, umgebung_.ui, [this] { return dokumentSpeichern(); });
+    };
+    d.dokumentOeffnen = [this](const QString& pfad) {
+        dokumentLesen(pfad);
+        themenlisteLesen();
+    };
+    d.ordnerOeffnen = [this](const QString& ordner) {
+        aktuellerOrdner_ = ordner;
+        dok_.Basisbild = startbild_;
+        ObjekteLoeschen(dok_);
+        KopfZuruecksetzen(dok_);
+        dok_.Header.Geaendert = false;
+        DokumentGeschlossen();
+        themenlisteLesen();
+        lernansichtZeigen();
+    };
+    d.aktuellerOrdner = [this] { return aktuellerOrdner_; };
+    d.themenordner = [this] { return themenordner_; };
+    d.programmordner = umgebung_.ordner.programm;
+    leinwand_ = std::make_unique<Leinwandbedienung>(
+        LeinwandFenster{this, LernKartPicImg, StartInfoPan, WerkzeugPan, menuBar()}, dok_, szene_,
+        *szenenaufbau_, umgebung_.ui, *zeigerformen_, std::move(d));
+}
+
+void TForm1::szeneAufbauen() {
+    szene_.Leinwand = LernKartPicImg->size();
+    szene_.AnsichtModus = AnsichtModus;
+    if (!szene_.Leinwand.isEmpty()) szenenaufbau_->SzeneAufbauen();
+}
+
+void TForm1::ZoomUndNummernNachLesen() {
+    szenenaufbau_->NachLesenZoomUndNummern();
+}
+
+void TForm1::GenerierteObjekteAnordnen() {
+    szenenaufbau_->NachLesenAnordnen();
+}
+
+int TForm1::werkzeug() const {
+    return leinwand_ ? leinwand_->steuerung().werkzeug() : Werkzeug;
 }
 
 } // namespace kreidolin

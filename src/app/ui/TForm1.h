@@ -15,6 +15,7 @@
 #include "core/EinstellungsSpeicher.h"
 #include "core/Herunterfahren.h"
 #include "core/ZentraleVorgaben.h"
+#include "view/Szene.h"
 
 class QAction;
 class QActionGroup;
@@ -24,6 +25,8 @@ class QPushButton;
 
 namespace kreidolin {
 
+class Leinwandbedienung;
+class Szenenaufbau;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
@@ -48,7 +51,7 @@ public:
     const QString& startdokument() const { return startdokument_; }
     const QString& protokollStartordner() const { return protokollStartordner_; }
     int ansichtModus() const { return AnsichtModus; }
-    int werkzeug() const { return Werkzeug; }
+    int werkzeug() const;
     const Zeigerformen& zeigerformen() const { return *zeigerformen_; }
     const Farbschema& farbschema() const { return farben_; }
 
@@ -105,7 +108,6 @@ private:
     bool dokumentLesen(const QString& pfad);
 
     // Filled by the parts of the program that come later; each one says which.
-    void szeneAufbauen() {}            // scene building: the page with its objects
     void nummerierungAnwenden() {}     // numbering of the query fields in the current mode
     void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
     void themenlisteLesen() {}         // topic navigation: the folder's documents in the menu
@@ -168,6 +170,19 @@ private:
     std::unique_ptr<TDateiordnerForm> dateiordnerForm_;
     std::unique_ptr<TSchriftartForm> schriftartForm_;
     std::unique_ptr<TInfoForm> infoForm_;
+
+    // The learning view's scene and the pointer on its canvas.
+    void leinwandErzeugen();
+    void szeneAufbauen();
+    void ZoomUndNummernNachLesen() override;
+    void GenerierteObjekteAnordnen() override;
+    Szene szene_;
+    std::unique_ptr<Szenenaufbau> szenenaufbau_;
+    std::unique_ptr<Leinwandbedienung> leinwand_;
+
+public:
+    Leinwandbedienung& leinwand() { return *leinwand_; }
+    const Szene& szene() const { return szene_; }
 };
 
 } // namespace kreidolin
