@@ -43,7 +43,8 @@ void Zeigersteuerung::Druecken(QPoint punkt, Qt::MouseButton knopf) {
         strich(Strichereignis::Art::Verschieben, punkt, false);
         return;
     }
-    if (werkzeug_ == werkzeug::Bereich) {
+    // Only the left button starts an area, so that the middle button uncovers with every tool.
+    if (werkzeug_ == werkzeug::Bereich && knopf == Qt::LeftButton) {
         punkte_.ankerpunkt = punkt;
         punkte_.letzterPunkt = punkt;
         return;
