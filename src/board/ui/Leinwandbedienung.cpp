@@ -176,7 +176,8 @@ void Leinwandbedienung::knoepfeErzeugen() {
 }
 
 void Leinwandbedienung::knoepfeAnordnen() {
-    const int x0 = 8, y0 = 10, dx = kKnopf.width() + 4, dy = kKnopf.height() + 4;
+    // Below the fold button, which sits in the tool bar's top corner.
+    const int x0 = 8, y0 = 56, dx = kKnopf.width() + 4, dy = kKnopf.height() + 4;
     ZeigerBtn->move(x0, y0);
     HandBtn->move(x0 + dx, y0);
     BereichBtn->move(x0, y0 + dy);
