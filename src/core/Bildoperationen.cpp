@@ -228,9 +228,43 @@ void RechteckGefuellt(QImage& bild, const QRect& r, Farbe farbe, int alpha) {
     rechteckBearbeiten(bild, r, farbe, alpha, false);
 }
 
+namespace {
+
+// True when every pixel of the rectangle is opaque.
+bool deckend(const QImage& bild, const QRect& r) {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qAlpha(zeile[x]) != 255) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void PolygonFuellen(QImage& bild, const QPolygonF& polygon, Farbe farbe, int alpha) {
     sicherARGB32(bild);
     if (bild.isNull() || polygon.size() < 3) return;
+    // The raster engine fills premultiplied pictures many times faster than straight ones. Over
+    // an opaque area the round trip through premultiplied pixels is exact, so the polygon is
+    // filled on a premultiplied copy of the area it covers.
+    const QRect bereich =
+        polygon.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1).intersected(bild.rect());
+    if (bereich.isEmpty()) return;
+    if (deckend(bild, bereich)) {
+        QImage stueck = bild.copy(bereich).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter p(&stueck);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(Qt::NoPen);
+            p.setBrush(zuQColor(farbe, std::clamp(alpha, 0, 255)));
+            p.translate(-bereich.topLeft());
+            p.drawPolygon(polygon, Qt::WindingFill);
+        }
+        RechteckKopieren(bild, bereich.topLeft(), stueck.convertToFormat(QImage::Format_ARGB32),
+                         stueck.rect());
+        return;
+    }
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);

@@ -22,10 +22,6 @@ constexpr Farbe kHaekchenFarbe = 0x00C400;
 constexpr Farbe kKreuzFarbe = 0x0000FF;
 constexpr Farbe kPunktInUebungGrau = 0xC0C0C0;
 
-bool istFragetyp(int t) {
-    return (t >= 10 && t <= 17) || (t >= 22 && t <= 27);
-}
-
 bool gehoertZurAktuellenFrage(const Dokument& dok, const ObjDataTyp& o) {
     return o.FrageNummer == dok.AktFrageNummer;
 }
@@ -37,6 +33,17 @@ bool istLueckentextFeld(const Dokument& dok, const ObjDataTyp& o) {
 // States of a run that show the field covered.
 bool istVerdeckterZustand(int deckStatus) {
     return deckStatus == -1 || (deckStatus <= -2 && deckStatus >= -6);
+}
+
+// A painter on a small piece of the bitmap costs a fraction of one on the whole page, so the
+// small shapes and texts of a card are painted on a copy of their area and copied back.
+template <typename Zeichnen>
+void imStueck(QImage& ziel, const QRect& bereich, Zeichnen&& zeichnen) {
+    const QRect b = bereich & ziel.rect();
+    if (b.isEmpty()) return;
+    QImage stueck = ziel.copy(b);
+    zeichnen(stueck, b.topLeft());
+    RechteckKopieren(ziel, b.topLeft(), stueck, stueck.rect());
 }
 
 Farbe abgedunkelt(Farbe f) {
@@ -58,12 +65,14 @@ QPolygonF ellipsenPolygon(QPointF mitte, double rx, double ry) {
 
 // Filled ellipse with an outline one pixel wide.
 void ellipseZeichnen(QImage& ziel, const QRectF& r, Farbe fuellung, Farbe rand, int alpha) {
-    const QPointF m = r.center();
-    const QPolygonF aussen = ellipsenPolygon(m, r.width() / 2.0, r.height() / 2.0);
-    PolygonFuellen(ziel, aussen, rand, alpha);
-    const QPolygonF innen = ellipsenPolygon(m, std::max(0.0, r.width() / 2.0 - 1.0),
-                                            std::max(0.0, r.height() / 2.0 - 1.0));
-    PolygonFuellen(ziel, innen, fuellung, alpha);
+    imStueck(ziel, r.toAlignedRect().adjusted(-1, -1, 1, 1), [&](QImage& stueck, QPoint o) {
+        const QPointF m = r.center() - o;
+        const QPolygonF aussen = ellipsenPolygon(m, r.width() / 2.0, r.height() / 2.0);
+        PolygonFuellen(stueck, aussen, rand, alpha);
+        const QPolygonF innen = ellipsenPolygon(m, std::max(0.0, r.width() / 2.0 - 1.0),
+                                                std::max(0.0, r.height() / 2.0 - 1.0));
+        PolygonFuellen(stueck, innen, fuellung, alpha);
+    });
 }
 
 Schriftwahl arialFett(int hoehe, Farbe farbe) {
@@ -78,8 +87,12 @@ Schriftwahl arialFett(int hoehe, Farbe farbe) {
 // Draws the text centred on the point (horizontally and vertically).
 void textMittig(QImage& ziel, const Schriftwahl& s, QPointF mitte, const QString& text) {
     const QSize g = TextMessen(s, text);
-    TextZeichnen(ziel, s, QPoint(runden(mitte.x()), runden(mitte.y() - g.height() / 2.0)), text,
-                 Textausrichtung::Zentriert);
+    const QPoint punkt(runden(mitte.x()), runden(mitte.y() - g.height() / 2.0));
+    const QRect bereich(punkt.x() - g.width() / 2 - 4, punkt.y() - 2, g.width() + 8,
+                        g.height() + 4);
+    imStueck(ziel, bereich, [&](QImage& stueck, QPoint o) {
+        TextZeichnen(stueck, s, punkt - o, text, Textausrichtung::Zentriert);
+    });
 }
 
 void verbindungslinie(QImage& ziel, const ObjDataTyp& o, QPoint start, QPoint ende) {
@@ -116,7 +129,10 @@ void uebungsmarke(QImage& ziel, const QRect& karte, bool richtig) {
     s.zeichenhoehe = 32;
     s.farbe = richtig ? kHaekchenFarbe : kKreuzFarbe;
     const QString text = wingdingsOderZeichen(richtig, s.name);
-    TextZeichnen(ziel, s, karte.topLeft() + QPoint(2, -4), text);
+    const QPoint punkt = karte.topLeft() + QPoint(2, -4);
+    const QSize g = TextMessen(s, text);
+    imStueck(ziel, QRect(punkt, g).adjusted(-4, -2, 4, 2),
+             [&](QImage& stueck, QPoint o) { TextZeichnen(stueck, s, punkt - o, text); });
 }
 
 void abdeckungZeichnen(const Dokument& dok, const Szene& szene, QImage& ziel, const ObjDataTyp& o,
@@ -376,7 +392,11 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, QImage& ziel, int index,
             BildGestrecktZeichnen(ziel, bildRechteck, o.Bild,
                                   {Zeichenmodus::Mischen, MasterAlpha(o.BildDeck), {}});
         } else {
-            BeschriftungEinpassen(&ziel, schrift, cap, karte, o.TAusr, vertikal::Mitte, h, true);
+            // Captions are not clipped; the margin takes overhanging letters.
+            imStueck(ziel, karte.adjusted(-8, -h - 8, 8, h + 8), [&](QImage& stueck, QPoint v) {
+                BeschriftungEinpassen(&stueck, schrift, cap, karte.translated(-v), o.TAusr,
+                                      vertikal::Mitte, h, true);
+            });
         }
     }
 

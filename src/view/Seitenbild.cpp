@@ -92,6 +92,27 @@ const QImage& BasisbildVorrat::fuer(const Dokument& dok) {
     return verkleinert_;
 }
 
+bool BasisbildVorrat::deckend(const Dokument& dok) {
+    const QImage& bild = dok.Basisbild;
+    if (bild.isNull()) return false;
+    if (deckendSchluessel_ != bild.cacheKey()) {
+        deckendSchluessel_ = bild.cacheKey();
+        deckend_ = true;
+        const QImage argb = bild.format() == QImage::Format_ARGB32
+                                ? bild
+                                : bild.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height() && deckend_; ++y) {
+            const auto* zeile = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            for (int x = 0; x < argb.width(); ++x)
+                if (qAlpha(zeile[x]) != 255) {
+                    deckend_ = false;
+                    break;
+                }
+        }
+    }
+    return deckend_;
+}
+
 Seitenausschnitt SeiteRendern(const Dokument& dok, BasisbildVorrat& vorrat, QImage& ziel, int w0,
                               int h0, double zoom, const SeitenZeichner& zusatz) {
     const Seitenmass mass = SeitenmassBerechnen(dok);
@@ -111,8 +132,10 @@ Seitenausschnitt SeiteRendern(const Dokument& dok, BasisbildVorrat& vorrat, QIma
                       runden(mass.bild.width() * fx), runden(mass.bild.height() * fy));
         QImage linear = bild;
         if (resampling(linear) != Resampling::Linear) setzeResampling(linear, Resampling::Linear);
-        BildGestrecktZeichnen(ziel, r, linear,
-                              {Zeichenmodus::Mischen, MasterAlpha(dok.Header.BasisbildDeck), {}});
+        const int alpha = MasterAlpha(dok.Header.BasisbildDeck);
+        const bool kopieren = alpha == 255 && vorrat.deckend(dok);
+        BildGestrecktZeichnen(
+            ziel, r, linear, {kopieren ? Zeichenmodus::Deckend : Zeichenmodus::Mischen, alpha, {}});
     }
     if (zusatz) zusatz(ziel, gezoomt);
     return a;

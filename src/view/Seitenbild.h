@@ -38,11 +38,15 @@ Seitenausschnitt SeitenausschnittBerechnen(const Seitenmass& mass, int w0, int h
 class BasisbildVorrat {
 public:
     const QImage& fuer(const Dokument& dok);
+    // True when no pixel of the base picture is transparent; then it is copied, not blended.
+    bool deckend(const Dokument& dok);
 
 private:
     qint64 schluessel_ = 0;
     double skalierung_ = 0.0;
     QImage verkleinert_;
+    qint64 deckendSchluessel_ = 0;
+    bool deckend_ = false;
 };
 
 // Draws what belongs to the page of the document type (the baskets of a cluster) onto the

@@ -16,6 +16,7 @@
 #include "core/Herunterfahren.h"
 #include "core/ZentraleVorgaben.h"
 #include "view/Szene.h"
+#include "view/Szenenaufbau.h"
 
 class QAction;
 class QActionGroup;
@@ -25,12 +26,12 @@ class QPushButton;
 
 namespace kreidolin {
 
-class Leinwandbedienung;
-class Szenenaufbau;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
 class Zeigerformen;
+class LernansichtSteuerung;
+class Leinwandbedienung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
@@ -54,6 +55,8 @@ public:
     int werkzeug() const;
     const Zeigerformen& zeigerformen() const { return *zeigerformen_; }
     const Farbschema& farbschema() const { return farben_; }
+    const Szene& szene() const { return szene_; }
+    LernansichtSteuerung& lernansichtSteuerung() { return *steuerung_; }
 
     // The windows made on first use and kept for the run.
     TDateiordnerForm& dateiordnerForm();
@@ -85,6 +88,8 @@ protected:
 
     // Reading and writing a document.
     void ZeigerwerkzeugWaehlen() override;
+    void ZoomUndNummernNachLesen() override;
+    void GenerierteObjekteAnordnen() override;
     void AlsAktuellZeigen() override;
     void ZeigerpositionenLoeschen() override;
     void DokumentGeschlossen() override;
@@ -108,7 +113,11 @@ private:
     bool dokumentLesen(const QString& pfad);
 
     // Filled by the parts of the program that come later; each one says which.
-    void nummerierungAnwenden() {}     // numbering of the query fields in the current mode
+    void szeneAufbauen();
+    void nummerierungAnwenden();
+    bool frageTaste(int taste);
+    // The start picture fills the page in the ratio of the settings.
+    void startseitenRaender();
     void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
     void themenlisteLesen() {}         // topic navigation: the folder's documents in the menu
     void schiebepuzzleErzeugen() {}    // the sliding puzzle
@@ -132,10 +141,6 @@ private:
 
     int AnsichtModus = 2;
     int Werkzeug = 1;
-    int NummerModus = 1;
-    int ZoomStufe = 0;
-    double ZoomFaktor = 1.0;
-    DRechteck Ausschnitt{0.0, 0.0, 1.0, 1.0};
     QPoint LetzterPunkt, Ankerpunkt;
     int chronikBildHoehe = 120;
     int chronikBildBreite = 0;
@@ -143,8 +148,10 @@ private:
     bool werkzeugleisteGeklappt_ = false;
     QString themenordner_, aktuellerOrdner_, startdokument_, protokollStartordner_;
 
-    // Scene bitmaps; scene building gives them their content.
-    QImage Szenenbild, SzenenbildRein, Hintergrundbild, Statikbild, Markerebene;
+    // The learning view: its bitmaps, zoom, layers and numbering, and what builds them.
+    Szene szene_;
+    std::unique_ptr<Szenenaufbau> aufbau_;
+    LernansichtSteuerung* steuerung_ = nullptr;
 
     // Controls.
     QWidget* zentral_Pan = nullptr;
@@ -171,18 +178,12 @@ private:
     std::unique_ptr<TSchriftartForm> schriftartForm_;
     std::unique_ptr<TInfoForm> infoForm_;
 
-    // The learning view's scene and the pointer on its canvas.
+    // The pointer on the canvas: tools, fields, points and links, area, cover sheet.
     void leinwandErzeugen();
-    void szeneAufbauen();
-    void ZoomUndNummernNachLesen() override;
-    void GenerierteObjekteAnordnen() override;
-    Szene szene_;
-    std::unique_ptr<Szenenaufbau> szenenaufbau_;
     std::unique_ptr<Leinwandbedienung> leinwand_;
 
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
-    const Szene& szene() const { return szene_; }
 };
 
 } // namespace kreidolin

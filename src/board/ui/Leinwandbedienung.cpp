@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "board/ui/Abdeckpanel.h"
 #include "core/Herunterfahren.h"
@@ -33,7 +35,7 @@ protected:
     }
 };
 
-constexpr QSize kKnopf(50, 40);
+constexpr QSize kKnopf(48, 36);
 
 QIcon zeigerSymbol() {
     QPixmap bild(32, 32);
@@ -153,7 +155,7 @@ void Leinwandbedienung::knoepfeErzeugen() {
         b->setIconSize(QSize(28, 28));
         b->setCheckable(pruefbar);
         b->setAutoRaise(false);
-        b->resize(kKnopf);
+        b->setFixedSize(kKnopf);
         return b;
     };
     ZeigerBtn =
@@ -172,16 +174,29 @@ void Leinwandbedienung::knoepfeErzeugen() {
     for (QToolButton* b : {ZeigerBtn, HandBtn, BereichBtn})
         connect(b, &QToolButton::toggled, this,
                 [this] { werkzeugAnzeigen(steuerung_->werkzeug()); });
-    knoepfeAnordnen();
-}
-
-void Leinwandbedienung::knoepfeAnordnen() {
-    // Below the fold button, which sits in the tool bar's top corner.
-    const int x0 = 8, y0 = 56, dx = kKnopf.width() + 4, dy = kKnopf.height() + 4;
-    ZeigerBtn->move(x0, y0);
-    HandBtn->move(x0 + dx, y0);
-    BereichBtn->move(x0, y0 + dy);
-    AbdeckerBtn->move(x0 + dx, y0 + dy);
+    // Into the tool bar's column, after what is there and before its closing stretch.
+    auto* spalte = qobject_cast<QVBoxLayout*>(leiste->layout());
+    if (!spalte) {
+        spalte = new QVBoxLayout(leiste);
+        spalte->setContentsMargins(8, 50, 4, 6); // below the fold button
+        spalte->setSpacing(4);
+        spalte->addStretch(1);
+    }
+    auto* titel = new QLabel(QStringLiteral("Werkzeuge"), leiste);
+    QFont f = titel->font();
+    f.setBold(true);
+    titel->setFont(f);
+    auto* feld = new QWidget(leiste);
+    auto* gitter = new QGridLayout(feld);
+    gitter->setContentsMargins(0, 0, 0, 0);
+    gitter->setSpacing(4);
+    gitter->addWidget(ZeigerBtn, 0, 0);
+    gitter->addWidget(HandBtn, 0, 1);
+    gitter->addWidget(BereichBtn, 1, 0);
+    gitter->addWidget(AbdeckerBtn, 1, 1);
+    const int ende = std::max(0, spalte->count() - 1);
+    spalte->insertWidget(ende, titel);
+    spalte->insertWidget(ende + 1, feld);
 }
 
 void Leinwandbedienung::menueErzeugen() {
@@ -211,11 +226,6 @@ void Leinwandbedienung::menueErzeugen() {
             &Leinwandbedienung::Abdeckblatteinblenden1Click);
     connect(Abdeckblattausblenden1, &QAction::triggered, this,
             &Leinwandbedienung::Abdeckblattausblenden1Click);
-}
-
-void Leinwandbedienung::anzeigen() {
-    if (szene_.Anzeigebild.isNull()) return;
-    fenster_.bild->setPixmap(QPixmap::fromImage(szene_.Anzeigebild));
 }
 
 void Leinwandbedienung::AbdeckerBtnMouseDown() {

@@ -57,11 +57,6 @@ public:
 
     Zeigersteuerung& steuerung() { return *steuerung_; }
 
-    // Puts the scene's displayed bitmap into the picture control.
-    void anzeigen();
-    // Places the tool buttons in the tool bar.
-    void knoepfeAnordnen();
-
     void AbdeckerBtnMouseDown();
     void Abdeckblatteinblenden1Click();
     void Abdeckblattausblenden1Click();
