@@ -116,6 +116,19 @@ TEST_F(LeinwandForm, ADocumentLinkOpensTheLinkedDocument) {
     EXPECT_TRUE(ui.meldungen.empty()) << ui.texte().join("|").toStdString();
 }
 
+TEST_F(LeinwandForm, OpeningADocumentForgetsThePointerPositionAndTheTool) {
+    QTest::mouseClick(kind<QToolButton>("BereichBtn"), Qt::LeftButton);
+    senden(bild(), QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    senden(bild(), QEvent::MouseMove, QPoint(80, 60), Qt::NoButton, Qt::LeftButton);
+    senden(bild(), QEvent::MouseButtonRelease, QPoint(80, 60), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(form->leinwand().steuerung().punkte().letzterPunkt, QPoint(80, 60));
+    QTest::mouseClick(kind<QToolButton>("ZeigerBtn"), Qt::LeftButton);
+    QTest::mouseClick(bild(), Qt::LeftButton, {}, mitteVon(2));
+    ASSERT_EQ(form->dokument().Header.Dateiname, zweites);
+    EXPECT_EQ(form->leinwand().steuerung().punkte().letzterPunkt, QPoint(kKeinPunkt, kKeinPunkt));
+    EXPECT_EQ(form->werkzeug(), 1);
+}
+
 TEST_F(LeinwandForm, ToolButtonsAndMenuEntriesShowTheTool) {
     auto* zeiger = kind<QToolButton>("ZeigerBtn");
     auto* hand = kind<QToolButton>("HandBtn");
