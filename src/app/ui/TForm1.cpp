@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "app/Titelleiste.h"
+#include "board/ui/Leinwandbedienung.h"
 #include "core/Anzeigepruefung.h"
 #include "core/DateiMeldungen.h"
 #include "core/DokumentDatei.h"
@@ -35,8 +36,6 @@
 namespace kreidolin {
 
 namespace {
-
-constexpr int kKeinPunkt = -999999;
 
 const QString kStartInfoText = QStringLiteral(
     "Um ein Kreidolin-Dokument anzuzeigen,\r\n\r\nrufen Sie das Menü \"Themenauswahl\" oder "
@@ -108,6 +107,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     farben_ = ProgrammFarbschema();
     fensterErzeugen();
     menueErzeugen();
+    leinwandErzeugen();
 
     szene_.ZoomStufe = 0;
     szene_.Ausschnitt = {0.0, 0.0, 1.0, 1.0};
@@ -587,6 +587,7 @@ void TForm1::DokTitelLabClick() {
 void TForm1::ZeigerwerkzeugWaehlen() {
     Werkzeug = 1;
     LernKartPicImg->setCursor(Qt::ArrowCursor);
+    if (leinwand_) leinwand_->steuerung().WerkzeugWaehlen(Werkzeug);
 }
 
 void TForm1::ZoomUndNummernNachLesen() {
@@ -608,6 +609,7 @@ void TForm1::AlsAktuellZeigen() {
 void TForm1::ZeigerpositionenLoeschen() {
     LetzterPunkt = QPoint(kKeinPunkt, kKeinPunkt);
     Ankerpunkt = QPoint(kKeinPunkt, kKeinPunkt);
+    if (leinwand_) leinwand_->steuerung().NachDokumentOeffnen();
 }
 
 void TForm1::startseitenRaender() {
@@ -657,6 +659,34 @@ void TForm1::freigeben() {
     einst_.Schriftart = dok_.Schriftart;
     if (!EinstellungenSpeichern(einst_, speicher_, umgebung_.geheim))
         MeldeNichtGeschrieben(umgebung_.ui, speicher_.dateipfad());
+}
+
+void TForm1::leinwandErzeugen() {
+    LeinwandDienste d;
+    d.speichernNachfrage = [this] {
+        return SpeichernNachfrage(dok_, umgebung_.ui, [this] { return dokumentSpeichern(); });
+    };
+    d.dokumentOeffnen = [this](const QString& pfad) {
+        dokumentLesen(pfad);
+        themenlisteLesen();
+    };
+    d.ordnerOeffnen = [this](const QString& ordner) {
+        aktuellerOrdner_ = ordner;
+        ObjekteLoeschen(dok_);
+        KopfZuruecksetzen(dok_);
+        DokumentGeschlossen();
+        themenlisteLesen();
+    };
+    d.aktuellerOrdner = [this] { return aktuellerOrdner_; };
+    d.themenordner = [this] { return themenordner_; };
+    d.programmordner = umgebung_.ordner.programm;
+    leinwand_ = std::make_unique<Leinwandbedienung>(
+        LeinwandFenster{this, LernKartPicImg, StartInfoPan, WerkzeugPan, menuBar()}, dok_, szene_,
+        *aufbau_, umgebung_.ui, *zeigerformen_, std::move(d));
+}
+
+int TForm1::werkzeug() const {
+    return leinwand_ ? leinwand_->steuerung().werkzeug() : Werkzeug;
 }
 
 } // namespace kreidolin

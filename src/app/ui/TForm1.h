@@ -31,6 +31,7 @@ class TInfoForm;
 class TSchriftartForm;
 class Zeigerformen;
 class LernansichtSteuerung;
+class Leinwandbedienung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
@@ -51,7 +52,7 @@ public:
     const QString& startdokument() const { return startdokument_; }
     const QString& protokollStartordner() const { return protokollStartordner_; }
     int ansichtModus() const { return AnsichtModus; }
-    int werkzeug() const { return Werkzeug; }
+    int werkzeug() const;
     const Zeigerformen& zeigerformen() const { return *zeigerformen_; }
     const Farbschema& farbschema() const { return farben_; }
     const Szene& szene() const { return szene_; }
@@ -117,7 +118,6 @@ private:
     bool frageTaste(int taste);
     // The start picture fills the page in the ratio of the settings.
     void startseitenRaender();
-    void punktOderLinkAktivieren(int index) { (void)index; } // pointer tools: points and links
     void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
     void themenlisteLesen() {}         // topic navigation: the folder's documents in the menu
     void schiebepuzzleErzeugen() {}    // the sliding puzzle
@@ -177,6 +177,13 @@ private:
     std::unique_ptr<TDateiordnerForm> dateiordnerForm_;
     std::unique_ptr<TSchriftartForm> schriftartForm_;
     std::unique_ptr<TInfoForm> infoForm_;
+
+    // The pointer on the canvas: tools, fields, points and links, area, cover sheet.
+    void leinwandErzeugen();
+    std::unique_ptr<Leinwandbedienung> leinwand_;
+
+public:
+    Leinwandbedienung& leinwand() { return *leinwand_; }
 };
 
 } // namespace kreidolin

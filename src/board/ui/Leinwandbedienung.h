@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "board/Punktaktivierung.h"
+#include "board/Zeigersteuerung.h"
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class QToolButton;
+
+namespace kreidolin {
+
+class Abdeckpanel;
+class TInfoBoxForm;
+class Zeigerformen;
+
+// The main window's controls the canvas works with.
+struct LeinwandFenster {
+    QWidget* hauptfenster = nullptr;
+    QLabel* bild = nullptr;            // `LernKartPicImg`, the displayed bitmap centred in it
+    QWidget* startInfo = nullptr;      // `StartInfoPan`
+    QWidget* werkzeugleiste = nullptr; // `WerkzeugPan`: the tool buttons go here
+    QMenuBar* menues = nullptr;        // the menu "&Werkzeuge" goes here
+};
+
+// What the canvas asks of the main window.
+struct LeinwandDienste {
+    std::function<void()> weissesBlatt; // a white whiteboard sheet; may be empty
+    std::function<bool()> speichernNachfrage;
+    std::function<void(const QString& pfad)> dokumentOeffnen;
+    std::function<void(const QString& ordner)> ordnerOeffnen;
+    std::function<QString()> aktuellerOrdner;
+    std::function<QString()> themenordner;
+    QString programmordner;
+};
+
+// Until the whiteboard's stroke engine exists no drawing tool can be chosen; its events end
+// here.
+class OhneStrichmaschine : public Strichmaschine {
+public:
+    void StrichVerarbeiten(const Strichereignis&) override {}
+};
+
+// The canvas's controls and their wiring: the tool buttons and menu entries, the area frame
+// with its info panel and crosshair, the cover sheet, the info box. Pointer events of the
+// picture control go to the pointer logic, which calls back here to show the result.
+class Leinwandbedienung : public QObject, public LeinwandOberflaeche {
+    Q_OBJECT
+public:
+    Leinwandbedienung(LeinwandFenster fenster, Dokument& dok, Szene& szene, Szenenaufbau& aufbau,
+                      UiPort& ui, const Zeigerformen& zeiger, LeinwandDienste dienste);
+    ~Leinwandbedienung() override;
+
+    Zeigersteuerung& steuerung() { return *steuerung_; }
+
+    void AbdeckerBtnMouseDown();
+    void Abdeckblatteinblenden1Click();
+    void Abdeckblattausblenden1Click();
+
+    // LeinwandOberflaeche
+    bool startInfoSichtbar() const override;
+    void startInfoVerbergenUndWeissesBlatt() override;
+    void zeigerSetzen(const Leinwandzeiger& zeiger) override;
+    void fadenkreuzZeigen(QPoint punkt) override;
+    void fadenkreuzVerbergen() override;
+    void bereichZeigen(const Bereich& bereich, bool sichtbar, const QString& info) override;
+    void werkzeugAnzeigen(int werkzeug) override;
+    void punktAktivieren(int index) override;
+
+    QToolButton* ZeigerBtn = nullptr;
+    QToolButton* HandBtn = nullptr;
+    QToolButton* BereichBtn = nullptr;
+    QToolButton* AbdeckerBtn = nullptr;
+    QAction* WerkZeiger1 = nullptr;
+    QAction* WerkVerschiebehand1 = nullptr;
+    QAction* Abdeckblatteinblenden1 = nullptr;
+    QAction* Abdeckblattausblenden1 = nullptr;
+    QWidget* BereichX1Pan = nullptr;
+    QWidget* BereichY1Pan = nullptr;
+    QWidget* BereichX2Pan = nullptr;
+    QWidget* BereichY2Pan = nullptr;
+    QLabel* BereichInfoPan = nullptr;
+    QWidget* ZFadenX = nullptr;
+    QWidget* ZFadenY = nullptr;
+    Abdeckpanel* AbdeckPan = nullptr;
+    std::unique_ptr<TInfoBoxForm> infoBox;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    void knoepfeErzeugen();
+    void menueErzeugen();
+    void bereichErzeugen();
+
+    LeinwandFenster fenster_;
+    Dokument& dok_;
+    Szene& szene_;
+    UiPort& ui_;
+    const Zeigerformen& zeiger_;
+    LeinwandDienste dienste_;
+    OhneStrichmaschine strich_;
+    std::unique_ptr<Zeigersteuerung> steuerung_;
+};
+
+} // namespace kreidolin

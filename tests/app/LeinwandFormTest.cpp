@@ -1,0 +1,203 @@
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "app/ui/TForm1.h"
+#include "board/Leinwandkoordinaten.h"
+#include "board/ui/Leinwandbedienung.h"
+#include "core/DokumentDatei.h"
+#include "core/ObjektTypen.h"
+#include "core/ui/TInfoBoxForm.h"
+#include "support/FakeGeheimSpeicher.h"
+#include "support/FakeUiPort.h"
+
+using namespace kreidolin;
+using kreidolin::test::FakeGeheimSpeicher;
+using kreidolin::test::FakeUiPort;
+
+namespace {
+
+// The main window on a document with an answer field, an info point and a link to a second
+// document, driven by real mouse events on its canvas.
+class LeinwandForm : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    FakeUiPort ui;
+    FakeGeheimSpeicher geheim;
+    std::unique_ptr<TForm1> form;
+    QString erstes, zweites;
+
+    void SetUp() override {
+        QDir().mkpath(dir.path() + "/programm/hilfe");
+        QDir().mkpath(dir.path() + "/themen");
+        Dokument d;
+        d.Header.titel = "Italien";
+        d.Basisbild = QImage(870, 600, QImage::Format_ARGB32);
+        d.Basisbild.fill(Qt::white);
+        ObjektHinzufuegen(d, typ::AbfrageBeschriftung, 1, "Rom", -1, 0.3, 0.3, 5, 0);
+        const int info = ObjektHinzufuegen(d, typ::Infopunkt, 2, "Hauptstadt", -1, 0.7, 0.3, 5, 0);
+        d.Objekte[size_t(info)].PktCap = "i";
+        const int link =
+            ObjektHinzufuegen(d, typ::DokumentLink, 2, "Zweites.KDL", -1, 0.5, 0.7, 5, 0);
+        d.Objekte[size_t(link)].PktCap = "D";
+        DokumentUmgebung u;
+        FakeUiPort stumm;
+        erstes = dir.path() + "/themen/Erstes.kdl";
+        zweites = dir.path() + "/themen/zweites.kdl";
+        ASSERT_TRUE(DokumentSchreiben(d, erstes, false, stumm, u));
+        Dokument z;
+        z.Header.titel = "Zweites";
+        z.Basisbild = d.Basisbild;
+        ASSERT_TRUE(DokumentSchreiben(z, zweites, false, stumm, u));
+
+        const QScreen* s = QGuiApplication::primaryScreen();
+        if (s->geometry().width() < 960 || s->geometry().height() < 720)
+            ui.bestaetigungen.push_back(true);
+        const Arbeitsordner o =
+            ArbeitsordnerBestimmen(dir.path() + "/programm/", true, "", dir.path() + "/x");
+        form = std::make_unique<TForm1>(
+            Startumgebung{ui, geheim, o, dir.path() + "/Kreidolin.ini", {erstes}, "2.19"});
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->ersteAktivierungErledigt(); }));
+        ui.meldungen.clear();
+        ASSERT_EQ(form->dokument().Header.Dateiname, erstes);
+    }
+
+    template <typename T> T* kind(const char* name) {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+    QLabel* bild() { return kind<QLabel>("LernKartPicImg"); }
+
+    QPoint mitteVon(int index) {
+        const DRechteck& u = form->dokument().Objekte[size_t(index)].Umriss;
+        return DokumentZuSteuerung(form->leinwand().steuerung().lage(),
+                                   {(u.links + u.rechts) / 2, (u.oben + u.unten) / 2});
+    }
+
+    void senden(QWidget* w, QEvent::Type art, QPoint p, Qt::MouseButton knopf,
+                Qt::MouseButtons gehalten) {
+        QMouseEvent e(art, QPointF(p), w->mapToGlobal(QPointF(p)), knopf, gehalten, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+};
+
+TEST_F(LeinwandForm, AClickOnTheCanvasFlipsTheAnswerFieldAndRedrawsIt) {
+    const int feld = 0;
+    const int vorher = form->dokument().Objekte[0].DeckStatus;
+    const QPoint p = mitteVon(feld);
+    QTest::mouseClick(bild(), Qt::LeftButton, {}, p);
+    EXPECT_EQ(form->dokument().Objekte[0].DeckStatus, vorher == -1 ? 0 : -1);
+    QTest::mouseClick(bild(), Qt::MiddleButton, {}, p);
+    EXPECT_EQ(form->dokument().Objekte[0].DeckStatus, vorher);
+    // What the canvas shows is the scene's displayed bitmap.
+    EXPECT_EQ(bild()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              form->szene().Anzeigebild.convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST_F(LeinwandForm, AnInfoPointOpensTheInfoBox) {
+    QTest::mouseClick(bild(), Qt::LeftButton, {}, mitteVon(1));
+    TInfoBoxForm& box = *form->leinwand().infoBox;
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.ausgabeText().trimmed(), "Hauptstadt");
+    box.close();
+}
+
+TEST_F(LeinwandForm, ADocumentLinkOpensTheLinkedDocument) {
+    QTest::mouseClick(bild(), Qt::LeftButton, {}, mitteVon(2));
+    EXPECT_EQ(form->dokument().Header.Dateiname, zweites);
+    EXPECT_EQ(form->dokument().Header.titel, "Zweites");
+    EXPECT_TRUE(ui.meldungen.empty()) << ui.texte().join("|").toStdString();
+}
+
+TEST_F(LeinwandForm, OpeningADocumentForgetsThePointerPositionAndTheTool) {
+    QTest::mouseClick(kind<QToolButton>("BereichBtn"), Qt::LeftButton);
+    senden(bild(), QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    senden(bild(), QEvent::MouseMove, QPoint(80, 60), Qt::NoButton, Qt::LeftButton);
+    senden(bild(), QEvent::MouseButtonRelease, QPoint(80, 60), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(form->leinwand().steuerung().punkte().letzterPunkt, QPoint(80, 60));
+    QTest::mouseClick(kind<QToolButton>("ZeigerBtn"), Qt::LeftButton);
+    QTest::mouseClick(bild(), Qt::LeftButton, {}, mitteVon(2));
+    ASSERT_EQ(form->dokument().Header.Dateiname, zweites);
+    EXPECT_EQ(form->leinwand().steuerung().punkte().letzterPunkt, QPoint(kKeinPunkt, kKeinPunkt));
+    EXPECT_EQ(form->werkzeug(), 1);
+}
+
+TEST_F(LeinwandForm, ToolButtonsAndMenuEntriesShowTheTool) {
+    auto* zeiger = kind<QToolButton>("ZeigerBtn");
+    auto* hand = kind<QToolButton>("HandBtn");
+    auto* bereich = kind<QToolButton>("BereichBtn");
+    EXPECT_TRUE(zeiger->isChecked());
+    EXPECT_TRUE(kind<QAction>("WerkZeiger1")->isChecked());
+    QTest::mouseClick(hand, Qt::LeftButton);
+    EXPECT_EQ(form->werkzeug(), 2);
+    EXPECT_TRUE(hand->isChecked());
+    EXPECT_FALSE(zeiger->isChecked());
+    EXPECT_TRUE(kind<QAction>("WerkVerschiebehand1")->isChecked());
+    EXPECT_FALSE(kind<QAction>("WerkZeiger1")->isChecked());
+    // A click on the checked button leaves it checked.
+    QTest::mouseClick(hand, Qt::LeftButton);
+    EXPECT_TRUE(hand->isChecked());
+    QTest::mouseClick(bereich, Qt::LeftButton);
+    EXPECT_EQ(form->werkzeug(), 19);
+    EXPECT_FALSE(kind<QAction>("WerkVerschiebehand1")->isChecked());
+    kind<QAction>("WerkZeiger1")->trigger();
+    EXPECT_EQ(form->werkzeug(), 1);
+    EXPECT_TRUE(zeiger->isChecked());
+}
+
+TEST_F(LeinwandForm, AnAreaDraggedOnTheCanvasShowsItsFrameAndInfo) {
+    QTest::mouseClick(kind<QToolButton>("BereichBtn"), Qt::LeftButton);
+    const QPoint ecke = form->leinwand().steuerung().lage().bildEcke();
+    const QPoint a = ecke + QPoint(10, 20), b = ecke + QPoint(109, 69);
+    senden(bild(), QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    senden(bild(), QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+    senden(bild(), QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+    auto* info = kind<QLabel>("BereichInfoPan");
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_EQ(info->text(), " (10,20) - (109,69)  B:100 H:50");
+    EXPECT_EQ(info->geometry().left(), a.x());
+    EXPECT_EQ(info->geometry().bottom() + 1, a.y());
+    EXPECT_EQ(kind<QWidget>("BereichX2Pan")->geometry(), QRect(b.x(), a.y(), 1, 50));
+    EXPECT_EQ(form->leinwand().steuerung().Bereichsbild().size(), QSize(100, 50));
+
+    QTest::mouseClick(kind<QToolButton>("ZeigerBtn"), Qt::LeftButton);
+    EXPECT_FALSE(info->isVisible());
+    EXPECT_FALSE(kind<QWidget>("BereichX2Pan")->isVisible());
+}
+
+TEST_F(LeinwandForm, TheCoverSheetButtonTogglesAndAMovedSheetComesBack) {
+    auto* knopf = kind<QToolButton>("AbdeckerBtn");
+    auto* blatt = kind<QWidget>("AbdeckPan");
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    ASSERT_TRUE(blatt->isVisible());
+    EXPECT_EQ(blatt->geometry(), QRect(QPoint(0, 0), bild()->size()));
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_FALSE(blatt->isVisible());
+
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    senden(blatt, QEvent::MouseButtonPress, QPoint(200, 200), Qt::LeftButton, Qt::LeftButton);
+    senden(blatt, QEvent::MouseMove, QPoint(230, 250), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(blatt->pos(), QPoint(30, 50));
+    // The bottom edge, in its own coordinates: the sheet grows by the step.
+    QWidget* unten = blatt->findChild<QWidget*>("AbdeckUnPan");
+    const int hoehe = blatt->height();
+    senden(unten, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+    senden(unten, QEvent::MouseMove, QPoint(10, -90), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(blatt->height(), hoehe - 100);
+    EXPECT_EQ(unten->geometry().bottom(), blatt->height() - 1);
+
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_TRUE(blatt->isVisible());
+    EXPECT_EQ(blatt->geometry(), QRect(QPoint(0, 0), bild()->size()));
+    kind<QAction>("Abdeckblattausblenden1")->trigger();
+    EXPECT_FALSE(blatt->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+#include <set>
+
+#include "board/Fragennavigation.h"
+#include "core/ObjektTypen.h"
+
+using namespace kreidolin;
+
+namespace {
+
+TEST(Fragennavigation, ButtonsStopAtTheEnds) {
+    std::mt19937 z(1);
+    const struct {
+        int typ, akt, anzahl, erwartet;
+    } faelle[] = {
+        {typ::NaviZurueck, 1, 5, 1}, {typ::NaviZurueck, 4, 5, 3}, {typ::NaviVor, 5, 5, 5},
+        {typ::NaviVor, 2, 5, 3},     {typ::NaviErste, 4, 5, 1},   {typ::NaviLetzte, 2, 5, 5},
+        {typ::NaviZufall, 1, 1, 1},  {typ::NaviVor, 1, 0, 1},     {typ::NaviZurueck, -1, 3, 1},
+        {typ::NaviVor, -1, 3, 1},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(NavigationsZiel(f.typ, f.akt, f.anzahl, z), f.erwartet)
+            << f.typ << " at " << f.akt << " of " << f.anzahl;
+}
+
+TEST(Fragennavigation, RandomAlwaysChangesAndReachesEveryOtherQuestion) {
+    std::mt19937 z(3);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(NavigationsZiel(typ::NaviZufall, 1, 2, z), 2);
+        EXPECT_EQ(NavigationsZiel(typ::NaviZufall, 2, 2, z), 1);
+    }
+    std::set<int> gesehen;
+    for (int i = 0; i < 200; ++i) {
+        const int n = NavigationsZiel(typ::NaviZufall, 3, 5, z);
+        EXPECT_NE(n, 3);
+        EXPECT_GE(n, 1);
+        EXPECT_LE(n, 5);
+        gesehen.insert(n);
+    }
+    EXPECT_EQ(gesehen, (std::set<int>{1, 2, 4, 5}));
+}
+
+} // namespace
