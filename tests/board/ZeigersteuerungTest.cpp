@@ -89,7 +89,9 @@ protected:
         f.szene.ZoomStufe = zoom;
         f.aufbau.SzeneAufbauen();
         f.aufbau.AusschnittSetzen(0.0, 0.0);
-        if (zoom == 0) ASSERT_EQ(f.szene.Anzeigebild.size(), QSize(870, 600));
+        if (zoom == 0) {
+            ASSERT_EQ(f.szene.Anzeigebild.size(), QSize(870, 600));
+        }
     }
 
     QPoint mitteVon(int index) {
