@@ -29,6 +29,9 @@
 #include "core/ui/TInfoForm.h"
 #include "core/ui/TSchriftartForm.h"
 #include "core/ui/Zeigerformen.h"
+#include "properties/Seitenraender.h"
+#include "view/ui/ThemenMenue.h"
+#include "view/ui/Titelknoepfe.h"
 
 namespace kreidolin {
 
@@ -103,6 +106,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     farben_ = ProgrammFarbschema();
     fensterErzeugen();
     menueErzeugen();
+    themenErzeugen();
 
     ZoomStufe = 0;
     ZoomFaktor = 1.0;
@@ -292,8 +296,8 @@ void TForm1::ersteAktivierung() {
 
     protokollStartordner_ = einst_.ProtOrdner;
 
-    Speichern1->setEnabled(false);
-    Speichernunter1->setEnabled(false);
+    Speichern1->setEnabled(true);
+    Speichernunter1->setEnabled(true);
     Tauschboerse1->setEnabled(false);
     Autorenfunktion1->setEnabled(false);
 
@@ -308,12 +312,12 @@ void TForm1::ersteAktivierung() {
 
     const StartAuswahl start = KommandozeileAuswerten(umgebung_.argumente, zentral_.Themenordner,
                                                       umgebung_.ordner.programm);
-    themenordner_ = start.themenordner;
+    ordner_.themenordner = start.themenordner;
     if (!start.startdokument.isEmpty()) {
-        startdokument_ = start.startdokument;
+        ordner_.startdokument = start.startdokument;
         dokumentLesen(start.startdokument);
     }
-    aktuellerOrdner_ = themenordner_;
+    ordner_.aktuellerOrdner = ordner_.themenordner;
 
     StartInfoPan->setText(QString(kStartInfoText).replace(QStringLiteral("\r\n"), "\n"));
     StartInfoPan->setStyleSheet(
@@ -329,6 +333,7 @@ void TForm1::lernansichtZeigen() {
     aufteilen();
     for (QAction* a : {Oeffnen1, Schriftart1})
         a->setEnabled(AnsichtModus == 2);
+    themenMenueZustand();
     bildAnzeigen();
     szeneAufbauen();
 }
@@ -343,7 +348,7 @@ void TForm1::aufteilen() {
     const Fensteraufteilung a = FensterAufteilen(v);
     TitelPan->setGeometry(a.titelleiste);
     TitelPan->setVisible(v.titelSichtbar);
-    DokTitelLab->setGeometry(a.titelPanel);
+    DokTitelLab->setGeometry(titelknoepfe_ ? titelknoepfe_->anordnen(a.titelPanel) : a.titelPanel);
     LogoImg->setGeometry(a.logo);
     WerkzeugPan->setGeometry(a.werkzeugleiste);
     WerkzeugPan->setVisible(a.werkzeugleisteSichtbar);
@@ -389,7 +394,7 @@ void TForm1::startInfoAktualisieren() {
 }
 
 bool TForm1::dokumentLesen(const QString& pfad) {
-    return DokumentLesen(dok_, pfad, true, 0, umgebung_.ui, *this);
+    return themen_->DokumentOeffnen(pfad);
 }
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
@@ -428,15 +433,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::Oeffnen1Click() {
-    if (!laufendeUebungAbbrechen()) return;
-    if (!SpeichernNachfrage(dok_, umgebung_.ui, [this] { return dokumentSpeichern(); })) return;
-    const QString ordner =
-        dok_.offen() ? QFileInfo(dok_.Header.Dateiname).absolutePath() : aktuellerOrdner_;
-    if (const auto pfad =
-            umgebung_.ui.dateiOeffnenWaehlen(kDokumentOeffnenTitel, kDokumentFilter, ordner)) {
-        dokumentLesen(*pfad);
-        themenlisteLesen();
-    }
+    themen_->Oeffnen();
 }
 
 void TForm1::Beenden1Click() {
@@ -530,7 +527,7 @@ void TForm1::ZeigerwerkzeugWaehlen() {
 }
 
 void TForm1::AlsAktuellZeigen() {
-    themenordner_ = QFileInfo(dok_.Header.Dateiname).absolutePath() + QLatin1Char('/');
+    ordner_.themenordner = QFileInfo(dok_.Header.Dateiname).absolutePath() + QLatin1Char('/');
     startInfoAktualisieren();
     titelleisteAktualisieren();
     lernansichtZeigen();
@@ -558,14 +555,7 @@ void TForm1::netzAbbruchMelden() {
 }
 
 bool TForm1::dokumentSpeichern() {
-    QString pfad = dok_.Header.Dateiname;
-    if (pfad.isEmpty()) {
-        const auto gewaehlt = umgebung_.ui.dateiSpeichernWaehlen(
-            kDokumentSpeichernTitel, kDokumentFilter, kDokumentEndung, aktuellerOrdner_);
-        if (!gewaehlt) return false;
-        pfad = *gewaehlt;
-    }
-    return DokumentSchreiben(dok_, pfad, true, umgebung_.ui, *this);
+    return themen_->Speichern();
 }
 
 bool TForm1::chronikFragen() {
@@ -580,6 +570,63 @@ void TForm1::freigeben() {
     einst_.Schriftart = dok_.Schriftart;
     if (!EinstellungenSpeichern(einst_, speicher_, umgebung_.geheim))
         MeldeNichtGeschrieben(umgebung_.ui, speicher_.dateipfad());
+}
+
+// Topic navigation.
+
+void TForm1::themenErzeugen() {
+    ThemenSchritte schritte;
+    schritte.laufendeUebungAbbrechen = [this] { return laufendeUebungAbbrechen(); };
+    schritte.lernansicht = [this] { return AnsichtModus == 2; };
+    schritte.titelleisteAktualisieren = [this] { titelleisteAktualisieren(); };
+    schritte.menueAuffrischen = [this] {
+        if (themenMenue_) themenMenue_->Auffrischen();
+        if (titelknoepfe_) titelknoepfe_->auffrischen();
+    };
+    schritte.menueWiederOeffnen = [this] { themenMenue_->WiederOeffnen(menuBar()); };
+    schritte.seitenraenderBerechnen = [this] {
+        const QImage& b = dok_.Basisbild;
+        if (!b.isNull()) dok_.Header.RandErw = RaenderBerechnen(dok_.Header, b.width(), b.height());
+        dok_.Header.Geaendert = true;
+        szeneAufbauen();
+    };
+    themen_ = std::make_unique<Themennavigation>(dok_, umgebung_.ui, *this, ordner_, startbild_,
+                                                 std::move(schritte));
+    themenMenue_ = new ThemenMenue(*themen_, umgebung_.ui, this);
+    const QList<QAction*> menues = menuBar()->actions();
+    menuBar()->insertMenu(menues.value(1), themenMenue_->menue());
+    titelknoepfe_ = new Titelknoepfe(*themen_, TitelPan);
+
+    Schliessen1 = new QAction(QStringLiteral("Sch&ließen"), this);
+    Schliessen1->setObjectName(QStringLiteral("Schliessen1"));
+    if (auto* datei = menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")))
+        datei->insertAction(Speichern1, Schliessen1);
+    connect(Schliessen1, &QAction::triggered, this, &TForm1::Schliessen1Click);
+    Speichern1->setShortcut(QKeySequence::Save);
+    connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
+    connect(Speichernunter1, &QAction::triggered, this, &TForm1::Speichernunter1Click);
+}
+
+void TForm1::themenMenueZustand() {
+    if (!themenMenue_) return;
+    Schliessen1->setEnabled(AnsichtModus == 2);
+    themenMenue_->menue()->menuAction()->setEnabled(AnsichtModus == 2);
+}
+
+void TForm1::themenlisteLesen() {
+    themen_->Lesen();
+}
+
+void TForm1::Schliessen1Click() {
+    themen_->Schliessen();
+}
+
+void TForm1::Speichern1Click() {
+    themen_->Speichern();
+}
+
+void TForm1::Speichernunter1Click() {
+    themen_->SpeichernUnter();
 }
 
 } // namespace kreidolin

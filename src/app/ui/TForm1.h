@@ -15,6 +15,7 @@
 #include "core/EinstellungsSpeicher.h"
 #include "core/Herunterfahren.h"
 #include "core/ZentraleVorgaben.h"
+#include "view/Themennavigation.h"
 
 class QAction;
 class QActionGroup;
@@ -27,6 +28,8 @@ namespace kreidolin {
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
+class ThemenMenue;
+class Titelknoepfe;
 class Zeigerformen;
 
 // The main window: owns the open document, the settings and the view state for the whole run
@@ -43,9 +46,9 @@ public:
 
     const Dokument& dokument() const { return dok_; }
     const Einstellungen& einstellungen() const { return einst_; }
-    const QString& themenordner() const { return themenordner_; }
-    const QString& aktuellerOrdner() const { return aktuellerOrdner_; }
-    const QString& startdokument() const { return startdokument_; }
+    const QString& themenordner() const { return ordner_.themenordner; }
+    const QString& aktuellerOrdner() const { return ordner_.aktuellerOrdner; }
+    const QString& startdokument() const { return ordner_.startdokument; }
     const QString& protokollStartordner() const { return protokollStartordner_; }
     int ansichtModus() const { return AnsichtModus; }
     int werkzeug() const { return Werkzeug; }
@@ -108,7 +111,6 @@ private:
     void szeneAufbauen() {}            // scene building: the page with its objects
     void nummerierungAnwenden() {}     // numbering of the query fields in the current mode
     void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
-    void themenlisteLesen() {}         // topic navigation: the folder's documents in the menu
     void schiebepuzzleErzeugen() {}    // the sliding puzzle
     void netzwerkAufraeumen() {}       // network exercise: mailslots, timer, a teacher's files
 
@@ -139,7 +141,7 @@ private:
     int chronikBildBreite = 0;
     bool titelVerborgen_ = false;
     bool werkzeugleisteGeklappt_ = false;
-    QString themenordner_, aktuellerOrdner_, startdokument_, protokollStartordner_;
+    QString protokollStartordner_;
 
     // Scene bitmaps; scene building gives them their content.
     QImage Szenenbild, SzenenbildRein, Hintergrundbild, Statikbild, Markerebene;
@@ -168,6 +170,27 @@ private:
     std::unique_ptr<TDateiordnerForm> dateiordnerForm_;
     std::unique_ptr<TSchriftartForm> schriftartForm_;
     std::unique_ptr<TInfoForm> infoForm_;
+
+    // Topic navigation: the folder's documents in the menu "&Themenauswahl", the title bar's
+    // next / previous buttons, opening, closing and saving documents.
+public:
+    Themennavigation& themen() { return *themen_; }
+    ThemenMenue& themenMenue() { return *themenMenue_; }
+    Titelknoepfe& titelknoepfe() { return *titelknoepfe_; }
+    void Schliessen1Click();
+    void Speichern1Click();
+    void Speichernunter1Click();
+
+private:
+    void themenErzeugen();
+    void themenlisteLesen();
+    void themenMenueZustand();
+
+    Themenordner ordner_;
+    std::unique_ptr<Themennavigation> themen_;
+    ThemenMenue* themenMenue_ = nullptr;
+    Titelknoepfe* titelknoepfe_ = nullptr;
+    QAction* Schliessen1 = nullptr;
 };
 
 } // namespace kreidolin
