@@ -8,8 +8,8 @@
 #include <QImage>
 
 #include "core/Dokument.h"
-#include "core/Runden.h"
 #include "core/Textfluss.h"
+#include "view/Lueckentextlayout.h"
 
 using namespace kreidolin;
 
@@ -39,35 +39,11 @@ QStringList seitenText(int luecken) {
 // The learning view's page layout: measure, shrink until the text fits, then draw and create
 // the gap fields.
 int seiteAnordnen(QImage& seite, Dokument& dok, const QStringList& zeilen) {
-    const int b = seite.width(), h = seite.height();
-    const DRechteck rand{0.035, 0.01, 0.035, 0.0};
-    TextflussEinstellungen e;
-    e.leinwand = &seite;
-    e.rechterRand = b;
-    e.randRechts = runden(b * rand.rechts);
-    e.linksX = runden(b * rand.links);
-    e.seitenHoehe = h;
-    e.lueckenModus = lueckenmodus::Lernansicht;
-    e.dokument = &dok;
-    const int startY = runden(h * rand.oben);
-    int hoehe = runden(22.0 * b / 870);
-    for (;;) {
-        e.schrifthoehe = hoehe;
-        e.nurMessen = true;
-        Textfluss fluss(e);
-        int y = startY;
-        for (const QString& z : zeilen)
-            y = fluss.zeile(z, y);
-        if (y <= h * (1.0 - rand.unten) || hoehe < 9) break;
-        hoehe -= std::max(1, runden(0.1 * hoehe));
-    }
-    e.nurMessen = false;
-    e.lueckenErzeugen = true;
-    Textfluss fluss(e);
-    int y = startY;
-    for (const QString& z : zeilen)
-        y = fluss.zeile(z, y);
-    return hoehe;
+    dok.Header.DokTyp = dok::Lueckentext;
+    dok.Header.EinrueckRand = {0.035, 0.01, 0.035, 0.0};
+    dok.Header.lueckentext = zeilen.join(QStringLiteral("\r\n"));
+    LayoutZustand zustand;
+    return LueckentextAnordnen(dok, &seite, seite.size(), LayoutAnsicht{}, zustand, true, {});
 }
 
 void BM_SeiteMit40Luecken(benchmark::State& state) {

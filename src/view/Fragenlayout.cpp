@@ -152,6 +152,8 @@ void ErzeugeMCFragen(Dokument& dok, bool neuErzeugen, bool uebungLaeuft) {
     const int e = ebene::TexteBilder, k = kausr::Rechts;
 
     for (int j = 1; j <= n; ++j) {
+        // The run finds a question's boxes by the question's own number.
+        dok.Objekte[quellen[std::size_t(j - 1)]].FrageNummer = j;
         // Copies: appending objects may move the list.
         const ObjDataTyp quelle = dok.Objekte[quellen[std::size_t(j - 1)]];
         const QStringList items = KommatextLesen(quelle.Cap);

@@ -28,7 +28,8 @@ QStringList KommatextLesen(const QString& text);
 void ErzeugeEinzelfragen(Dokument& dok, bool neuErzeugen, bool uebungLaeuft = false);
 
 // Multiple choice: with `neuErzeugen` deletes the objects of types 12 ... 17 and 22 ... 27 and
-// creates them from the question objects (types 20, 21); answer boxes covered outside a run.
+// creates them from the question objects (types 20, 21), which take their question numbers 1 .. n
+// so that a run finds their boxes; answer boxes covered outside a run.
 // Forces `AktFrageNummer` into range like ErzeugeEinzelfragen.
 void ErzeugeMCFragen(Dokument& dok, bool neuErzeugen, bool uebungLaeuft = false);
 

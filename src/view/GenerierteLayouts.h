@@ -24,11 +24,13 @@ namespace kreidolin {
 void GenerierteObjekteNeuErzeugen(Dokument& dok, QSize seite, LayoutZustand& zustand,
                                   const Nummerierung& nummerieren);
 
-// Full rebuild, step 6: resets the gap text's shrink and lets the question layouts place their
-// objects without drawing (only `AktFrageNummer` is forced into range).
+// Full rebuild, after the page was rendered and before anything is drawn on it: resets the gap
+// text's shrink and lets the question layouts place their objects without drawing (only
+// `AktFrageNummer` is forced into range).
 void FragenlayoutsPlatzieren(Dokument& dok, LayoutZustand& zustand);
 
-// Full rebuild, steps 7 and 10: lays out and draws the gap text or the table into `szene`
+// Full rebuild, once on the page before the objects are drawn and once more on top of them:
+// lays out and draws the gap text or the table into `szene`
 // (whose size is the page in pixels), moving the existing gap fields and cells in list order.
 // Clusters and cross connections keep their objects (a run may have moved them); their baskets
 // belong to the page (SeiteGenerierteZeichnen), their lines to the objects.

@@ -13,6 +13,12 @@ void ObjekteDerTypenEntfernen(Dokument& dok, int erster, int letzter);
 int GeneriertesObjekt(Dokument& dok, int typ, int ebene, const QString& cap, int frageNummer,
                       double kx, double ky, int kausr, int fsize);
 
+// The kind of a cluster or cross-connection cell; a kind these tables do not know (a damaged
+// file) counts as fixed text.
+inline int KorbZellenart(int zellenart) {
+    return zellenart >= 0 && zellenart <= 3 ? zellenart : 0;
+}
+
 // The lines of a text broken at CR LF, LF or CR.
 QStringList TextZeilen(const QString& text);
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 
 #include "core/Bildoperationen.h"
 #include "core/ObjektTypen.h"
@@ -25,6 +26,36 @@ bool istBildzelle(int zellenart) {
     return zellenart == 2 || zellenart == 3;
 }
 
+// Blends the colour over the rectangle exactly as RechteckGefuellt does, but through a table of
+// the 256 results per channel: the baskets cover most of the page at every scene build, and the
+// page is opaque.
+void RechteckMischen(QImage& bild, const QRect& r, Farbe farbe, int alpha) {
+    const QRect c = r.intersected(bild.rect());
+    if (c.isEmpty()) return;
+    if (bild.format() != QImage::Format_ARGB32) bild.convertTo(QImage::Format_ARGB32);
+    QImage stufen(256, 1, QImage::Format_ARGB32);
+    auto* stufe = reinterpret_cast<QRgb*>(stufen.scanLine(0));
+    for (int v = 0; v < 256; ++v)
+        stufe[v] = qRgb(v, v, v);
+    RechteckGefuellt(stufen, stufen.rect(), farbe, alpha);
+    std::array<QRgb, 256> rot, gruen, blau;
+    for (int v = 0; v < 256; ++v) {
+        rot[v] = QRgb(qRed(stufe[v])) << 16;
+        gruen[v] = QRgb(qGreen(stufe[v])) << 8;
+        blau[v] = QRgb(qBlue(stufe[v]));
+    }
+    for (int y = c.top(); y <= c.bottom(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = c.left(); x <= c.right(); ++x) {
+            const QRgb p = zeile[x];
+            if (qAlpha(p) == 255)
+                zeile[x] = 0xFF000000u | rot[qRed(p)] | gruen[qGreen(p)] | blau[qBlue(p)];
+            else
+                RechteckGefuellt(bild, QRect(x, y, 1, 1), farbe, alpha);
+        }
+    }
+}
+
 } // namespace
 
 int GenerierteKartenFsize(int s, double k) {
@@ -45,9 +76,9 @@ void ErzeugeKoerbe(Dokument& dok, QSize seite) {
     for (int j = 0; j < r; ++j) {
         for (int i = 0; i < c; ++i) {
             const lueckentabellearrtyp& z = kopf.zelle(j, i);
-            const bool bild = istBildzelle(z.Zellenart);
+            const int art = KorbZellenart(z.Zellenart);
+            const bool bild = istBildzelle(art);
             if (!bild && z.Zellentext.trimmed().isEmpty()) continue;
-            const int art = std::clamp(z.Zellenart, 0, 3);
             const int t = typ::ClusterFixText + art;
             const bool abfrage = t == typ::ClusterAbfrageText || t == typ::ClusterAbfrageBild;
             const double kx = (runden(rand.links * W) + i * w + w / 2.0) / W;
@@ -82,8 +113,8 @@ void ZeichneKoerbe(const Dokument& dok, QImage& bild, QSize seite, bool uebungLa
     const int unten = runden((1.0 - rand.unten) * H) + 1;
     for (int i = 0; i < c; ++i) {
         const SpaltenHtgdTyp& farbe = kopf.LueckentabelleSpaltenHtgd[std::size_t(i)];
-        RechteckGefuellt(bild, QRect(links + i * w, oben, w, unten - oben), farbe.Spaltenfarbe,
-                         std::clamp(farbe.Spaltendeckkraft, 0, 100) * 255 / 100);
+        RechteckMischen(bild, QRect(links + i * w, oben, w, unten - oben), farbe.Spaltenfarbe,
+                        std::clamp(farbe.Spaltendeckkraft, 0, 100) * 255 / 100);
     }
     if (kopf.LueckenTabelleLinie == 1)
         for (int i = 1; i < c; ++i)

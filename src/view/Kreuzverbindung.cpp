@@ -45,7 +45,7 @@ void ErzeugeKreuzverbindung(Dokument& dok, QSize seite) {
         const double y = ((j + 0.5) * rh + runden(rand.oben * H)) / H;
         for (int seiteI = 0; seiteI < 2; ++seiteI) {
             const lueckentabellearrtyp& z = kopf.zelle(j, seiteI);
-            const int art = std::clamp(z.Zellenart, 0, 3);
+            const int art = KorbZellenart(z.Zellenart);
             const bool bild = art >= 2;
             const int t = typ::KreuzFixText + art;
             const bool rechts = seiteI == 1;

@@ -30,6 +30,7 @@
 #include "core/ui/TSchriftartForm.h"
 #include "core/ui/Zeigerformen.h"
 #include "properties/Seitenraender.h"
+#include "view/ui/LernansichtSteuerung.h"
 #include "view/ui/ThemenMenue.h"
 #include "view/ui/Titelknoepfe.h"
 
@@ -95,7 +96,10 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     setWindowTitle(kProgrammTitel);
     EinstellungenVorgeben(einst_, umgebung_.ordner);
     dok_.Listenposition = -1;
-    NummerModus = 1;
+    szene_.NummerModus = nummermodus::Geordnet;
+    aufbau_ = std::make_unique<Szenenaufbau>(
+        dok_, szene_,
+        SzenenRueckrufe{[this] { StartInfoPan->hide(); }, [this] { bildAnzeigen(); }});
 
     zeigerformen_ = std::make_unique<Zeigerformen>();
     ZusatzschriftenRegistrieren();
@@ -108,14 +112,14 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     menueErzeugen();
     themenErzeugen();
 
-    ZoomStufe = 0;
-    ZoomFaktor = 1.0;
-    Ausschnitt = {0.0, 0.0, 1.0, 1.0};
+    szene_.ZoomStufe = 0;
+    szene_.Ausschnitt = {0.0, 0.0, 1.0, 1.0};
     if (const QScreen* s = QGuiApplication::primaryScreen(); s && s->size().height() > 0)
         chronikBildBreite = runden(120.0 * s->size().width() / s->size().height());
     schiebepuzzleErzeugen();
 
     KopfZuruecksetzen(dok_);
+    startseitenRaender();
     dok_.ZuvorGezeigt.clear();
     titelleisteAktualisieren();
     ZeigerpositionenLoeschen();
@@ -232,6 +236,7 @@ void TForm1::menueErzeugen() {
             &TForm1::Fenster1Click);
     eintrag(anzeige, QStringLiteral("Minimieren1"), QStringLiteral("&Minimieren"),
             &TForm1::Minimieren1Click);
+    steuerung_ = new LernansichtSteuerung(szene_, *aufbau_, WerkzeugPan, anzeige, this);
 
     QMenu* optionen = menuBar()->addMenu(QStringLiteral("&Optionen"));
     optionen->setObjectName(QStringLiteral("Optionen1"));
@@ -293,6 +298,7 @@ void TForm1::ersteAktivierung() {
     dok_.Header.SeitenBreite = einst_.DokSeitRatioBreite;
     dok_.Header.SeitenHoehe = einst_.DokSeitRatioHoehe;
     dok_.Schriftart = einst_.Schriftart;
+    startseitenRaender();
 
     protokollStartordner_ = einst_.ProtOrdner;
 
@@ -301,8 +307,7 @@ void TForm1::ersteAktivierung() {
     Tauschboerse1->setEnabled(false);
     Autorenfunktion1->setEnabled(false);
 
-    ZoomStufe = 0;
-    ZoomFaktor = 1.0;
+    szene_.ZoomStufe = 0;
     nummerierungAnwenden();
     zeichenwerkzeugeVorgeben();
     ZeigerwerkzeugWaehlen();
@@ -330,6 +335,7 @@ void TForm1::ersteAktivierung() {
 
 void TForm1::lernansichtZeigen() {
     AnsichtModus = 2;
+    szene_.AnsichtModus = AnsichtModus;
     aufteilen();
     for (QAction* a : {Oeffnen1, Schriftart1})
         a->setEnabled(AnsichtModus == 2);
@@ -371,7 +377,24 @@ void TForm1::aufteilen() {
     bildAnzeigen();
 }
 
+void TForm1::szeneAufbauen() {
+    szene_.Leinwand = LernKartPicImg->size();
+    szene_.AnsichtModus = AnsichtModus;
+    if (szene_.Leinwand.isEmpty()) return;
+    aufbau_->SzeneAufbauen();
+    steuerung_->zustandZeigen();
+}
+
+void TForm1::nummerierungAnwenden() {
+    aufbau_->NummerModusSetzen(szene_.NummerModus, false);
+}
+
 void TForm1::bildAnzeigen() {
+    if (!szene_.Anzeigebild.isNull()) {
+        LernKartPicImg->setPixmap(QPixmap::fromImage(szene_.Anzeigebild));
+        if (AnsichtModus != 3) LernKartPicImg->show();
+        return;
+    }
     // Until the scene is built, the canvas shows the page's picture as it is, fitted.
     const QImage& bild = dok_.Basisbild.isNull() ? startbild_ : dok_.Basisbild;
     const QSize platz = LernKartPicImg->size();
@@ -414,7 +437,43 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
     return QMainWindow::eventFilter(objekt, e);
 }
 
+// Home, End, Left and Right page through the questions of a question document.
+bool TForm1::frageTaste(int taste) {
+    const auto& kopf = dok_.Header;
+    if ((kopf.DokTyp != dok::Einzelfragen && kopf.DokTyp != dok::MultipleChoice) ||
+        kopf.AnzFrageNummern < 1)
+        return false;
+    int& frage = dok_.AktFrageNummer;
+    switch (taste) {
+    case Qt::Key_Home:
+        frage = 1;
+        break;
+    case Qt::Key_End:
+        frage = kopf.AnzFrageNummern;
+        break;
+    case Qt::Key_Left:
+        frage = std::max(1, frage - 1);
+        break;
+    case Qt::Key_Right:
+        frage = std::min(kopf.AnzFrageNummern, frage + 1);
+        break;
+    default:
+        return false;
+    }
+    aufbau_->ObjekteNeuZeichnen();
+    return true;
+}
+
 void TForm1::keyPressEvent(QKeyEvent* e) {
+    if (AnsichtModus == 2 && e->modifiers() == Qt::NoModifier && frageTaste(e->key())) return;
+    if ((e->modifiers() & Qt::ControlModifier) && (e->modifiers() & Qt::KeypadModifier) &&
+        (e->key() == Qt::Key_Plus || e->key() == Qt::Key_Minus)) {
+        if (e->key() == Qt::Key_Plus)
+            steuerung_->ZoomRein();
+        else
+            steuerung_->ZoomRaus();
+        return;
+    }
     if (e->key() == Qt::Key_G && (e->modifiers() & Qt::ShiftModifier) &&
         (e->modifiers() & Qt::AltModifier)) {
         showNormal();
@@ -526,6 +585,15 @@ void TForm1::ZeigerwerkzeugWaehlen() {
     LernKartPicImg->setCursor(Qt::ArrowCursor);
 }
 
+void TForm1::ZoomUndNummernNachLesen() {
+    aufbau_->NachLesenZoomUndNummern();
+}
+
+void TForm1::GenerierteObjekteAnordnen() {
+    szene_.Leinwand = LernKartPicImg->size();
+    aufbau_->NachLesenAnordnen();
+}
+
 void TForm1::AlsAktuellZeigen() {
     ordner_.themenordner = QFileInfo(dok_.Header.Dateiname).absolutePath() + QLatin1Char('/');
     startInfoAktualisieren();
@@ -538,11 +606,17 @@ void TForm1::ZeigerpositionenLoeschen() {
     Ankerpunkt = QPoint(kKeinPunkt, kKeinPunkt);
 }
 
+void TForm1::startseitenRaender() {
+    dok_.Header.RandErw = RaenderBerechnen(dok_.Header, startbild_.width(), startbild_.height());
+    dok_.Header.Geaendert = false;
+}
+
 void TForm1::DokumentGeschlossen() {
     dok_.Basisbild = startbild_;
+    startseitenRaender();
     titelleisteAktualisieren();
     startInfoAktualisieren();
-    bildAnzeigen();
+    szeneAufbauen();
 }
 
 bool TForm1::laufendeUebungAbbrechen() {
@@ -564,7 +638,9 @@ bool TForm1::chronikFragen() {
 }
 
 void TForm1::freigeben() {
-    for (QImage* bild : {&Szenenbild, &SzenenbildRein, &Hintergrundbild, &Statikbild, &Markerebene})
+    for (QImage* bild :
+         {&szene_.Szenenbild, &szene_.SzenenbildRein, &szene_.Hintergrundbild, &szene_.Statikbild,
+          &szene_.Markerebene, &szene_.Anzeigebild, &szene_.AusschnittRein})
         *bild = QImage();
     netzwerkAufraeumen();
     einst_.Schriftart = dok_.Schriftart;
@@ -584,12 +660,7 @@ void TForm1::themenErzeugen() {
         if (titelknoepfe_) titelknoepfe_->auffrischen();
     };
     schritte.menueWiederOeffnen = [this] { themenMenue_->WiederOeffnen(menuBar()); };
-    schritte.seitenraenderBerechnen = [this] {
-        const QImage& b = dok_.Basisbild;
-        if (!b.isNull()) dok_.Header.RandErw = RaenderBerechnen(dok_.Header, b.width(), b.height());
-        dok_.Header.Geaendert = true;
-        szeneAufbauen();
-    };
+    schritte.seitenraenderBerechnen = [this] { startseitenRaender(); };
     themen_ = std::make_unique<Themennavigation>(dok_, umgebung_.ui, *this, ordner_, startbild_,
                                                  std::move(schritte));
     themenMenue_ = new ThemenMenue(*themen_, umgebung_.ui, this);

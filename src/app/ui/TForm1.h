@@ -15,6 +15,8 @@
 #include "core/EinstellungsSpeicher.h"
 #include "core/Herunterfahren.h"
 #include "core/ZentraleVorgaben.h"
+#include "view/Szene.h"
+#include "view/Szenenaufbau.h"
 #include "view/Themennavigation.h"
 
 class QAction;
@@ -31,6 +33,7 @@ class TSchriftartForm;
 class ThemenMenue;
 class Titelknoepfe;
 class Zeigerformen;
+class LernansichtSteuerung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
@@ -54,6 +57,8 @@ public:
     int werkzeug() const { return Werkzeug; }
     const Zeigerformen& zeigerformen() const { return *zeigerformen_; }
     const Farbschema& farbschema() const { return farben_; }
+    const Szene& szene() const { return szene_; }
+    LernansichtSteuerung& lernansichtSteuerung() { return *steuerung_; }
 
     // The windows made on first use and kept for the run.
     TDateiordnerForm& dateiordnerForm();
@@ -85,6 +90,8 @@ protected:
 
     // Reading and writing a document.
     void ZeigerwerkzeugWaehlen() override;
+    void ZoomUndNummernNachLesen() override;
+    void GenerierteObjekteAnordnen() override;
     void AlsAktuellZeigen() override;
     void ZeigerpositionenLoeschen() override;
     void DokumentGeschlossen() override;
@@ -108,8 +115,12 @@ private:
     bool dokumentLesen(const QString& pfad);
 
     // Filled by the parts of the program that come later; each one says which.
-    void szeneAufbauen() {}            // scene building: the page with its objects
-    void nummerierungAnwenden() {}     // numbering of the query fields in the current mode
+    void szeneAufbauen();
+    void nummerierungAnwenden();
+    bool frageTaste(int taste);
+    // The start picture fills the page in the ratio of the settings.
+    void startseitenRaender();
+    void punktOderLinkAktivieren(int index) { (void)index; } // pointer tools: points and links
     void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
     void schiebepuzzleErzeugen() {}    // the sliding puzzle
     void netzwerkAufraeumen() {}       // network exercise: mailslots, timer, a teacher's files
@@ -132,10 +143,6 @@ private:
 
     int AnsichtModus = 2;
     int Werkzeug = 1;
-    int NummerModus = 1;
-    int ZoomStufe = 0;
-    double ZoomFaktor = 1.0;
-    DRechteck Ausschnitt{0.0, 0.0, 1.0, 1.0};
     QPoint LetzterPunkt, Ankerpunkt;
     int chronikBildHoehe = 120;
     int chronikBildBreite = 0;
@@ -143,8 +150,10 @@ private:
     bool werkzeugleisteGeklappt_ = false;
     QString protokollStartordner_;
 
-    // Scene bitmaps; scene building gives them their content.
-    QImage Szenenbild, SzenenbildRein, Hintergrundbild, Statikbild, Markerebene;
+    // The learning view: its bitmaps, zoom, layers and numbering, and what builds them.
+    Szene szene_;
+    std::unique_ptr<Szenenaufbau> aufbau_;
+    LernansichtSteuerung* steuerung_ = nullptr;
 
     // Controls.
     QWidget* zentral_Pan = nullptr;
