@@ -240,3 +240,31 @@ TEST(ThemenlisteTitelzeilen, TagInAnyCaseIsAHeading) {
     EXPECT_TRUE(d->begin().charFormat().font().bold());
     EXPECT_EQ(d->blockCount(), 3);
 }
+
+TEST_F(MenueFixture, ArrowKeysAndEnterWorkInsideATwoColumnPage) {
+    aufbauen(130);
+    QMenu* m = menue->menue();
+    m->popup(QPoint(0, 0));
+    auto taste = [m](int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(m, &e);
+    };
+    QAction* spalten = m->actions().last();
+    ASSERT_EQ(spalten->objectName(), "ThemenSpaltenAction");
+    m->setActiveAction(spalten);
+    EXPECT_EQ(menue->tastaturPosition(), 0);
+    taste(Qt::Key_Down);
+    taste(Qt::Key_Down);
+    EXPECT_EQ(menue->tastaturPosition(), 2);
+    taste(Qt::Key_Right);
+    EXPECT_EQ(menue->tastaturPosition(), 27) << "beside it in the second column";
+    taste(Qt::Key_Right);
+    EXPECT_EQ(menue->tastaturPosition(), 27);
+    taste(Qt::Key_Left);
+    taste(Qt::Key_Up);
+    EXPECT_EQ(menue->tastaturPosition(), 1);
+    taste(Qt::Key_Return);
+    EXPECT_EQ(dok.Header.titel, "Thema 2");
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_EQ(menue->tastaturPosition(), -1);
+}

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -26,7 +27,9 @@ const QString kSpaltenStil = QStringLiteral(
     "padding: 3px 22px 3px 20px; background: transparent; color: palette(window-text); }"
     "QPushButton:hover, QPushButton:focus { background: palette(highlight); "
     "color: palette(highlighted-text); }"
-    "QPushButton:checked { font-weight: bold; border-left: 4px solid palette(highlight); }");
+    "QPushButton:checked { font-weight: bold; border-left: 4px solid palette(highlight); }"
+    "QPushButton[kursor=\"true\"] { background: palette(highlight); "
+    "color: palette(highlighted-text); }");
 
 } // namespace
 
@@ -69,6 +72,15 @@ ThemenMenue::ThemenMenue(Themennavigation& navigation, UiPort& ui, QWidget* fens
     Naechste60 = eintrag(QStringLiteral("Naechste60Dokumente1"), ThemenSeiten::NaechsteText(0),
                          [this] { nav_.Naechste60(); });
     menue_->addSeparator();
+
+    // Reaching the two-column widget with the keyboard puts the cursor on its first entry.
+    connect(menue_, &QMenu::hovered, this, [this](QAction* a) {
+        if (a != spalten_)
+            kursorSetzen(-1);
+        else if (kursor_ < 0 && !knoepfe_.empty())
+            kursorSetzen(spaltenAnfang_);
+    });
+    connect(menue_, &QMenu::aboutToHide, this, [this] { kursorSetzen(-1); });
 
     gruppe_ = new QActionGroup(this);
     gruppe_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -135,6 +147,8 @@ void ThemenMenue::seiteAuslegen() {
     const int umbruch = s.SpaltenumbruchVor(n);
     for (int i = 0; i < n; ++i)
         eintraege_[size_t(i)]->setVisible(umbruch < 0 && s.Sichtbar(i));
+    kursorSetzen(-1);
+    knoepfe_.clear();
     if (spalten_) {
         menue_->removeAction(spalten_);
         spalten_->deleteLater();
@@ -146,6 +160,8 @@ void ThemenMenue::seiteAuslegen() {
 }
 
 void ThemenMenue::spaltenAuslegen(int anfang, int ende, int umbruch) {
+    spaltenAnfang_ = anfang;
+    spaltenUmbruch_ = umbruch;
     auto* widget = new QWidget;
     widget->setObjectName(QStringLiteral("ThemenSpalten"));
     widget->setStyleSheet(kSpaltenStil);
@@ -178,12 +194,60 @@ void ThemenMenue::spaltenAuslegen(int anfang, int ende, int umbruch) {
             a->trigger();
         });
         spalte->addWidget(knopf);
+        knoepfe_.push_back(knopf);
     }
     if (spalte) spalte->addStretch(1);
     spalten_ = new QWidgetAction(this);
     spalten_->setObjectName(QStringLiteral("ThemenSpaltenAction"));
     spalten_->setDefaultWidget(widget);
     menue_->addAction(spalten_);
+}
+
+void ThemenMenue::kursorSetzen(int position) {
+    auto markieren = [this](int p, bool an) {
+        const int i = p - spaltenAnfang_;
+        if (p < 0 || i < 0 || i >= int(knoepfe_.size())) return;
+        QWidget* k = knoepfe_[size_t(i)];
+        k->setProperty("kursor", an);
+        k->style()->unpolish(k);
+        k->style()->polish(k);
+    };
+    markieren(kursor_, false);
+    kursor_ = position;
+    markieren(kursor_, true);
+}
+
+bool ThemenMenue::spaltenTaste(int taste) {
+    if (kursor_ < 0 || knoepfe_.empty()) return false;
+    const int ende = spaltenAnfang_ + int(knoepfe_.size());
+    const int links = spaltenUmbruch_ - spaltenAnfang_; // entries of the first column
+    switch (taste) {
+    case Qt::Key_Down:
+        if (kursor_ + 1 >= ende) return kursorSetzen(-1), false; // on to the menu's first entry
+        kursorSetzen(kursor_ + 1);
+        return true;
+    case Qt::Key_Up:
+        if (kursor_ <= spaltenAnfang_) return kursorSetzen(-1), false;
+        kursorSetzen(kursor_ - 1);
+        return true;
+    case Qt::Key_Right:
+        if (kursor_ < spaltenUmbruch_) kursorSetzen(std::min(kursor_ + links, ende - 1));
+        return true;
+    case Qt::Key_Left:
+        if (kursor_ >= spaltenUmbruch_)
+            kursorSetzen(std::min(kursor_ - links, spaltenUmbruch_ - 1));
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+        QAction* a = eintraege_[size_t(kursor_)];
+        menue_->close();
+        a->trigger();
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 bool ThemenMenue::eventFilter(QObject* objekt, QEvent* e) {
@@ -198,6 +262,7 @@ bool ThemenMenue::eventFilter(QObject* objekt, QEvent* e) {
             eintraege_[size_t(pos)]->trigger();
             return true;
         }
+        if (spaltenTaste(taste->key())) return true;
     }
     return QObject::eventFilter(objekt, e);
 }

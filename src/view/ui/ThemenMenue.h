@@ -22,7 +22,7 @@ class UiPort;
 // document of the shown page. A page of 26 or more documents is laid out in two columns: the
 // page's entries sit side by side in one widget of the menu, the second column starting at the
 // entry the paging names; the digits 1 … 9 open the first nine documents as their accelerators
-// do in a plain menu.
+// do in a plain menu, and the arrow keys and Enter move through and open the page's entries.
 class ThemenMenue : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +39,8 @@ public:
     const std::vector<QAction*>& dokumentEintraege() const { return eintraege_; }
     // The widget of a two-column page, null while the page has one column.
     QWidget* spaltenWidget() const;
+    // Position of the entry of a two-column page that the keyboard has reached, −1 for none.
+    int tastaturPosition() const { return kursor_; }
 
     QAction* Startseite1 = nullptr;
     QAction* ZuvorGezeigt1 = nullptr;
@@ -60,6 +62,8 @@ private:
     void eintraegeErzeugen();
     void seiteAuslegen();
     void spaltenAuslegen(int anfang, int ende, int umbruch);
+    bool spaltenTaste(int taste);
+    void kursorSetzen(int position);
 
     Themennavigation& nav_;
     UiPort& ui_;
@@ -68,6 +72,9 @@ private:
     QActionGroup* gruppe_ = nullptr;
     std::vector<QAction*> eintraege_;
     QWidgetAction* spalten_ = nullptr;
+    std::vector<QWidget*> knoepfe_; // the buttons of the two-column page, from its start
+    int spaltenAnfang_ = 0, spaltenUmbruch_ = 0;
+    int kursor_ = -1;
     std::vector<QString> pfade_; // the list the entries were made for
     std::unique_ptr<TThemenlisteForm> listeForm_;
 };
