@@ -31,7 +31,7 @@ struct ThemenSchritte {
     std::function<void()> menueAuffrischen = [] {};
     // After paging, the topic menu opens again.
     std::function<void()> menueWiederOeffnen = [] {};
-    // The page margins for the current base picture, with the scene built anew.
+    // The page margins for the start picture that closing makes the base picture.
     std::function<void()> seitenraenderBerechnen = [] {};
     // The best list of the open document is forgotten.
     std::function<void()> bestenlisteVergessen = [] {};

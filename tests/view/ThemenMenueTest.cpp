@@ -263,8 +263,15 @@ TEST_F(MenueFixture, ArrowKeysAndEnterWorkInsideATwoColumnPage) {
     taste(Qt::Key_Left);
     taste(Qt::Key_Up);
     EXPECT_EQ(menue->tastaturPosition(), 1);
+    // The pointer moves the same highlight.
+    QEvent hinein(QEvent::Enter);
+    QApplication::sendEvent(knopf(40), &hinein);
+    EXPECT_EQ(menue->tastaturPosition(), 40);
+    taste(Qt::Key_Left);
+    EXPECT_EQ(menue->tastaturPosition(), 15);
+    taste(Qt::Key_Up);
     taste(Qt::Key_Return);
-    EXPECT_EQ(dok.Header.titel, "Thema 2");
+    EXPECT_EQ(dok.Header.titel, "Thema 15");
     EXPECT_FALSE(m->isVisible());
     EXPECT_EQ(menue->tastaturPosition(), -1);
 }

@@ -25,7 +25,7 @@ namespace {
 const QString kSpaltenStil = QStringLiteral(
     "QPushButton { text-align: left; border: none; border-left: 4px solid transparent; "
     "padding: 3px 22px 3px 20px; background: transparent; color: palette(window-text); }"
-    "QPushButton:hover, QPushButton:focus { background: palette(highlight); "
+    "QPushButton:focus { background: palette(highlight); "
     "color: palette(highlighted-text); }"
     "QPushButton:checked { font-weight: bold; border-left: 4px solid palette(highlight); }"
     "QPushButton[kursor=\"true\"] { background: palette(highlight); "
@@ -77,7 +77,7 @@ ThemenMenue::ThemenMenue(Themennavigation& navigation, UiPort& ui, QWidget* fens
     connect(menue_, &QMenu::hovered, this, [this](QAction* a) {
         if (a != spalten_)
             kursorSetzen(-1);
-        else if (kursor_ < 0 && !knoepfe_.empty())
+        else if (kursor_ < 0 && !knoepfe_.empty() && !spalten_->defaultWidget()->underMouse())
             kursorSetzen(spaltenAnfang_);
     });
     connect(menue_, &QMenu::aboutToHide, this, [this] { kursorSetzen(-1); });
@@ -195,6 +195,7 @@ void ThemenMenue::spaltenAuslegen(int anfang, int ende, int umbruch) {
         });
         spalte->addWidget(knopf);
         knoepfe_.push_back(knopf);
+        knopf->installEventFilter(this);
     }
     if (spalte) spalte->addStretch(1);
     spalten_ = new QWidgetAction(this);
@@ -251,6 +252,10 @@ bool ThemenMenue::spaltenTaste(int taste) {
 }
 
 bool ThemenMenue::eventFilter(QObject* objekt, QEvent* e) {
+    // The pointer and the keyboard share one highlighted entry.
+    if (e->type() == QEvent::Enter)
+        for (size_t i = 0; i < knoepfe_.size(); ++i)
+            if (knoepfe_[i] == objekt) kursorSetzen(spaltenAnfang_ + int(i));
     // The buttons of a two-column page are no menu entries, so their accelerators are
     // answered here.
     if (objekt == menue_ && e->type() == QEvent::KeyPress && spalten_) {
