@@ -22,10 +22,6 @@ constexpr Farbe kHaekchenFarbe = 0x00C400;
 constexpr Farbe kKreuzFarbe = 0x0000FF;
 constexpr Farbe kPunktInUebungGrau = 0xC0C0C0;
 
-bool istFragetyp(int t) {
-    return (t >= 10 && t <= 17) || (t >= 22 && t <= 27);
-}
-
 bool gehoertZurAktuellenFrage(const Dokument& dok, const ObjDataTyp& o) {
     return o.FrageNummer == dok.AktFrageNummer;
 }

@@ -2,8 +2,6 @@
 
 namespace kreidolin {
 
-struct Szene;
-
 inline constexpr int kZoomStufen = 5;
 
 // The factor of a zoom level 0 ... 4: 1.0, 1.25, 1.5, 1.75, 2.0.
