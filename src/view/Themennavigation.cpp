@@ -20,7 +20,7 @@ QString mitTrenner(const QString& ordner) {
 } // namespace
 
 Themennavigation::Themennavigation(Dokument& dok, UiPort& ui, DokumentUmgebung& umgebung,
-                                   Themenordner& ordner, QImage startbild, ThemenSchritte schritte)
+                                   Themenordner ordner, QImage startbild, ThemenSchritte schritte)
     : dok_(dok), ui_(ui), umgebung_(umgebung), ordner_(ordner), startbild_(std::move(startbild)),
       schritte_(std::move(schritte)) {}
 

@@ -13,11 +13,11 @@ struct Dokument;
 class DokumentUmgebung;
 class UiPort;
 
-// The folders the topic list works with; owned by the main window.
+// The folders the topic list works with; the main window owns them.
 struct Themenordner {
-    QString themenordner;    // the start folder; the open document's folder once one is shown
-    QString aktuellerOrdner; // read when no document is open; the open dialog starts there
-    QString startdokument;   // named on the command line
+    QString& themenordner;    // the start folder; the open document's folder once one is shown
+    QString& aktuellerOrdner; // read when no document is open; the open dialog starts there
+    QString& startdokument;   // named on the command line
 };
 
 // What the topic navigation needs from the rest of the program.
@@ -41,7 +41,7 @@ struct ThemenSchritte {
 // closing, stepping through the list, choosing and re-reading the folder, saving.
 class Themennavigation {
 public:
-    Themennavigation(Dokument& dok, UiPort& ui, DokumentUmgebung& umgebung, Themenordner& ordner,
+    Themennavigation(Dokument& dok, UiPort& ui, DokumentUmgebung& umgebung, Themenordner ordner,
                      QImage startbild, ThemenSchritte schritte = {});
 
     const Themenliste& liste() const { return liste_; }
@@ -91,7 +91,7 @@ private:
     Dokument& dok_;
     UiPort& ui_;
     DokumentUmgebung& umgebung_;
-    Themenordner& ordner_;
+    Themenordner ordner_;
     QImage startbild_;
     ThemenSchritte schritte_;
     Themenliste liste_;

@@ -34,7 +34,8 @@ protected:
     FakeUiPort ui;
     DokumentUmgebung umgebung;
     Dokument dok;
-    Themenordner ordner;
+    QString themenordner, aktuellerOrdner, startdokument;
+    Themenordner ordner{themenordner, aktuellerOrdner, startdokument};
     QWidget fenster;
     std::unique_ptr<Themennavigation> nav;
     ThemenMenue* menue = nullptr;

@@ -28,7 +28,8 @@ protected:
     FakeUiPort ui;
     Umgebung umgebung;
     Dokument dok;
-    Themenordner ordner;
+    QString themenordner, aktuellerOrdner, startdokument;
+    Themenordner ordner{themenordner, aktuellerOrdner, startdokument};
     ThemenSchritte schritte;
     std::unique_ptr<Themennavigation> nav;
     int menueAufrufe = 0;

@@ -317,12 +317,12 @@ void TForm1::ersteAktivierung() {
 
     const StartAuswahl start = KommandozeileAuswerten(umgebung_.argumente, zentral_.Themenordner,
                                                       umgebung_.ordner.programm);
-    ordner_.themenordner = start.themenordner;
+    themenordner_ = start.themenordner;
     if (!start.startdokument.isEmpty()) {
-        ordner_.startdokument = start.startdokument;
+        startdokument_ = start.startdokument;
         dokumentLesen(start.startdokument);
     }
-    ordner_.aktuellerOrdner = ordner_.themenordner;
+    aktuellerOrdner_ = themenordner_;
 
     StartInfoPan->setText(QString(kStartInfoText).replace(QStringLiteral("\r\n"), "\n"));
     StartInfoPan->setStyleSheet(
@@ -595,7 +595,7 @@ void TForm1::GenerierteObjekteAnordnen() {
 }
 
 void TForm1::AlsAktuellZeigen() {
-    ordner_.themenordner = QFileInfo(dok_.Header.Dateiname).absolutePath() + QLatin1Char('/');
+    themenordner_ = QFileInfo(dok_.Header.Dateiname).absolutePath() + QLatin1Char('/');
     startInfoAktualisieren();
     titelleisteAktualisieren();
     lernansichtZeigen();
@@ -661,8 +661,9 @@ void TForm1::themenErzeugen() {
     };
     schritte.menueWiederOeffnen = [this] { themenMenue_->WiederOeffnen(menuBar()); };
     schritte.seitenraenderBerechnen = [this] { startseitenRaender(); };
-    themen_ = std::make_unique<Themennavigation>(dok_, umgebung_.ui, *this, ordner_, startbild_,
-                                                 std::move(schritte));
+    themen_ = std::make_unique<Themennavigation>(
+        dok_, umgebung_.ui, *this, Themenordner{themenordner_, aktuellerOrdner_, startdokument_},
+        startbild_, std::move(schritte));
     themenMenue_ = new ThemenMenue(*themen_, umgebung_.ui, this);
     const QList<QAction*> menues = menuBar()->actions();
     menuBar()->insertMenu(menues.value(1), themenMenue_->menue());

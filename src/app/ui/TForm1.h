@@ -49,9 +49,9 @@ public:
 
     const Dokument& dokument() const { return dok_; }
     const Einstellungen& einstellungen() const { return einst_; }
-    const QString& themenordner() const { return ordner_.themenordner; }
-    const QString& aktuellerOrdner() const { return ordner_.aktuellerOrdner; }
-    const QString& startdokument() const { return ordner_.startdokument; }
+    const QString& themenordner() const { return themenordner_; }
+    const QString& aktuellerOrdner() const { return aktuellerOrdner_; }
+    const QString& startdokument() const { return startdokument_; }
     const QString& protokollStartordner() const { return protokollStartordner_; }
     int ansichtModus() const { return AnsichtModus; }
     int werkzeug() const { return Werkzeug; }
@@ -148,7 +148,7 @@ private:
     int chronikBildBreite = 0;
     bool titelVerborgen_ = false;
     bool werkzeugleisteGeklappt_ = false;
-    QString protokollStartordner_;
+    QString themenordner_, aktuellerOrdner_, startdokument_, protokollStartordner_;
 
     // The learning view: its bitmaps, zoom, layers and numbering, and what builds them.
     Szene szene_;
@@ -195,7 +195,6 @@ private:
     void themenlisteLesen();
     void themenMenueZustand();
 
-    Themenordner ordner_;
     std::unique_ptr<Themennavigation> themen_;
     ThemenMenue* themenMenue_ = nullptr;
     Titelknoepfe* titelknoepfe_ = nullptr;
