@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -229,6 +231,12 @@ TEST_F(MenueFixture, TheListWindowShowsSavesAndCopiesTheList) {
     EXPECT_TRUE(inhalt.startsWith("{\\rtf1"));
     EXPECT_TRUE(inhalt.contains("\\b"));
     EXPECT_TRUE(inhalt.contains("2: dok001.kdl"));
+
+    f.InClipBtnClick();
+    const QMimeData* kopie = QApplication::clipboard()->mimeData();
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_EQ(kopie->text(), "Themenliste\n\n1: Thema 1\n2: dok001.kdl");
+    EXPECT_TRUE(kopie->data("text/rtf").startsWith("{\\rtf1"));
 
     ui.eingaben.push_back(dir.filePath("fehlt/liste.rtf"));
     f.SaveBtnClick();
