@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "core/Dokument.h"
@@ -73,7 +74,8 @@ protected:
         std::vector<int> p;
         if (QWidget* w = menue->spaltenWidget()) {
             for (auto* b : w->findChildren<QPushButton*>())
-                p.push_back(b->objectName().mid(14).toInt());
+                if (b->objectName().startsWith("MenueThemaItem"))
+                    p.push_back(b->objectName().mid(14).toInt());
         } else {
             for (QAction* a : menue->menue()->actions())
                 if (a->isVisible() && a->objectName().startsWith("MenueThemaItem"))
@@ -150,11 +152,15 @@ TEST_F(MenueFixture, PagesOf130InTwoColumns) {
     EXPECT_TRUE(menue->Naechste60->isEnabled());
     EXPECT_FALSE(menue->Vorherige60->isEnabled());
 
-    // The second column starts at position 25 (60 / 2 − 5), beside the first entry.
+    // The second column starts at position 25 (60 / 2 − 5) at the top, beside the fixed
+    // entries that head the first column.
     QWidget* w = menue->spaltenWidget();
     w->adjustSize();
     w->layout()->activate();
-    EXPECT_EQ(knopf(25)->y(), knopf(0)->y());
+    auto* startseite = w->findChild<QPushButton*>("Startseite1");
+    ASSERT_NE(startseite, nullptr);
+    EXPECT_EQ(knopf(25)->y(), startseite->y());
+    EXPECT_GT(knopf(0)->y(), w->findChild<QPushButton*>("Naechste60Dokumente1")->y());
     EXPECT_GT(knopf(25)->x(), knopf(24)->x());
     EXPECT_GT(knopf(24)->y(), knopf(23)->y());
     EXPECT_EQ(knopf(26)->x(), knopf(25)->x());
@@ -250,37 +256,51 @@ TEST(ThemenlisteTitelzeilen, TagInAnyCaseIsAHeading) {
     EXPECT_EQ(d->blockCount(), 3);
 }
 
-TEST_F(MenueFixture, ArrowKeysAndEnterWorkInsideATwoColumnPage) {
+TEST_F(MenueFixture, ArrowKeysLettersAndEnterWorkInsideATwoColumnPage) {
     aufbauen(130);
     QMenu* m = menue->menue();
-    m->popup(QPoint(0, 0));
-    auto taste = [m](int k) {
-        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    auto taste = [m](int k, const QString& text = {}) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
         QApplication::sendEvent(m, &e);
     };
-    QAction* spalten = m->actions().last();
-    ASSERT_EQ(spalten->objectName(), "ThemenSpaltenAction");
-    m->setActiveAction(spalten);
-    EXPECT_EQ(menue->tastaturPosition(), 0);
+    auto oeffnen = [m] {
+        m->popup(QPoint(0, 0));
+        QAction* spalten = m->actions().last();
+        ASSERT_EQ(spalten->objectName(), "ThemenSpaltenAction");
+        m->setActiveAction(spalten);
+    };
+    oeffnen();
+    EXPECT_EQ(menue->tastaturEintrag(), menue->Startseite1);
+    for (int i = 0; i < 8; ++i)
+        taste(Qt::Key_Down);
+    EXPECT_EQ(menue->tastaturPosition(), 0) << "the disabled paging entry is passed over";
     taste(Qt::Key_Down);
     taste(Qt::Key_Down);
     EXPECT_EQ(menue->tastaturPosition(), 2);
+    // Right goes to the entry beside it, Left back.
+    const int y = knopf(2)->geometry().center().y();
     taste(Qt::Key_Right);
-    EXPECT_EQ(menue->tastaturPosition(), 27) << "beside it in the second column";
-    taste(Qt::Key_Right);
-    EXPECT_EQ(menue->tastaturPosition(), 27);
+    const int rechts = menue->tastaturPosition();
+    ASSERT_GE(rechts, 25);
+    EXPECT_LE(std::abs(knopf(rechts)->geometry().center().y() - y), knopf(2)->height() / 2 + 1);
     taste(Qt::Key_Left);
-    taste(Qt::Key_Up);
-    EXPECT_EQ(menue->tastaturPosition(), 1);
+    EXPECT_EQ(menue->tastaturPosition(), 2);
     // The pointer moves the same highlight.
     QEvent hinein(QEvent::Enter);
     QApplication::sendEvent(knopf(40), &hinein);
     EXPECT_EQ(menue->tastaturPosition(), 40);
-    taste(Qt::Key_Left);
-    EXPECT_EQ(menue->tastaturPosition(), 15);
     taste(Qt::Key_Up);
+    EXPECT_EQ(menue->tastaturPosition(), 39);
     taste(Qt::Key_Return);
-    EXPECT_EQ(dok.Header.titel, "Thema 15");
+    EXPECT_EQ(dok.Header.titel, "Thema 40");
     EXPECT_FALSE(m->isVisible());
     EXPECT_EQ(menue->tastaturPosition(), -1);
+
+    // The letters of the fixed entries choose them.
+    oeffnen();
+    taste(Qt::Key_N, "n");
+    EXPECT_EQ(dok.Header.titel, "Thema 41");
+    oeffnen();
+    taste(Qt::Key_Up);
+    EXPECT_EQ(menue->tastaturPosition(), 24) << "up from the top reaches the column's end";
 }

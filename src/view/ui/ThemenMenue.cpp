@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <algorithm>
+#include <cstdlib>
 
 #include "core/Dokument.h"
 #include "view/Themennavigation.h"
@@ -28,6 +30,7 @@ const QString kSpaltenStil = QStringLiteral(
     "QPushButton:focus { background: palette(highlight); "
     "color: palette(highlighted-text); }"
     "QPushButton:checked { font-weight: bold; border-left: 4px solid palette(highlight); }"
+    "QPushButton:disabled { color: palette(mid); }"
     "QPushButton[kursor=\"true\"] { background: palette(highlight); "
     "color: palette(highlighted-text); }");
 
@@ -72,13 +75,14 @@ ThemenMenue::ThemenMenue(Themennavigation& navigation, UiPort& ui, QWidget* fens
     Naechste60 = eintrag(QStringLiteral("Naechste60Dokumente1"), ThemenSeiten::NaechsteText(0),
                          [this] { nav_.Naechste60(); });
     menue_->addSeparator();
+    feste_ = menue_->actions();
 
     // Reaching the two-column widget with the keyboard puts the cursor on its first entry.
     connect(menue_, &QMenu::hovered, this, [this](QAction* a) {
         if (a != spalten_)
             kursorSetzen(-1);
-        else if (kursor_ < 0 && !knoepfe_.empty() && !spalten_->defaultWidget()->underMouse())
-            kursorSetzen(spaltenAnfang_);
+        else if (kursor_ < 0 && !spalten_->defaultWidget()->underMouse())
+            kursorSetzen(ersteZelle());
     });
     connect(menue_, &QMenu::aboutToHide, this, [this] { kursorSetzen(-1); });
 
@@ -146,102 +150,147 @@ void ThemenMenue::seiteAuslegen() {
 
     const int umbruch = s.SpaltenumbruchVor(n);
     for (int i = 0; i < n; ++i)
-        eintraege_[size_t(i)]->setVisible(umbruch < 0 && s.Sichtbar(i));
+        eintraege_[size_t(i)]->setVisible(s.Sichtbar(i));
     kursorSetzen(-1);
-    knoepfe_.clear();
+    zellen_.clear();
     if (spalten_) {
-        menue_->removeAction(spalten_);
         spalten_->deleteLater();
         spalten_ = nullptr;
     }
-    if (umbruch >= 0)
+    // A hidden action counts as disabled, so the entries a two-column page shows as buttons
+    // leave the menu instead of hiding.
+    for (QAction* a : menue_->actions())
+        menue_->removeAction(a);
+    if (umbruch < 0) {
+        menue_->addActions(feste_);
+        for (QAction* a : eintraege_)
+            menue_->addAction(a);
+    } else
         spaltenAuslegen(s.Seitenanfang(),
                         std::min(n, s.Seitenanfang() + ThemenSeiten::kSeitenGroesse), umbruch);
 }
 
 void ThemenMenue::spaltenAuslegen(int anfang, int ende, int umbruch) {
-    spaltenAnfang_ = anfang;
-    spaltenUmbruch_ = umbruch;
     auto* widget = new QWidget;
     widget->setObjectName(QStringLiteral("ThemenSpalten"));
     widget->setStyleSheet(kSpaltenStil);
     auto* zeile = new QHBoxLayout(widget);
     zeile->setContentsMargins(0, 0, 0, 0);
     zeile->setSpacing(0);
-    QVBoxLayout* spalte = nullptr;
-    for (int i = anfang; i < ende; ++i) {
-        if (!spalte || i == umbruch) {
-            if (spalte) {
-                spalte->addStretch(1);
-                auto* linie = new QFrame;
-                linie->setFrameShape(QFrame::VLine);
-                linie->setFrameShadow(QFrame::Sunken);
-                zeile->addWidget(linie);
-            }
-            spalte = new QVBoxLayout;
-            spalte->setSpacing(0);
-            zeile->addLayout(spalte);
-        }
-        QAction* a = eintraege_[size_t(i)];
+    QVBoxLayout* spalten[2] = {new QVBoxLayout, new QVBoxLayout};
+    for (QVBoxLayout* sp : spalten)
+        sp->setSpacing(0);
+    zeile->addLayout(spalten[0]);
+    auto* linie = new QFrame;
+    linie->setFrameShape(QFrame::VLine);
+    linie->setFrameShadow(QFrame::Sunken);
+    zeile->addWidget(linie);
+    zeile->addLayout(spalten[1]);
+
+    auto knopfFuer = [this](QAction* a, int spalte, int position, QVBoxLayout* layout) {
         auto* knopf = new QPushButton(a->text());
         knopf->setObjectName(a->objectName());
         knopf->setFlat(true);
-        knopf->setCheckable(true);
+        knopf->setCheckable(a->isCheckable());
         knopf->setChecked(a->isChecked());
-        knopf->setFocusPolicy(Qt::StrongFocus);
+        knopf->setEnabled(a->isEnabled());
+        knopf->setFocusPolicy(Qt::NoFocus);
         connect(knopf, &QPushButton::clicked, this, [this, a] {
             menue_->close();
             a->trigger();
         });
-        spalte->addWidget(knopf);
-        knoepfe_.push_back(knopf);
         knopf->installEventFilter(this);
+        layout->addWidget(knopf);
+        zellen_.push_back({knopf, a, spalte, position});
+    };
+    // As in a menu broken into columns, the fixed entries head the first column.
+    for (QAction* a : feste_) {
+        if (a->isSeparator()) {
+            auto* strich = new QFrame;
+            strich->setFrameShape(QFrame::HLine);
+            strich->setFrameShadow(QFrame::Sunken);
+            spalten[0]->addWidget(strich);
+        } else
+            knopfFuer(a, 0, -1, spalten[0]);
     }
-    if (spalte) spalte->addStretch(1);
+    for (int i = anfang; i < ende; ++i) {
+        const int spalte = i < umbruch ? 0 : 1;
+        knopfFuer(eintraege_[size_t(i)], spalte, i, spalten[spalte]);
+    }
+    for (QVBoxLayout* sp : spalten)
+        sp->addStretch(1);
     spalten_ = new QWidgetAction(this);
     spalten_->setObjectName(QStringLiteral("ThemenSpaltenAction"));
     spalten_->setDefaultWidget(widget);
     menue_->addAction(spalten_);
 }
 
-void ThemenMenue::kursorSetzen(int position) {
-    auto markieren = [this](int p, bool an) {
-        const int i = p - spaltenAnfang_;
-        if (p < 0 || i < 0 || i >= int(knoepfe_.size())) return;
-        QWidget* k = knoepfe_[size_t(i)];
+int ThemenMenue::tastaturPosition() const {
+    return kursor_ >= 0 ? zellen_[size_t(kursor_)].position : -1;
+}
+
+QAction* ThemenMenue::tastaturEintrag() const {
+    return kursor_ >= 0 ? zellen_[size_t(kursor_)].aktion : nullptr;
+}
+
+void ThemenMenue::kursorSetzen(int zelle) {
+    auto markieren = [this](int z, bool an) {
+        if (z < 0 || z >= int(zellen_.size())) return;
+        QWidget* k = zellen_[size_t(z)].knopf;
         k->setProperty("kursor", an);
         k->style()->unpolish(k);
         k->style()->polish(k);
     };
     markieren(kursor_, false);
-    kursor_ = position;
+    kursor_ = zelle >= 0 && zelle < int(zellen_.size()) ? zelle : -1;
     markieren(kursor_, true);
 }
 
+int ThemenMenue::ersteZelle() const {
+    for (size_t i = 0; i < zellen_.size(); ++i)
+        if (zellen_[i].knopf->isEnabled()) return int(i);
+    return -1;
+}
+
 bool ThemenMenue::spaltenTaste(int taste) {
-    if (kursor_ < 0 || knoepfe_.empty()) return false;
-    const int ende = spaltenAnfang_ + int(knoepfe_.size());
-    const int links = spaltenUmbruch_ - spaltenAnfang_; // entries of the first column
+    if (kursor_ < 0) return false;
+    const Zelle& jetzt = zellen_[size_t(kursor_)];
+    // The enabled cells of a column, top to bottom.
+    auto spalte = [this](int s) {
+        std::vector<int> z;
+        for (size_t i = 0; i < zellen_.size(); ++i)
+            if (zellen_[i].spalte == s && zellen_[i].knopf->isEnabled()) z.push_back(int(i));
+        return z;
+    };
     switch (taste) {
     case Qt::Key_Down:
-        if (kursor_ + 1 >= ende) return kursorSetzen(-1), false; // on to the menu's first entry
-        kursorSetzen(kursor_ + 1);
+    case Qt::Key_Up: {
+        const std::vector<int> z = spalte(jetzt.spalte);
+        const auto it = std::find(z.begin(), z.end(), kursor_);
+        if (z.empty() || it == z.end()) return true;
+        const int i = int(it - z.begin());
+        const int n = int(z.size());
+        kursorSetzen(z[size_t((i + (taste == Qt::Key_Down ? 1 : n - 1)) % n)]);
         return true;
-    case Qt::Key_Up:
-        if (kursor_ <= spaltenAnfang_) return kursorSetzen(-1), false;
-        kursorSetzen(kursor_ - 1);
-        return true;
-    case Qt::Key_Right:
-        if (kursor_ < spaltenUmbruch_) kursorSetzen(std::min(kursor_ + links, ende - 1));
-        return true;
+    }
     case Qt::Key_Left:
-        if (kursor_ >= spaltenUmbruch_)
-            kursorSetzen(std::min(kursor_ - links, spaltenUmbruch_ - 1));
+    case Qt::Key_Right: {
+        const int ziel = taste == Qt::Key_Right ? 1 : 0;
+        if (ziel == jetzt.spalte) return true;
+        // The entry of the other column nearest to this one's height.
+        const int y = jetzt.knopf->geometry().center().y();
+        int beste = -1, abstand = 0;
+        for (int i : spalte(ziel)) {
+            const int d = std::abs(zellen_[size_t(i)].knopf->geometry().center().y() - y);
+            if (beste < 0 || d < abstand) beste = i, abstand = d;
+        }
+        if (beste >= 0) kursorSetzen(beste);
         return true;
+    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space: {
-        QAction* a = eintraege_[size_t(kursor_)];
+        QAction* a = jetzt.aktion;
         menue_->close();
         a->trigger();
         return true;
@@ -254,18 +303,25 @@ bool ThemenMenue::spaltenTaste(int taste) {
 bool ThemenMenue::eventFilter(QObject* objekt, QEvent* e) {
     // The pointer and the keyboard share one highlighted entry.
     if (e->type() == QEvent::Enter)
-        for (size_t i = 0; i < knoepfe_.size(); ++i)
-            if (knoepfe_[i] == objekt) kursorSetzen(spaltenAnfang_ + int(i));
+        for (size_t i = 0; i < zellen_.size(); ++i)
+            if (zellen_[i].knopf == objekt && zellen_[i].knopf->isEnabled()) kursorSetzen(int(i));
     // The buttons of a two-column page are no menu entries, so their accelerators are
-    // answered here.
+    // answered here: the letters of the fixed entries and the digits of the first nine.
     if (objekt == menue_ && e->type() == QEvent::KeyPress && spalten_) {
         const auto* taste = static_cast<QKeyEvent*>(e);
-        const int pos = taste->key() - Qt::Key_1;
-        if ((taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && pos >= 0 && pos <= 8 &&
-            pos < nav_.anzahl() && nav_.seiten().Sichtbar(pos)) {
-            menue_->close();
-            eintraege_[size_t(pos)]->trigger();
-            return true;
+        if ((taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            !taste->text().isEmpty()) {
+            const QChar zeichen = taste->text().at(0).toLower();
+            for (const Zelle& z : zellen_) {
+                const QString text = z.aktion->text();
+                const qsizetype und = text.indexOf(QLatin1Char('&'));
+                if (und < 0 || und + 1 >= text.size() || !z.knopf->isEnabled()) continue;
+                if (text.at(und + 1).toLower() != zeichen) continue;
+                QAction* a = z.aktion;
+                menue_->close();
+                a->trigger();
+                return true;
+            }
         }
         if (spaltenTaste(taste->key())) return true;
     }

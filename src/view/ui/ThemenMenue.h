@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -23,6 +24,8 @@ class UiPort;
 // page's entries sit side by side in one widget of the menu, the second column starting at the
 // entry the paging names; the digits 1 … 9 open the first nine documents as their accelerators
 // do in a plain menu, and the arrow keys and Enter move through and open the page's entries.
+// Two-column pages show the fixed entries at the head of the first column, as a menu broken
+// into columns does; their letters still choose them.
 class ThemenMenue : public QObject {
     Q_OBJECT
 public:
@@ -39,8 +42,10 @@ public:
     const std::vector<QAction*>& dokumentEintraege() const { return eintraege_; }
     // The widget of a two-column page, null while the page has one column.
     QWidget* spaltenWidget() const;
-    // Position of the entry of a two-column page that the keyboard has reached, −1 for none.
-    int tastaturPosition() const { return kursor_; }
+    // The entry of a two-column page that the keyboard has reached: its document position
+    // (−1 for a fixed entry or none) and its action (null for none).
+    int tastaturPosition() const;
+    QAction* tastaturEintrag() const;
 
     QAction* Startseite1 = nullptr;
     QAction* ZuvorGezeigt1 = nullptr;
@@ -63,7 +68,8 @@ private:
     void seiteAuslegen();
     void spaltenAuslegen(int anfang, int ende, int umbruch);
     bool spaltenTaste(int taste);
-    void kursorSetzen(int position);
+    void kursorSetzen(int zelle);
+    int ersteZelle() const;
 
     Themennavigation& nav_;
     UiPort& ui_;
@@ -72,9 +78,16 @@ private:
     QActionGroup* gruppe_ = nullptr;
     std::vector<QAction*> eintraege_;
     QWidgetAction* spalten_ = nullptr;
-    std::vector<QWidget*> knoepfe_; // the buttons of the two-column page, from its start
-    int spaltenAnfang_ = 0, spaltenUmbruch_ = 0;
-    int kursor_ = -1;
+    // One button of a two-column page.
+    struct Zelle {
+        QWidget* knopf;
+        QAction* aktion;
+        int spalte;
+        int position; // of the document, −1 for a fixed entry
+    };
+    std::vector<Zelle> zellen_;
+    QList<QAction*> feste_;      // the fixed entries with their separators
+    int kursor_ = -1;            // the highlighted cell
     std::vector<QString> pfade_; // the list the entries were made for
     std::unique_ptr<TThemenlisteForm> listeForm_;
 };
