@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -128,8 +130,8 @@ TEST_F(TForm1Fixture, FirstActivationLoadsSettingsAppliesCentralDefaultsAndShows
     EXPECT_TRUE(info->styleSheet().contains("#6f6f6a")) << info->styleSheet().toStdString();
     EXPECT_EQ(info->size(), kind<QWidget>("LernKartPan")->size());
     EXPECT_EQ(kind<QLabel>("DokTitelLab")->text(), " (ohne Titel)");
-    EXPECT_FALSE(kind<QAction>("Speichern1")->isEnabled());
-    EXPECT_FALSE(kind<QAction>("Speichernunter1")->isEnabled());
+    EXPECT_TRUE(kind<QAction>("Speichern1")->isEnabled());
+    EXPECT_TRUE(kind<QAction>("Speichernunter1")->isEnabled());
     EXPECT_FALSE(kind<QAction>("Autorenfunktion1")->isEnabled());
     EXPECT_TRUE(ui.meldungen.empty());
 }
@@ -155,7 +157,7 @@ TEST_F(TForm1Fixture, ACommandLineDocumentIsOpenedAndItsFolderListed) {
     EXPECT_EQ(f.startdokument(), pfad);
     EXPECT_EQ(f.themenordner(), dir.path() + "/themen/");
     EXPECT_EQ(f.windowTitle(), "Kreidolin - Basissystem - " + pfad);
-    EXPECT_EQ(kind<QLabel>("DokTitelLab")->text(), " Tiere im Wald");
+    EXPECT_EQ(kind<QLabel>("DokTitelLab")->text(), "(1) Tiere im Wald") << "first of its folder";
     EXPECT_FALSE(kind<QLabel>("StartInfoPan")->isVisible());
 }
 
@@ -308,4 +310,69 @@ TEST_F(TForm1Fixture, ASettingsFileThatCannotBeWrittenIsReportedAndTheProgramSti
                            "\" kann nicht geschrieben werden. Mögliche Ursachen:\r\n- Ungültiger "
                            "Ordner oder Dateiname\r\n- Fehlende Schreibzugriffsberechtigung im "
                            "Netzwerk"}));
+}
+
+TEST_F(TForm1Fixture, TheTopicMenuListsTheFolderAndTheTitleBarStepsThroughIt) {
+    dokumentAnlegen("b.kdl", "Bäume");
+    dokumentAnlegen("a.kdl", "Ameisen");
+    TForm1& f = starten({dir.path() + "/themen"});
+    auto* menue = kind<QMenu>("Themenauswahl1");
+    ASSERT_NE(menue, nullptr);
+    EXPECT_EQ(f.menuBar()->actions().value(1), menue->menuAction()) << "beside the file menu";
+    auto* eintrag = kind<QAction>("MenueThemaItem1");
+    ASSERT_NE(eintrag, nullptr);
+    EXPECT_EQ(eintrag->text(), "&2:  Bäume");
+    eintrag->trigger();
+    EXPECT_EQ(f.dokument().Header.titel, "Bäume");
+    EXPECT_EQ(kind<QLabel>("DokTitelLab")->text(), "(2) Bäume");
+    EXPECT_TRUE(eintrag->isChecked());
+    EXPECT_FALSE(kind<QLabel>("StartInfoPan")->isVisible());
+
+    auto* weiter = kind<QPushButton>("HoverPanel1");
+    auto* zurueck = kind<QPushButton>("PrevDokPan");
+    ASSERT_TRUE(weiter && zurueck);
+    EXPECT_TRUE(weiter->isVisible());
+    EXPECT_FALSE(weiter->isEnabled()) << "the last document";
+    zurueck->click();
+    EXPECT_EQ(kind<QLabel>("DokTitelLab")->text(), "(1) Ameisen");
+    EXPECT_LT(kind<QLabel>("DokTitelLab")->geometry().right(), zurueck->x());
+    EXPECT_TRUE(ui.meldungen.empty());
+}
+
+TEST_F(TForm1Fixture, CloseAndChooseFolderBringTheStartPageBack) {
+    const QString pfad = dokumentAnlegen("Meer.kdl", "Am Meer");
+    QDir().mkpath(dir.path() + "/leer");
+    TForm1& f = starten({pfad});
+    ASSERT_TRUE(f.dokument().offen());
+    kind<QAction>("Schliessen1")->trigger();
+    EXPECT_FALSE(f.dokument().offen());
+    EXPECT_TRUE(kind<QLabel>("StartInfoPan")->isVisible());
+    EXPECT_EQ(f.windowTitle(), "Kreidolin - Basissystem");
+    EXPECT_EQ(kind<QLabel>("DokTitelLab")->text(), " (ohne Titel)");
+
+    kind<QAction>("Startseite1")->trigger();
+    EXPECT_EQ(f.dokument().Header.titel, "Am Meer") << "the start document comes back";
+
+    ui.eingaben = {dir.path() + "/leer"};
+    kind<QAction>("Ordnerwaehlen1")->trigger();
+    EXPECT_EQ(f.aktuellerOrdner(), dir.path() + "/leer/");
+    EXPECT_FALSE(f.dokument().offen());
+    EXPECT_EQ(ui.texte("information"),
+              QStringList{"0 Themendokument(e) eingelesen.\r\nWählen Sie das gewünschte Dokument "
+                          "im Menü \"Themenauswahl\"."});
+    EXPECT_TRUE(kind<QLabel>("StartInfoPan")->isVisible());
+}
+
+TEST_F(TForm1Fixture, SaveUnderWritesTheDocumentUnderItsNewName) {
+    const QString pfad = dokumentAnlegen("Meer.kdl", "Am Meer");
+    TForm1& f = starten({pfad});
+    const QString neu = dir.path() + "/themen/Meer2.kdl";
+    ui.eingaben = {neu};
+    kind<QAction>("Speichernunter1")->trigger();
+    EXPECT_EQ(ui.texte("speichern"), QStringList{"Dokument speichern unter"});
+    EXPECT_EQ(f.dokument().Header.Dateiname, neu);
+    EXPECT_EQ(f.windowTitle(), "Kreidolin - Basissystem - " + neu);
+    EXPECT_EQ(KopfLesen(neu)->titel, "Am Meer");
+    EXPECT_EQ(kind<QLabel>("DokTitelLab")->text(), "(2) Am Meer");
+    EXPECT_NE(kind<QAction>("MenueThemaItem1"), nullptr);
 }

@@ -32,6 +32,8 @@
 #include "core/ui/Zeigerformen.h"
 #include "properties/Seitenraender.h"
 #include "view/ui/LernansichtSteuerung.h"
+#include "view/ui/ThemenMenue.h"
+#include "view/ui/Titelknoepfe.h"
 
 namespace kreidolin {
 
@@ -107,6 +109,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     farben_ = ProgrammFarbschema();
     fensterErzeugen();
     menueErzeugen();
+    themenErzeugen();
     leinwandErzeugen();
 
     szene_.ZoomStufe = 0;
@@ -299,8 +302,8 @@ void TForm1::ersteAktivierung() {
 
     protokollStartordner_ = einst_.ProtOrdner;
 
-    Speichern1->setEnabled(false);
-    Speichernunter1->setEnabled(false);
+    Speichern1->setEnabled(true);
+    Speichernunter1->setEnabled(true);
     Tauschboerse1->setEnabled(false);
     Autorenfunktion1->setEnabled(false);
 
@@ -336,6 +339,7 @@ void TForm1::lernansichtZeigen() {
     aufteilen();
     for (QAction* a : {Oeffnen1, Schriftart1})
         a->setEnabled(AnsichtModus == 2);
+    themenMenueZustand();
     bildAnzeigen();
     szeneAufbauen();
 }
@@ -350,7 +354,7 @@ void TForm1::aufteilen() {
     const Fensteraufteilung a = FensterAufteilen(v);
     TitelPan->setGeometry(a.titelleiste);
     TitelPan->setVisible(v.titelSichtbar);
-    DokTitelLab->setGeometry(a.titelPanel);
+    DokTitelLab->setGeometry(titelknoepfe_ ? titelknoepfe_->anordnen(a.titelPanel) : a.titelPanel);
     LogoImg->setGeometry(a.logo);
     WerkzeugPan->setGeometry(a.werkzeugleiste);
     WerkzeugPan->setVisible(a.werkzeugleisteSichtbar);
@@ -413,7 +417,7 @@ void TForm1::startInfoAktualisieren() {
 }
 
 bool TForm1::dokumentLesen(const QString& pfad) {
-    return DokumentLesen(dok_, pfad, true, 0, umgebung_.ui, *this);
+    return themen_->DokumentOeffnen(pfad);
 }
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
@@ -488,15 +492,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::Oeffnen1Click() {
-    if (!laufendeUebungAbbrechen()) return;
-    if (!SpeichernNachfrage(dok_, umgebung_.ui, [this] { return dokumentSpeichern(); })) return;
-    const QString ordner =
-        dok_.offen() ? QFileInfo(dok_.Header.Dateiname).absolutePath() : aktuellerOrdner_;
-    if (const auto pfad =
-            umgebung_.ui.dateiOeffnenWaehlen(kDokumentOeffnenTitel, kDokumentFilter, ordner)) {
-        dokumentLesen(*pfad);
-        themenlisteLesen();
-    }
+    themen_->Oeffnen();
 }
 
 void TForm1::Beenden1Click() {
@@ -635,14 +631,7 @@ void TForm1::netzAbbruchMelden() {
 }
 
 bool TForm1::dokumentSpeichern() {
-    QString pfad = dok_.Header.Dateiname;
-    if (pfad.isEmpty()) {
-        const auto gewaehlt = umgebung_.ui.dateiSpeichernWaehlen(
-            kDokumentSpeichernTitel, kDokumentFilter, kDokumentEndung, aktuellerOrdner_);
-        if (!gewaehlt) return false;
-        pfad = *gewaehlt;
-    }
-    return DokumentSchreiben(dok_, pfad, true, umgebung_.ui, *this);
+    return themen_->Speichern();
 }
 
 bool TForm1::chronikFragen() {
@@ -666,16 +655,12 @@ void TForm1::leinwandErzeugen() {
     d.speichernNachfrage = [this] {
         return SpeichernNachfrage(dok_, umgebung_.ui, [this] { return dokumentSpeichern(); });
     };
-    d.dokumentOeffnen = [this](const QString& pfad) {
-        dokumentLesen(pfad);
-        themenlisteLesen();
-    };
+    // Opening a document re-reads the topic list; a linked folder becomes the current folder and
+    // closing the document lists it.
+    d.dokumentOeffnen = [this](const QString& pfad) { dokumentLesen(pfad); };
     d.ordnerOeffnen = [this](const QString& ordner) {
-        aktuellerOrdner_ = ordner;
-        ObjekteLoeschen(dok_);
-        KopfZuruecksetzen(dok_);
-        DokumentGeschlossen();
-        themenlisteLesen();
+        themen_->AktuellerOrdnerSetzen(ordner);
+        themen_->DokumentSchliessen();
     };
     d.aktuellerOrdner = [this] { return aktuellerOrdner_; };
     d.themenordner = [this] { return themenordner_; };
@@ -687,6 +672,59 @@ void TForm1::leinwandErzeugen() {
 
 int TForm1::werkzeug() const {
     return leinwand_ ? leinwand_->steuerung().werkzeug() : Werkzeug;
+}
+
+// Topic navigation.
+
+void TForm1::themenErzeugen() {
+    ThemenSchritte schritte;
+    schritte.laufendeUebungAbbrechen = [this] { return laufendeUebungAbbrechen(); };
+    schritte.lernansicht = [this] { return AnsichtModus == 2; };
+    schritte.titelleisteAktualisieren = [this] { titelleisteAktualisieren(); };
+    schritte.menueAuffrischen = [this] {
+        if (themenMenue_) themenMenue_->Auffrischen();
+        if (titelknoepfe_) titelknoepfe_->auffrischen();
+    };
+    schritte.menueWiederOeffnen = [this] { themenMenue_->WiederOeffnen(menuBar()); };
+    schritte.seitenraenderBerechnen = [this] { startseitenRaender(); };
+    themen_ = std::make_unique<Themennavigation>(
+        dok_, umgebung_.ui, *this, Themenordner{themenordner_, aktuellerOrdner_, startdokument_},
+        startbild_, std::move(schritte));
+    themenMenue_ = new ThemenMenue(*themen_, umgebung_.ui, this);
+    const QList<QAction*> menues = menuBar()->actions();
+    menuBar()->insertMenu(menues.value(1), themenMenue_->menue());
+    titelknoepfe_ = new Titelknoepfe(*themen_, TitelPan);
+
+    Schliessen1 = new QAction(QStringLiteral("Sch&ließen"), this);
+    Schliessen1->setObjectName(QStringLiteral("Schliessen1"));
+    if (auto* datei = menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")))
+        datei->insertAction(Speichern1, Schliessen1);
+    connect(Schliessen1, &QAction::triggered, this, &TForm1::Schliessen1Click);
+    Speichern1->setShortcut(QKeySequence::Save);
+    connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
+    connect(Speichernunter1, &QAction::triggered, this, &TForm1::Speichernunter1Click);
+}
+
+void TForm1::themenMenueZustand() {
+    if (!themenMenue_) return;
+    Schliessen1->setEnabled(AnsichtModus == 2);
+    themenMenue_->menue()->menuAction()->setEnabled(AnsichtModus == 2);
+}
+
+void TForm1::themenlisteLesen() {
+    themen_->Lesen();
+}
+
+void TForm1::Schliessen1Click() {
+    themen_->Schliessen();
+}
+
+void TForm1::Speichern1Click() {
+    themen_->Speichern();
+}
+
+void TForm1::Speichernunter1Click() {
+    themen_->SpeichernUnter();
 }
 
 } // namespace kreidolin

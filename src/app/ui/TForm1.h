@@ -17,6 +17,7 @@
 #include "core/ZentraleVorgaben.h"
 #include "view/Szene.h"
 #include "view/Szenenaufbau.h"
+#include "view/Themennavigation.h"
 
 class QAction;
 class QActionGroup;
@@ -29,6 +30,8 @@ namespace kreidolin {
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
+class ThemenMenue;
+class Titelknoepfe;
 class Zeigerformen;
 class LernansichtSteuerung;
 class Leinwandbedienung;
@@ -119,7 +122,6 @@ private:
     // The start picture fills the page in the ratio of the settings.
     void startseitenRaender();
     void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
-    void themenlisteLesen() {}         // topic navigation: the folder's documents in the menu
     void schiebepuzzleErzeugen() {}    // the sliding puzzle
     void netzwerkAufraeumen() {}       // network exercise: mailslots, timer, a teacher's files
 
@@ -184,6 +186,27 @@ private:
 
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
+
+private:
+    // Topic navigation: the folder's documents in the menu "&Themenauswahl", the title bar's
+    // next / previous buttons, opening, closing and saving documents.
+public:
+    Themennavigation& themen() { return *themen_; }
+    ThemenMenue& themenMenue() { return *themenMenue_; }
+    Titelknoepfe& titelknoepfe() { return *titelknoepfe_; }
+    void Schliessen1Click();
+    void Speichern1Click();
+    void Speichernunter1Click();
+
+private:
+    void themenErzeugen();
+    void themenlisteLesen();
+    void themenMenueZustand();
+
+    std::unique_ptr<Themennavigation> themen_;
+    ThemenMenue* themenMenue_ = nullptr;
+    Titelknoepfe* titelknoepfe_ = nullptr;
+    QAction* Schliessen1 = nullptr;
 };
 
 } // namespace kreidolin
