@@ -398,8 +398,8 @@ QJsonObject DokumentNachJson(const Dokument& dok, const QString& magic, BildForm
         kopf[f.name] = h.*f.feld;
 
     QJsonArray tabelle;
-    const int zeilen = std::clamp(h.LueckenTabelleZeilen, 0, kMaxTabellenZeilen);
-    const int spaltenAnz = std::clamp(h.LueckenTabelleSpalten, 0, kMaxTabellenSpalten);
+    const int zeilen = h.ZeilenInGebrauch();
+    const int spaltenAnz = h.SpaltenInGebrauch();
     for (int r = 0; r < zeilen; ++r) {
         QJsonArray zeile;
         for (int c = 0; c < spaltenAnz; ++c) {

@@ -31,8 +31,8 @@ const QImage& bildOderPlatzhalter(QImage& bild) {
 }
 
 void tabelleSchreiben(ByteSchreiber& s, HeaderDataTyp& k) {
-    const int zeilen = std::clamp(k.LueckenTabelleZeilen, 1, kMaxTabellenZeilen);
-    const int spalten = std::clamp(k.LueckenTabelleSpalten, 1, kMaxTabellenSpalten);
+    const int zeilen = k.ZeilenInGebrauch();
+    const int spalten = k.SpaltenInGebrauch();
     s.int32(zeilen);
     s.int32(spalten);
     for (int r = 0; r < zeilen; ++r) {
@@ -79,7 +79,7 @@ void kopfSchreiben(ByteSchreiber& s, Dokument& dok, DokumentUmgebung& umgebung) 
         k.DokTyp == dok::Cluster || k.DokTyp == dok::Kreuzverbindung)
         tabelleSchreiben(s, k);
     if (k.DokTyp == dok::Cluster) {
-        const int spalten = std::clamp(k.LueckenTabelleSpalten, 1, kMaxTabellenSpalten);
+        const int spalten = k.SpaltenInGebrauch();
         for (int c = 0; c < spalten; ++c) {
             s.int32(qint32(k.LueckentabelleSpaltenHtgd[c].Spaltenfarbe));
             s.int32(k.LueckentabelleSpaltenHtgd[c].Spaltendeckkraft);

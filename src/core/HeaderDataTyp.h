@@ -65,6 +65,18 @@ struct HeaderDataTyp {
 
     HeaderDataTyp();
 
+    // Rows and columns in use, kept inside the table whatever a damaged value says.
+    int ZeilenInGebrauch() const {
+        return LueckenTabelleZeilen < 1                    ? 1
+               : LueckenTabelleZeilen > kMaxTabellenZeilen ? kMaxTabellenZeilen
+                                                           : LueckenTabelleZeilen;
+    }
+    int SpaltenInGebrauch() const {
+        return LueckenTabelleSpalten < 1                     ? 1
+               : LueckenTabelleSpalten > kMaxTabellenSpalten ? kMaxTabellenSpalten
+                                                             : LueckenTabelleSpalten;
+    }
+
     lueckentabellearrtyp& zelle(int zeile, int spalte) { return LueckenTabelle[zeile][spalte]; }
     const lueckentabellearrtyp& zelle(int zeile, int spalte) const {
         return LueckenTabelle[zeile][spalte];

@@ -14,14 +14,6 @@ namespace kreidolin {
 
 namespace {
 
-int spalten(const HeaderDataTyp& kopf) {
-    return std::clamp(kopf.LueckenTabelleSpalten, 1, kMaxTabellenSpalten);
-}
-
-int zeilen(const HeaderDataTyp& kopf) {
-    return std::clamp(kopf.LueckenTabelleZeilen, 1, kMaxTabellenZeilen);
-}
-
 bool istBildzelle(int zellenart) {
     return zellenart == 2 || zellenart == 3;
 }
@@ -67,7 +59,7 @@ void ErzeugeKoerbe(Dokument& dok, QSize seite) {
     const HeaderDataTyp kopf = dok.Header;
     const DRechteck& rand = kopf.EinrueckRand;
     const double W = std::max(1, seite.width()), H = std::max(1, seite.height());
-    const int c = spalten(kopf), r = zeilen(kopf);
+    const int c = kopf.SpaltenInGebrauch(), r = kopf.ZeilenInGebrauch();
     const int w = runden((1.0 - rand.rechts - rand.links) * W / c);
     const int h0 = runden(0.05 * H);
     const int rh = runden(((1.0 - rand.oben - rand.unten) * H - h0) / r);
@@ -106,7 +98,7 @@ void ZeichneKoerbe(const Dokument& dok, QImage& bild, QSize seite, bool uebungLa
     const HeaderDataTyp& kopf = dok.Header;
     const DRechteck& rand = kopf.EinrueckRand;
     const int W = std::max(1, seite.width()), H = std::max(1, seite.height());
-    const int c = spalten(kopf), r = zeilen(kopf);
+    const int c = kopf.SpaltenInGebrauch(), r = kopf.ZeilenInGebrauch();
     const int w = runden((1.0 - rand.rechts - rand.links) * W / c);
     const int links = runden(rand.links * W);
     const int oben = runden(rand.oben * H);
@@ -145,7 +137,7 @@ int KorbUnterPunkt(const Dokument& dok, QPointF punkt, QSize bild) {
     if (bild.width() <= 0 || bild.height() <= 0) return -1;
     const HeaderDataTyp& kopf = dok.Header;
     const DRechteck& rand = kopf.EinrueckRand;
-    const int c = spalten(kopf);
+    const int c = kopf.SpaltenInGebrauch();
     const double x = punkt.x() / bild.width(), y = punkt.y() / bild.height();
     if (y < rand.oben || y > 1.0 - rand.unten) return -1;
     const double breite = (1.0 - rand.links - rand.rechts) / c;

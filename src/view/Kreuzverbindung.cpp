@@ -33,7 +33,7 @@ void ErzeugeKreuzverbindung(Dokument& dok, QSize seite) {
     // Pairs need two columns; a table of one column has nothing to connect.
     const int c = std::min(kopf.LueckenTabelleSpalten, kMaxTabellenSpalten);
     if (c < 2) return;
-    const int r = std::clamp(kopf.LueckenTabelleZeilen, 1, kMaxTabellenZeilen);
+    const int r = kopf.ZeilenInGebrauch();
     const DRechteck& rand = kopf.EinrueckRand;
     const double W = std::max(1, seite.width()), H = std::max(1, seite.height());
     const int w = runden((1.0 - rand.rechts - rand.links) * W / c);

@@ -11,14 +11,6 @@ namespace kreidolin {
 
 namespace {
 
-int spalten(const HeaderDataTyp& kopf) {
-    return std::clamp(kopf.LueckenTabelleSpalten, 1, kMaxTabellenSpalten);
-}
-
-int zeilen(const HeaderDataTyp& kopf) {
-    return std::clamp(kopf.LueckenTabelleZeilen, 1, kMaxTabellenZeilen);
-}
-
 bool istZellenobjekt(int t) {
     return t >= typ::TabelleFixesBild && t <= typ::TabelleAbfrageText;
 }
@@ -40,7 +32,7 @@ public:
         naechsteZelle_ = 0;
         zeilenUnten_.clear();
         const HeaderDataTyp& kopf = dok_.Header;
-        const int r = zeilen(kopf), c = spalten(kopf);
+        const int r = kopf.ZeilenInGebrauch(), c = kopf.SpaltenInGebrauch();
         int y = g_.oben;
         for (int j = 0; j < r; ++j) {
             int unten = y;
@@ -185,7 +177,7 @@ private:
 TabellenGeometrie TabellenGeometrieBerechnen(const HeaderDataTyp& kopf, QSize seite) {
     const DRechteck& rand = kopf.EinrueckRand;
     const int W = seite.width(), H = seite.height();
-    const int c = spalten(kopf), r = zeilen(kopf);
+    const int c = kopf.SpaltenInGebrauch(), r = kopf.ZeilenInGebrauch();
     TabellenGeometrie g;
     const double uw = (1.0 - rand.rechts - rand.links) * W;
     g.spaltenAbstand = runden(0.03 * uw);
@@ -225,7 +217,7 @@ TabellenErgebnis TabelleAnordnen(Dokument& dok, QImage* ziel, QSize seite,
     const HeaderDataTyp& kopf = dok.Header;
     if (ziel && kopf.LueckenTabelleLinie == 1 &&
         (sicht.texteBilderSichtbar() || sicht.uebungLaeuft)) {
-        const int c = spalten(kopf);
+        const int c = kopf.SpaltenInGebrauch();
         const int rechts = g.spaltenX(c - 1) + g.spaltenBreite;
         const std::vector<int>& unten = pass.zeilenUnten();
         for (std::size_t j = 0; j + 1 < unten.size(); ++j)

@@ -10,7 +10,6 @@ using namespace kreidolin;
 TEST(SpeichernNachfrage, WithoutChangesGoesOnWithoutAsking) {
     test::FakeUiPort ui;
     Dokument dok;
-    HeaderDataTyp& kopf = dok.Header;
     int gespeichert = 0;
     EXPECT_TRUE(SpeichernNachfrage(dok, ui, [&] { return ++gespeichert, true; }));
     EXPECT_TRUE(ui.meldungen.empty());
