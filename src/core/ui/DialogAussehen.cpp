@@ -69,6 +69,13 @@ void KreidolinDialog::knoepfeEinfaerben() {
     KnoepfeEinfaerben(*this);
 }
 
+QPushButton* DialogKnopf(const QString& name, const QString& text) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
 void KnoepfeEinfaerben(QWidget& fenster) {
     // A style sheet on the window, because not every widget style paints the palette's button
     // colour, and so that buttons added later and their sizes follow it too.

@@ -5,6 +5,7 @@
 #include "core/Dekorbilder.h"
 
 class QPainter;
+class QPushButton;
 
 namespace kreidolin {
 
@@ -13,6 +14,9 @@ enum class Hintergrund { Umgebung = 0, Information = 1, Dialog = 2, Panel = 3 };
 
 // Draws the picture nine-slice scaled into `ziel`. The pictures are made once per run.
 void HintergrundZeichnen(QPainter& p, const QRect& ziel, Hintergrund bild);
+
+// A dialog's push button with its control name; Return does not press it by accident.
+QPushButton* DialogKnopf(const QString& name, const QString& text);
 
 // The dialogs' push buttons: their colour and the normal pointer.
 void KnoepfeEinfaerben(QWidget& fenster);

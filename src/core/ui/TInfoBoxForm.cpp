@@ -21,6 +21,7 @@
 #include "core/RtfSchreiber.h"
 #include "core/Textfluss.h"
 #include "core/UiPort.h"
+#include "core/ui/DialogAussehen.h"
 #include "core/ui/TPasswortForm.h"
 
 namespace kreidolin {
@@ -64,16 +65,10 @@ TInfoBoxForm::TInfoBoxForm(UiPort& ui, QWidget* hauptfenster)
     ScrollBox1->setWidget(InfoBildLab);
     ScrollBox1->viewport()->installEventFilter(this);
 
-    auto knopf = [this](const QString& name, const QString& text) {
-        auto* b = new QPushButton(text);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
-    DruckBtn = knopf(QStringLiteral("DruckBtn"), QStringLiteral("Drucken..."));
-    SaveBtn = knopf(QStringLiteral("SaveBtn"), QStringLiteral("Speichern..."));
-    InClipBtn = knopf(QStringLiteral("InClipBtn"), QStringLiteral("In Zwischenablage"));
-    SchliessenBtn = knopf(QStringLiteral("SchliessenBtn"), QStringLiteral("Schließen"));
+    DruckBtn = DialogKnopf(QStringLiteral("DruckBtn"), QStringLiteral("Drucken..."));
+    SaveBtn = DialogKnopf(QStringLiteral("SaveBtn"), QStringLiteral("Speichern..."));
+    InClipBtn = DialogKnopf(QStringLiteral("InClipBtn"), QStringLiteral("In Zwischenablage"));
+    SchliessenBtn = DialogKnopf(QStringLiteral("SchliessenBtn"), QStringLiteral("Schließen"));
     connect(DruckBtn, &QPushButton::clicked, this, &TInfoBoxForm::DruckBtnClick);
     connect(SaveBtn, &QPushButton::clicked, this, &TInfoBoxForm::SaveBtnClick);
     connect(InClipBtn, &QPushButton::clicked, this, &TInfoBoxForm::InClipBtnClick);

@@ -15,6 +15,7 @@
 #include "core/DateiMeldungen.h"
 #include "core/RtfSchreiber.h"
 #include "core/UiPort.h"
+#include "core/ui/DialogAussehen.h"
 #include "view/ThemenlisteDokument.h"
 
 namespace kreidolin {
@@ -35,16 +36,11 @@ TThemenlisteForm::TThemenlisteForm(UiPort& ui, QWidget* parent) : KreidolinDialo
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setReadOnly(true);
 
-    auto knopf = [this](const QString& name, const QString& text) {
-        auto* b = new QPushButton(text);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
-    DruckBtn = knopf(QStringLiteral("DruckBtn"), QStringLiteral("Drucken..."));
-    SaveBtn = knopf(QStringLiteral("SaveBtn"), QStringLiteral("Speichern..."));
-    InClipBtn = knopf(QStringLiteral("InClipBtn"), QStringLiteral("In Zwischenablage kopieren"));
-    SchliessenBtn = knopf(QStringLiteral("SchliessenBtn"), QStringLiteral("Schließen"));
+    DruckBtn = DialogKnopf(QStringLiteral("DruckBtn"), QStringLiteral("Drucken..."));
+    SaveBtn = DialogKnopf(QStringLiteral("SaveBtn"), QStringLiteral("Speichern..."));
+    InClipBtn =
+        DialogKnopf(QStringLiteral("InClipBtn"), QStringLiteral("In Zwischenablage kopieren"));
+    SchliessenBtn = DialogKnopf(QStringLiteral("SchliessenBtn"), QStringLiteral("Schließen"));
     connect(DruckBtn, &QPushButton::clicked, this, &TThemenlisteForm::DruckBtnClick);
     connect(SaveBtn, &QPushButton::clicked, this, &TThemenlisteForm::SaveBtnClick);
     connect(InClipBtn, &QPushButton::clicked, this, &TThemenlisteForm::InClipBtnClick);
