@@ -189,9 +189,51 @@ void BildGestrecktZeichnen(QImage& ziel, const QRect& zielRechteck, const QImage
     BildZeichnen(ziel, sichtbar.topLeft(), stueck, art);
 }
 
+namespace {
+
+// Cuts the segment to the rectangle (Liang-Barsky); false when nothing of it is inside. A line
+// from a damaged document may reach billions of pixels beyond the bitmap, so it is stepped only
+// where it can be seen.
+bool streckeBeschneiden(double& x0, double& y0, double& x1, double& y1, const QRectF& r) {
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - r.left(), r.right() - x0, y0 - r.top(), r.bottom() - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const double ax = x0, ay = y0;
+    x0 = ax + t0 * dx;
+    y0 = ay + t0 * dy;
+    x1 = ax + t1 * dx;
+    y1 = ay + t1 * dy;
+    return true;
+}
+
+} // namespace
+
 void Linie(QImage& bild, QPoint a, QPoint b, Farbe farbe, int alpha) {
     sicherARGB32(bild);
     if (bild.isNull()) return;
+    const QRect innen(0, 0, bild.width(), bild.height());
+    if (!innen.contains(a) || !innen.contains(b)) {
+        // One pixel of room keeps the steps inside the bitmap exactly as an unclipped line.
+        double x0 = a.x(), y0 = a.y(), x1 = b.x(), y1 = b.y();
+        if (!streckeBeschneiden(x0, y0, x1, y1,
+                                QRectF(-1.0, -1.0, bild.width() + 1.0, bild.height() + 1.0)))
+            return;
+        a = QPoint(int(std::lround(x0)), int(std::lround(y0)));
+        b = QPoint(int(std::lround(x1)), int(std::lround(y1)));
+    }
     const QRgb f = zuQRgb(farbe);
     int x = a.x(), y = a.y();
     const int dx = std::abs(b.x() - x), sx = x < b.x() ? 1 : -1;

@@ -150,6 +150,25 @@ TEST(Bildoperationen, OnePixelLinesAndFrames) {
     EXPECT_EQ(rahmen.pixel(2, 2), qRgb(255, 255, 255));
 }
 
+TEST(Bildoperationen, LinesFarOutsideDrawOnlyWhatIsVisible) {
+    // Ends billions of pixels away (a damaged document) must neither hang nor miss the part
+    // inside the picture.
+    QImage senkrecht = BildErzeugen(10, 10, 0xFFFFFF);
+    Linie(senkrecht, {5, -2000000000}, {5, 2000000000}, 0x000000);
+    for (int y = 0; y < 10; ++y)
+        EXPECT_EQ(senkrecht.pixel(5, y), qRgb(0, 0, 0)) << y;
+    EXPECT_EQ(senkrecht.pixel(4, 5), qRgb(255, 255, 255));
+
+    QImage schraeg = BildErzeugen(10, 10, 0xFFFFFF);
+    Linie(schraeg, {-1000000, -1000000}, {1000000, 1000000}, 0x000000);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(schraeg.pixel(i, i), qRgb(0, 0, 0)) << i;
+
+    QImage daneben = BildErzeugen(10, 10, 0xFFFFFF);
+    Linie(daneben, {-50, -5}, {2000000000, -5}, 0x000000);
+    EXPECT_EQ(daneben, BildErzeugen(10, 10, 0xFFFFFF));
+}
+
 // ---- Polygons and strokes ----
 
 TEST(Polygone, PolylineOutlineGrowsByHalfTheWidthOnEachSide) {
