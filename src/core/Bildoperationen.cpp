@@ -110,16 +110,34 @@ void RechteckFuellen(QImage& bild, const QRect& r, Farbe farbe, int alpha) {
     rechteckBearbeiten(bild, r, farbe, alpha, true);
 }
 
+namespace {
+
+// The part of a w x h rectangle at (x, y) that lies inside the bounds, computed in 64 bits: a
+// position from a damaged document may be so far out that int arithmetic would wrap.
+QRect sichtbarerTeil(qint64 x, qint64 y, qint64 w, qint64 h, const QRect& grenzen) {
+    const qint64 l = std::max<qint64>(x, grenzen.left());
+    const qint64 t = std::max<qint64>(y, grenzen.top());
+    const qint64 r = std::min<qint64>(x + w, qint64(grenzen.right()) + 1);
+    const qint64 u = std::min<qint64>(y + h, qint64(grenzen.bottom()) + 1);
+    if (r <= l || u <= t) return {};
+    return QRect(int(l), int(t), int(r - l), int(u - t));
+}
+
+} // namespace
+
 void RechteckKopieren(QImage& ziel, QPoint zielPunkt, const QImage& quelle,
                       const QRect& quellRechteck) {
     if (ziel.isNull() || quelle.isNull()) return;
     sicherARGB32(ziel);
     const QImage q = alsARGB32(quelle);
-    QRect qr = quellRechteck.intersected(q.rect());
-    QPoint zp = zielPunkt + (qr.topLeft() - quellRechteck.topLeft());
-    QRect zr = QRect(zp, qr.size()).intersected(ziel.rect());
+    const QRect qr = quellRechteck.intersected(q.rect());
+    if (qr.isEmpty()) return;
+    const qint64 zx = qint64(zielPunkt.x()) + qr.left() - quellRechteck.left();
+    const qint64 zy = qint64(zielPunkt.y()) + qr.top() - quellRechteck.top();
+    const QRect zr = sichtbarerTeil(zx, zy, qr.width(), qr.height(), ziel.rect());
     if (zr.isEmpty()) return;
-    const QPoint versatz = qr.topLeft() - zp;
+    // Source pixel = target pixel + versatz; both lie inside their pictures here.
+    const QPoint versatz(int(qr.left() - zx), int(qr.top() - zy));
     for (int y = zr.top(); y <= zr.bottom(); ++y) {
         const auto* qz = reinterpret_cast<const QRgb*>(q.constScanLine(y + versatz.y()));
         auto* zz = reinterpret_cast<QRgb*>(ziel.scanLine(y));
@@ -141,7 +159,8 @@ void BildZeichnen(QImage& ziel, QPoint punkt, const QImage& quelle, const Zeiche
     if (art.modus == Zeichenmodus::Mischen && art.masterAlpha <= 0) return;
     sicherARGB32(ziel);
     const QImage q = alsARGB32(quelle);
-    const QRect zr = QRect(punkt, q.size()).intersected(ziel.rect());
+    const QRect zr = sichtbarerTeil(punkt.x(), punkt.y(), q.width(), q.height(), ziel.rect());
+    if (zr.isEmpty()) return;
     for (int y = zr.top(); y <= zr.bottom(); ++y) {
         const auto* qz = reinterpret_cast<const QRgb*>(q.constScanLine(y - punkt.y()));
         auto* zz = reinterpret_cast<QRgb*>(ziel.scanLine(y));

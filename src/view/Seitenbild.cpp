@@ -1,6 +1,7 @@
 #include "view/Seitenbild.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Bildoperationen.h"
 #include "core/ObjektTypen.h"
@@ -21,6 +22,17 @@ double skalierungsfaktor(const Dokument& dok) {
 
 } // namespace
 
+DRechteck SeitenRandBegrenzt(const DRechteck& rand) {
+    // Negative margins crop a picture scaled above 100 %, but the page keeps a width; values a
+    // damaged file may hold (infinite, millions of pictures wide) are cut back.
+    auto begrenzt = [](double v) { return std::isfinite(v) ? std::clamp(v, -0.95, 1000.0) : 0.0; };
+    DRechteck r{begrenzt(rand.links), begrenzt(rand.oben), begrenzt(rand.rechts),
+                begrenzt(rand.unten)};
+    if (1.0 + r.links + r.rechts < 0.05) r.links = r.rechts = 0.0;
+    if (1.0 + r.oben + r.unten < 0.05) r.oben = r.unten = 0.0;
+    return r;
+}
+
 Seitenmass SeitenmassBerechnen(const Dokument& dok) {
     Seitenmass m;
     const auto& kopf = dok.Header;
@@ -39,7 +51,7 @@ Seitenmass SeitenmassBerechnen(const Dokument& dok) {
         m.verkleinert = true;
     }
     m.bild = bild;
-    const DRechteck& r = kopf.RandErw;
+    const DRechteck r = SeitenRandBegrenzt(kopf.RandErw);
     m.seite = QSize(std::max(1, runden((1.0 + r.links + r.rechts) * bild.width())),
                     std::max(1, runden((1.0 + r.oben + r.unten) * bild.height())));
     m.bildPos = QPoint(runden(bild.width() * r.links), runden(bild.height() * r.oben));

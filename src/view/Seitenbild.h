@@ -21,6 +21,10 @@ struct Seitenmass {
 // Widths above this many pixels per 100 % of `SeitenSkalierung` are reduced before composing.
 inline constexpr double kMaxSeitenbreiteJe100 = 2000.0;
 
+// The margin extension as the page uses it: finite, each side between −0.95 and 1000 picture
+// sizes, and always a page of some width and height.
+DRechteck SeitenRandBegrenzt(const DRechteck& rand);
+
 Seitenmass SeitenmassBerechnen(const Dokument& dok);
 
 // The page fitted into w0 x h0 keeping its ratio, times the zoom factor.

@@ -169,6 +169,24 @@ TEST(Bildoperationen, LinesFarOutsideDrawOnlyWhatIsVisible) {
     EXPECT_EQ(daneben, BildErzeugen(10, 10, 0xFFFFFF));
 }
 
+TEST(Bildoperationen, PicturesPlacedFarOutsideChangeNothing) {
+    const QImage leer = BildErzeugen(8, 8, 0xFFFFFF);
+    const QPoint weit[] = {{-2147483647, 0}, {2147483600, 2}, {0, -2147483647}, {3, 2147483640}};
+    for (const QPoint p : weit) {
+        QImage ziel = leer;
+        BildZeichnen(ziel, p, muster());
+        RechteckKopieren(ziel, p, muster(), QRect(0, 0, 6, 4));
+        BildZeichnen(ziel, p, muster(), {Zeichenmodus::Mischen, 128, {}});
+        EXPECT_EQ(ziel, leer) << p.x() << "," << p.y();
+    }
+    // Partly inside: exactly the overlapping pixels.
+    QImage ziel = leer;
+    BildZeichnen(ziel, {-4, -2}, muster());
+    EXPECT_EQ(ziel.pixel(0, 0), muster().pixel(4, 2));
+    EXPECT_EQ(ziel.pixel(1, 1), muster().pixel(5, 3));
+    EXPECT_EQ(ziel.pixel(2, 0), qRgb(255, 255, 255));
+}
+
 // ---- Polygons and strokes ----
 
 TEST(Polygone, PolylineOutlineGrowsByHalfTheWidthOnEachSide) {
