@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "HauptfensterStart.h"
 #include "app/ui/TForm1.h"
 #include "board/Leinwandkoordinaten.h"
 #include "board/ui/Leinwandbedienung.h"
@@ -34,7 +35,6 @@ protected:
     QString erstes, zweites;
 
     void SetUp() override {
-        QDir().mkpath(dir.path() + "/programm/hilfe");
         QDir().mkpath(dir.path() + "/themen");
         Dokument d;
         d.Header.titel = "Italien";
@@ -56,16 +56,9 @@ protected:
         z.Basisbild = d.Basisbild;
         ASSERT_TRUE(DokumentSchreiben(z, zweites, false, stumm, u));
 
-        const QScreen* s = QGuiApplication::primaryScreen();
-        if (s->geometry().width() < 960 || s->geometry().height() < 720)
-            ui.bestaetigungen.push_back(true);
-        const Arbeitsordner o =
-            ArbeitsordnerBestimmen(dir.path() + "/programm/", true, "", dir.path() + "/x");
-        form = std::make_unique<TForm1>(
-            Startumgebung{ui, geheim, o, dir.path() + "/Kreidolin.ini", {erstes}, "2.19"});
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return form->ersteAktivierungErledigt(); }));
+        form = test::HauptfensterStarten(dir.path(), ui, geheim, {erstes},
+                                         dir.path() + "/Kreidolin.ini");
+        ASSERT_TRUE(form->ersteAktivierungErledigt());
         ui.meldungen.clear();
         ASSERT_EQ(form->dokument().Header.Dateiname, erstes);
     }

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "HauptfensterStart.h"
 #include "app/ui/TForm1.h"
 #include "core/DokumentDatei.h"
 #include "core/ObjektTypen.h"
@@ -33,17 +34,8 @@ protected:
         FakeUiPort stumm;
         Dokument kopie = d;
         EXPECT_TRUE(DokumentSchreiben(kopie, pfad, false, stumm, u));
-        QDir().mkpath(dir.path() + "/programm/hilfe");
-        const QScreen* s = QGuiApplication::primaryScreen();
-        if (s->geometry().width() < 960 || s->geometry().height() < 720)
-            ui.bestaetigungen.push_back(true);
-        const Arbeitsordner o =
-            ArbeitsordnerBestimmen(dir.path() + "/programm/", true, "", dir.path() + "/x");
-        form = std::make_unique<TForm1>(
-            Startumgebung{ui, geheim, o, dir.path() + "/Kreidolin.ini", {pfad}, "2.19"});
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return form->ersteAktivierungErledigt(); }));
+        form = test::HauptfensterStarten(dir.path(), ui, geheim, {pfad},
+                                         dir.path() + "/Kreidolin.ini");
         return *form;
     }
 

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "HauptfensterStart.h"
 #include "app/ui/TForm1.h"
 #include "core/DokumentDatei.h"
 #include "core/ui/TDateiordnerForm.h"
@@ -54,20 +55,10 @@ protected:
     }
 
     // Answers the display check of a small screen with "Ja" and the message queue as given.
-    void anzeigeAntworten(bool ja = true) {
-        const QScreen* s = QGuiApplication::primaryScreen();
-        if (s->geometry().width() < 960 || s->geometry().height() < 720)
-            ui.bestaetigungen.push_back(ja);
-    }
+    void anzeigeAntworten(bool ja = true) { test::AnzeigewarnungBeantworten(ui, ja); }
 
     TForm1& starten(const QStringList& argumente = {}) {
-        anzeigeAntworten();
-        const Arbeitsordner o = ArbeitsordnerBestimmen(programm(), true, "", dir.path() + "/x");
-        form = std::make_unique<TForm1>(
-            Startumgebung{ui, geheim, o, einstellungsDatei(), argumente, "2.19"});
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return form->ersteAktivierungErledigt(); }));
+        form = test::HauptfensterStarten(dir.path(), ui, geheim, argumente, einstellungsDatei());
         ui.meldungen.clear();
         return *form;
     }
