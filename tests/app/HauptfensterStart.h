@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/ui/TForm1.h"
+#include "core/Anzeigepruefung.h"
 #include "core/Arbeitsordner.h"
 #include "support/FakeGeheimSpeicher.h"
 #include "support/FakeUiPort.h"
@@ -17,7 +18,7 @@ namespace kreidolin::test {
 // A small offscreen screen makes the main window ask whether to start anyway: answer it.
 inline void AnzeigewarnungBeantworten(FakeUiPort& ui, bool ja = true) {
     const QScreen* s = QGuiApplication::primaryScreen();
-    if (s->geometry().width() < 960 || s->geometry().height() < 720)
+    if (AnzeigeWarnung(s->geometry().width(), s->geometry().height(), s->depth()))
         ui.bestaetigungen.push_back(ja);
 }
 
