@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "app/Titelleiste.h"
+#include "board/Fragennavigation.h"
 #include "board/ui/Leinwandbedienung.h"
 #include "core/Anzeigepruefung.h"
 #include "core/DateiMeldungen.h"
@@ -443,23 +444,27 @@ bool TForm1::frageTaste(int taste) {
     if ((kopf.DokTyp != dok::Einzelfragen && kopf.DokTyp != dok::MultipleChoice) ||
         kopf.AnzFrageNummern < 1)
         return false;
-    int& frage = dok_.AktFrageNummer;
+    // The keys act as the question display's buttons "|<", ">|", "<" and ">".
+    int knopf = 0;
     switch (taste) {
     case Qt::Key_Home:
-        frage = 1;
+        knopf = typ::NaviErste;
         break;
     case Qt::Key_End:
-        frage = kopf.AnzFrageNummern;
+        knopf = typ::NaviLetzte;
         break;
     case Qt::Key_Left:
-        frage = std::max(1, frage - 1);
+        knopf = typ::NaviZurueck;
         break;
     case Qt::Key_Right:
-        frage = std::min(kopf.AnzFrageNummern, frage + 1);
+        knopf = typ::NaviVor;
         break;
     default:
         return false;
     }
+    std::mt19937 ohneZufall; // none of these buttons draws a question at random
+    dok_.AktFrageNummer =
+        NavigationsZiel(knopf, dok_.AktFrageNummer, kopf.AnzFrageNummern, ohneZufall);
     aufbau_->ObjekteNeuZeichnen();
     return true;
 }
