@@ -7,14 +7,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "core/Dekorbilder.h"
-#include "core/Dokument.h"
-#include "core/NeunTeile.h"
+#include "core/modell/Dokument.h"
 #include "core/ui/QtUiPort.h"
 #include "core/ui/StatusFenster.h"
 #include "core/ui/TDateiordnerForm.h"
 #include "core/ui/TInfoForm.h"
 #include "core/ui/TSchriftartForm.h"
+#include "core/zeichnen/Dekorbilder.h"
+#include "core/zeichnen/NeunTeile.h"
 #include "support/FakeUiPort.h"
 
 using namespace kreidolin;

@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "board/ui/Abdeckpanel.h"
-#include "core/Herunterfahren.h"
-#include "core/UiPort.h"
+#include "core/dienste/Herunterfahren.h"
+#include "core/dienste/UiPort.h"
 #include "core/ui/TInfoBoxForm.h"
 #include "core/ui/Zeigerformen.h"
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "core/Farbe.h"
+#include "core/modell/Farbe.h"
 
 namespace kreidolin {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "core/UiPort.h"
+#include "core/dienste/UiPort.h"
 
 class QSoundEffect;
 class QWidget;
