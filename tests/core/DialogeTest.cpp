@@ -9,10 +9,10 @@
 
 #include "core/modell/Dokument.h"
 #include "core/ui/QtUiPort.h"
-#include "core/ui/StatusFenster.h"
 #include "core/ui/TDateiordnerForm.h"
 #include "core/ui/TInfoForm.h"
 #include "core/ui/TSchriftartForm.h"
+#include "core/ui/TStatusForm.h"
 #include "core/zeichnen/Dekorbilder.h"
 #include "core/zeichnen/NeunTeile.h"
 #include "support/FakeUiPort.h"
@@ -144,7 +144,7 @@ TEST(Dialogaussehen, TheColourSchemeComesFromThePictures) {
 }
 
 TEST(Statusfenster, ShowsAtOnceWithoutBlocking) {
-    StatusFenster s;
+    TStatusForm s;
     s.zeigen("Bitte warten...\r\nDie Dokumente werden gelesen.");
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.windowTitle(), "Information");

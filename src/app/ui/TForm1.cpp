@@ -52,7 +52,7 @@ QString alsFarbe(Farbe f) {
 
 // The start information: its text on a white card in the middle of the canvas, so that the
 // start picture stays visible around it.
-class StartInfoPanel : public QLabel {
+class Startinfopanel : public QLabel {
 public:
     using QLabel::QLabel;
 
@@ -170,7 +170,7 @@ void TForm1::fensterErzeugen() {
     LernKartPicImg->setObjectName(QStringLiteral("LernKartPicImg"));
     LernKartPicImg->setAlignment(Qt::AlignCenter);
     LernKartPicImg->installEventFilter(this);
-    StartInfoPan = new StartInfoPanel(LernKartPan);
+    StartInfoPan = new Startinfopanel(LernKartPan);
     StartInfoPan->setObjectName(QStringLiteral("StartInfoPan"));
     StartInfoPan->setAlignment(Qt::AlignCenter);
     StartInfoPan->setWordWrap(true);

@@ -23,7 +23,7 @@ namespace kreidolin {
 namespace {
 
 // A line of the crosshair: inverts what lies under it.
-class Fadenlinie : public QWidget {
+class Fadenlinienpanel : public QWidget {
 public:
     using QWidget::QWidget;
 
@@ -136,7 +136,7 @@ void Leinwandbedienung::bereichErzeugen() {
     BereichInfoPan->hide();
 
     for (QWidget** faden : {&ZFadenX, &ZFadenY}) {
-        *faden = new Fadenlinie(bild);
+        *faden = new Fadenlinienpanel(bild);
         (*faden)->setAttribute(Qt::WA_TransparentForMouseEvents);
         (*faden)->hide();
     }

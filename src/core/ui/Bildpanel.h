@@ -9,10 +9,10 @@ namespace kreidolin {
 
 // Shows one bitmap at its own size, centred in the control, over the background colour, and
 // reports the pointer in control pixels. The main window's canvas `LernKartPicImg` is one.
-class BildAnzeige : public QWidget {
+class Bildpanel : public QWidget {
     Q_OBJECT
 public:
-    explicit BildAnzeige(QWidget* parent = nullptr);
+    explicit Bildpanel(QWidget* parent = nullptr);
 
     // The picture is shared, not copied; call again after changing it to repaint.
     void setBild(const QImage& bild);

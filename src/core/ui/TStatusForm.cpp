@@ -1,4 +1,4 @@
-#include "core/ui/StatusFenster.h"
+#include "core/ui/TStatusForm.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,7 +10,7 @@
 
 namespace kreidolin {
 
-StatusFenster::StatusFenster(QWidget* parent)
+TStatusForm::TStatusForm(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), label_(new QLabel(this)) {
     setObjectName(QStringLiteral("StatusForm"));
     setWindowTitle(QStringLiteral("Information"));
@@ -27,11 +27,11 @@ StatusFenster::StatusFenster(QWidget* parent)
     setMinimumSize(360, 120);
 }
 
-QString StatusFenster::text() const {
+QString TStatusForm::text() const {
     return label_->text();
 }
 
-void StatusFenster::zeigen(const QString& text) {
+void TStatusForm::zeigen(const QString& text) {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     label_->setText(t);
@@ -43,11 +43,11 @@ void StatusFenster::zeigen(const QString& text) {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void StatusFenster::verbergen() {
+void TStatusForm::verbergen() {
     hide();
 }
 
-void StatusFenster::paintEvent(QPaintEvent*) {
+void TStatusForm::paintEvent(QPaintEvent*) {
     QPainter p(this);
     HintergrundZeichnen(p, rect(), Hintergrund::Information);
 }

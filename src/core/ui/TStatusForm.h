@@ -7,10 +7,10 @@ class QLabel;
 namespace kreidolin {
 
 // The non-modal status window "Information" for notices during long work.
-class StatusFenster : public QWidget {
+class TStatusForm : public QWidget {
     Q_OBJECT
 public:
-    explicit StatusFenster(QWidget* parent = nullptr);
+    explicit TStatusForm(QWidget* parent = nullptr);
 
     // Shows the text at once, without waiting for the event loop, and lets pending events run.
     void zeigen(const QString& text);
