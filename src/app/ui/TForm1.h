@@ -38,7 +38,7 @@ class Leinwandbedienung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
-class TForm1 : public QMainWindow, public DokumentDienste, public BeendenSchritte {
+class TForm1 : public QMainWindow, public DokumentDienste, public BeendenDienste {
     Q_OBJECT
 public:
     explicit TForm1(Startumgebung umgebung, QWidget* parent = nullptr);
