@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-#include "core/Bildoperationen.h"
-#include "core/DokumentDatei.h"
-#include "core/Dokumentgrenzen.h"
-#include "core/ObjektTypen.h"
-#include "core/StillerUiPort.h"
+#include "core/zeichnen/Bildoperationen.h"
+#include "core/datei/DokumentDatei.h"
+#include "core/datei/Dokumentgrenzen.h"
+#include "core/modell/ObjektTypen.h"
+#include "core/dienste/StillerUiPort.h"
 #include "support/FakeUiPort.h"
-#include "view/LernansichtLeseschritte.h"
-#include "view/Szene.h"
-#include "view/Szenenaufbau.h"
+#include "view/szene/LernansichtLeseschritte.h"
+#include "view/szene/Szene.h"
+#include "view/szene/Szenenaufbau.h"
 
 using namespace kreidolin;
 
@@ -151,8 +151,8 @@ TEST_P(FeindlicheDokumente, AreReadBoundedLaidOutAndRenderedUncovered) {
     Dokument quelle = GetParam().bauen();
     const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("d.kdl"));
     StillerUiPort still;
-    DokumentUmgebung schreibUmgebung;
-    ASSERT_TRUE(DokumentSchreiben(quelle, pfad, false, still, schreibUmgebung));
+    DokumentDienste schreibDienste;
+    ASSERT_TRUE(DokumentSchreiben(quelle, pfad, false, still, schreibDienste));
 
     Dokument dok;
     Szene szene;
