@@ -11,9 +11,9 @@
 #include "core/modell/ObjektTypen.h"
 #include "core/dienste/StillerUiPort.h"
 #include "support/FakeUiPort.h"
-#include "view/szene/LernansichtLeseschritte.h"
-#include "view/szene/Szene.h"
-#include "view/szene/Szenenaufbau.h"
+#include "view/LernansichtLeseschritte.h"
+#include "view/Szene.h"
+#include "view/Szenenaufbau.h"
 
 using namespace kreidolin;
 
@@ -177,10 +177,11 @@ TEST_P(FeindlicheDokumente, AreReadBoundedLaidOutAndRenderedUncovered) {
         for (const lueckentabellearrtyp& z : zeile)
             EXPECT_LE(std::abs(z.Zellengroesse), kMaxGroessenStufe);
     for (const ObjDataTyp& o : dok.Objekte) {
-        // The generated objects are laid out from the bounded values; stored ones are bounded.
+        // Generated objects (a table of tall rows runs far below the page) are laid out from
+        // bounded values: whatever the page size, their pixels stay far inside int.
         for (double v : {o.Kx, o.Ky, o.Sx, o.Sy}) {
             EXPECT_TRUE(std::isfinite(v));
-            EXPECT_LE(std::abs(v), 100.0);
+            EXPECT_LE(std::abs(v), 1000.0);
         }
         EXPECT_LE(std::abs(o.Fsize), kMaxGroessenStufe);
         EXPECT_LE(o.LinieDicke, kMaxLinienDicke);
