@@ -96,6 +96,7 @@ protected:
     void AlsAktuellZeigen() override;
     void ZeigerpositionenLoeschen() override;
     void DokumentGeschlossen() override;
+    qint64 BildSpeicherGrenze() const override { return BildSpeicherBytes(einst_); }
 
     // Closing the program.
     bool laufendeUebungAbbrechen() override;
