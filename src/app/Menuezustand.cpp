@@ -1,6 +1,6 @@
 #include "app/Menuezustand.h"
 
-#include "core/ObjektTypen.h"
+#include "core/modell/ObjektTypen.h"
 
 namespace kreidolin {
 

@@ -5,8 +5,8 @@
 
 #include "board/Ausschnittbewegung.h"
 #include "board/Trefferpruefung.h"
-#include "core/ObjektTypen.h"
-#include "core/UiPort.h"
+#include "core/dienste/UiPort.h"
+#include "core/modell/ObjektTypen.h"
 #include "view/Fragennavigation.h"
 
 namespace kreidolin {

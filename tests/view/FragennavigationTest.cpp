@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
-#include "core/Dokument.h"
-#include "core/ObjektTypen.h"
+#include "core/modell/Dokument.h"
+#include "core/modell/ObjektTypen.h"
 #include "view/Fragennavigation.h"
 
 using namespace kreidolin;
