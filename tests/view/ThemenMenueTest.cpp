@@ -16,6 +16,7 @@
 
 #include "core/Dokument.h"
 #include "core/DokumentDatei.h"
+#include "core/ui/Druckplatz.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
 #include "view/ThemenlisteDokument.h"
@@ -35,6 +36,7 @@ class MenueFixture : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     FakeUiPort ui;
+    Druckplatz druckplatz{ui};
     DokumentUmgebung umgebung;
     Dokument dok;
     QString themenordner, aktuellerOrdner, startdokument;
@@ -64,7 +66,7 @@ protected:
             if (knoepfe) knoepfe->auffrischen();
         };
         nav = std::make_unique<Themennavigation>(dok, ui, umgebung, ordner, QImage(), s);
-        menue = new ThemenMenue(*nav, ui, &fenster);
+        menue = new ThemenMenue(*nav, ui, druckplatz, &fenster);
         knoepfe = new Titelknoepfe(*nav, &fenster);
         nav->Lesen();
     }

@@ -17,6 +17,7 @@
 #include "app/Titelleiste.h"
 #include "board/Fragennavigation.h"
 #include "board/ui/Leinwandbedienung.h"
+#include "core/ui/Druckplatz.h"
 #include "core/Anzeigepruefung.h"
 #include "core/DateiMeldungen.h"
 #include "core/DokumentDatei.h"
@@ -102,6 +103,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
         SzenenRueckrufe{[this] { StartInfoPan->hide(); }, [this] { bildAnzeigen(); }});
 
     zeigerformen_ = std::make_unique<Zeigerformen>();
+    druckplatz_ = std::make_unique<Druckplatz>(umgebung_.ui);
     ZusatzschriftenRegistrieren();
     zufall_.seed(quint32(QDateTime::currentMSecsSinceEpoch() ^ QCoreApplication::applicationPid()));
 
@@ -672,7 +674,7 @@ void TForm1::leinwandErzeugen() {
     d.programmordner = umgebung_.ordner.programm;
     leinwand_ = std::make_unique<Leinwandbedienung>(
         LeinwandFenster{this, LernKartPicImg, StartInfoPan, WerkzeugPan, menuBar()}, dok_, szene_,
-        *aufbau_, umgebung_.ui, *zeigerformen_, std::move(d));
+        *aufbau_, umgebung_.ui, *druckplatz_, *zeigerformen_, std::move(d));
 }
 
 int TForm1::werkzeug() const {
@@ -695,7 +697,7 @@ void TForm1::themenErzeugen() {
     themen_ = std::make_unique<Themennavigation>(
         dok_, umgebung_.ui, *this, Themenordner{themenordner_, aktuellerOrdner_, startdokument_},
         startbild_, std::move(schritte));
-    themenMenue_ = new ThemenMenue(*themen_, umgebung_.ui, this);
+    themenMenue_ = new ThemenMenue(*themen_, umgebung_.ui, *druckplatz_, this);
     const QList<QAction*> menues = menuBar()->actions();
     menuBar()->insertMenu(menues.value(1), themenMenue_->menue());
     titelknoepfe_ = new Titelknoepfe(*themen_, TitelPan);

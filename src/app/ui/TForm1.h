@@ -27,6 +27,7 @@ class QPushButton;
 
 namespace kreidolin {
 
+class Druckplatz;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
@@ -139,6 +140,7 @@ private:
     QRandomGenerator zufall_;
     Farbschema farben_;
     std::unique_ptr<Zeigerformen> zeigerformen_;
+    std::unique_ptr<Druckplatz> druckplatz_; // the one printer of the run
     QImage startbild_;
 
     int AnsichtModus = 2;
