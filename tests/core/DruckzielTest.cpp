@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Druckziel.h"
+#include "core/dienste/Druckziel.h"
 #include "support/QtPrinters.h"
 
 using namespace kreidolin;

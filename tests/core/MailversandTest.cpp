@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/Mailversand.h"
+#include "core/dienste/Mailversand.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
 

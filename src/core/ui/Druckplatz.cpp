@@ -9,8 +9,8 @@
 #include <QTextDocument>
 #include <utility>
 
-#include "core/DateiMeldungen.h"
-#include "core/UiPort.h"
+#include "core/dienste/DateiMeldungen.h"
+#include "core/dienste/UiPort.h"
 
 namespace kreidolin {
 

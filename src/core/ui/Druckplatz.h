@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/Druckziel.h"
+#include "core/dienste/Druckziel.h"
 
 class QTextDocument;
 class QWidget;

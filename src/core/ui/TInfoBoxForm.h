@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/ObjDataTyp.h"
+#include "core/modell/ObjDataTyp.h"
 #include "core/ui/TextausgabeLeiste.h"
 
 class QLabel;

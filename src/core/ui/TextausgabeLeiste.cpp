@@ -8,9 +8,9 @@
 #include <QSaveFile>
 #include <QTextDocument>
 
-#include "core/DateiMeldungen.h"
-#include "core/RtfSchreiber.h"
-#include "core/UiPort.h"
+#include "core/dienste/DateiMeldungen.h"
+#include "core/datei/RtfSchreiber.h"
+#include "core/dienste/UiPort.h"
 #include "core/ui/DialogAussehen.h"
 #include "core/ui/Druckplatz.h"
 

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/RichTextAnsicht.h"
-#include "view/ThemenlisteDokument.h"
+#include "view/themen/ThemenlisteDokument.h"
 
 namespace kreidolin {
 
