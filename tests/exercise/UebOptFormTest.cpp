@@ -33,7 +33,7 @@ TEST(UebOptForm, GroupsAndItemsAsTheTeacherReadsThem) {
               "Übungseinstellungen für Text-Bild- / Bild-Text-Zuordnung und Lückentext");
     EXPECT_EQ(items(d.abfrageModus()),
               QStringList({" Freie Zuordnung ", " Einzelabfrage Texte/Bilder ",
-                           " Einzelabfrage Positionen ", "Texteingabe"}));
+                           " Einzelabfrage Positionen ", " Texteingabe "}));
     EXPECT_EQ(items(d.zeitlimit()), QStringList({" Ohne Zeitlimit, mit Uhr ", " Mit Zeitlimit: ",
                                                  " Ohne Zeitlimit, ohne Uhr "}));
     EXPECT_EQ(items(d.zuordnungRichtig()),
@@ -100,14 +100,12 @@ TEST(UebOptForm, TextEntryShowsItsNoteInsteadOfTheAssignmentGroups) {
     d.show();
     d.setErweitert(true);
     EXPECT_TRUE(d.texteingabePanel()->isVisible());
-    EXPECT_TRUE(d.anzZeichenCheck()->isEnabled());
     EXPECT_FALSE(d.zuordnungFalsch()->isVisible());
     EXPECT_EQ(d.texteingabePanel()->findChild<QLabel*>()->text(),
               "Beim Abfragemodus \"Texteingabe\" sind keine weiteren Optionen verfügbar.");
     d.abfrageModus()->item(AbfrageModi::Frei)->click();
     EXPECT_FALSE(d.texteingabePanel()->isVisible());
     EXPECT_TRUE(d.zuordnungFalsch()->isVisible());
-    EXPECT_FALSE(d.anzZeichenCheck()->isEnabled());
 }
 
 TEST(UebOptForm, TheHiddenFeedbackTimingGovernsTheWrongAnswerGroup) {

@@ -16,7 +16,7 @@
 namespace kreidolin {
 
 namespace {
-constexpr int kBreite = 800;
+constexpr int kBreite = 860;
 }
 
 TUebOptForm::TUebOptForm(QWidget* parent)
@@ -64,10 +64,10 @@ TUebOptForm::TUebOptForm(QWidget* parent)
     riFaRueckmeldung_->setItemIndex(0);
     riFaRueckmeldung_->hide();
 
-    erweitertPan_->setObjectName(QStringLiteral("ErweitertPan"));
+    erweitertPan_->setObjectName(QStringLiteral("ErweitertBereich"));
     auto* erweitert = new QVBoxLayout(erweitertPan_);
     erweitert->setContentsMargins(0, 0, 0, 0);
-    zuordnungPan_->setObjectName(QStringLiteral("ZuordnungPan"));
+    zuordnungPan_->setObjectName(QStringLiteral("ZuordnungBereich"));
     auto* zuordnung = new QVBoxLayout(zuordnungPan_);
     zuordnung->setContentsMargins(0, 0, 0, 0);
     zuordnung->setSpacing(8);
@@ -89,6 +89,8 @@ TUebOptForm::TUebOptForm(QWidget* parent)
     hinweisText->setAlignment(Qt::AlignCenter);
     hinweisText->setWordWrap(true);
     hinweis->addWidget(hinweisText);
+    // The note stands in the place of the groups it replaces.
+    abfrageModus3Pan_->setMinimumHeight(zuordnungPan_->sizeHint().height());
     abfrageModus3Pan_->hide();
     erweitert->addWidget(abfrageModus3Pan_, 1);
     gruppen()->addWidget(erweitertPan_, 1);
@@ -152,15 +154,14 @@ void TUebOptForm::showEvent(QShowEvent* e) {
 }
 
 void TUebOptForm::texteingabeSicherstellen() {
-    if (abfrageModus_->anzahl() < 4) abfrageModus_->itemHinzufuegen(QStringLiteral("Texteingabe"));
+    if (abfrageModus_->anzahl() < 4)
+        abfrageModus_->itemHinzufuegen(QStringLiteral(" Texteingabe "));
 }
 
 void TUebOptForm::abfrageModusGewaehlt() {
     const bool texteingabe = abfrageModus_->itemIndex() == AbfrageModi::Texteingabe;
     abfrageModus3Pan_->setVisible(texteingabe);
     zuordnungPan_->setVisible(!texteingabe);
-    // The number of characters is a help for typing the labels only.
-    anzZeichen_->setEnabled(texteingabe);
 }
 
 void TUebOptForm::riFaRueckmeldungGewaehlt(int index) {

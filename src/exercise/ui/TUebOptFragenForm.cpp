@@ -23,16 +23,16 @@ TUebOptFragenForm::TUebOptFragenForm(QWidget* parent)
       zuordnungsziele_(new Radiogruppe(
           QStringLiteral("Zuordnungsziele"), QStringLiteral(" Reihenfolge der Fragen "),
           {QStringLiteral(" Wie vorgegeben geordnet "), QStringLiteral(" Zufällig gemischt ")})) {
-    auto* oben = new QHBoxLayout;
-    oben->setSpacing(10);
-    oben->addWidget(zuordnungFalsch_, 3);
-    oben->addWidget(zeitlimit(), 2);
-    gruppen()->addLayout(oben);
+    gruppen()->addWidget(zuordnungFalsch_);
     auto* reihe = new QHBoxLayout;
     reihe->setSpacing(10);
     reihe->addWidget(zuordnungstexte_, 1);
     reihe->addWidget(zuordnungsziele_, 1);
     gruppen()->addLayout(reihe);
+    auto* zeit = new QHBoxLayout;
+    zeit->addWidget(zeitlimit(), 1);
+    zeit->addStretch(1);
+    gruppen()->addLayout(zeit);
     resize(760, sizeHint().height());
 }
 

@@ -71,7 +71,7 @@ UebOptDialog::UebOptDialog(const QString& name, const QString& titel,
 
     auto* haupt = new QHBoxLayout(this);
     haupt->setSizeConstraint(QLayout::SetNoConstraint);
-    haupt->setContentsMargins(16, 14, 16, 14);
+    haupt->setContentsMargins(24, 20, 24, 18);
     haupt->setSpacing(14);
     auto* links = new QVBoxLayout;
     gruppen_->setSpacing(8);
