@@ -1,6 +1,6 @@
 #include "exercise/Optionsschalter.h"
 
-#include "core/Einstellungen.h"
+#include "core/einstellungen/Einstellungen.h"
 
 namespace kreidolin {
 

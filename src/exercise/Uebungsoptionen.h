@@ -7,7 +7,6 @@
 namespace kreidolin {
 
 struct Einstellungen;
-struct UebDataTyp;
 
 // Which options dialog belongs to a document type.
 enum class OptionenDialog { Keiner, Zuordnung, Fragen, Korb, Kreuzverbindung };
@@ -55,23 +54,16 @@ void ZeitGeaendert(UebOptWerte& werte);
 bool ZuordnungFalschFrei(int riFaRueckmeldung);
 void RiFaRueckmeldungAnwenden(int riFaRueckmeldung, UebOptWerte& werte);
 
-// The stored choices of a dialog, each index within its group. The cross-connection dialog
-// has no stored choices and gets the presets.
-UebOptWerte GespeicherteOptionen(OptionenDialog dialog, const Einstellungen& e);
-// Puts a dialog's choices back into the settings (nothing for the cross-connection dialog).
+// Puts a dialog's choices back into the settings (nothing for the cross-connection dialog,
+// which keeps its choices for the run of the program only).
 void OptionenSpeichern(OptionenDialog dialog, const UebOptWerte& werte, Einstellungen& e);
 
-// Copies the choices of the document type's dialog into the run record, with the fixed values
-// of the types whose dialog lacks a group, and the grading bounds and scale of the settings.
-// A type without a dialog leaves the record as it is.
-void OptionenUebernehmen(int dokTyp, const UebOptWerte& werte, const Einstellungen& e,
-                         UebDataTyp& ueb);
-
-// The grading bounds and scale of the settings, with the fixed outer entries.
-void NotenskalaUebernehmen(const Einstellungen& e, UebDataTyp& ueb);
-
-// The options of a sub-exercise of a series: its mode (0..2) decides right and wrong handling
-// and its minutes the time limit; cluster and cross connection keep their own.
-void SerienOptionenAnwenden(int dokTyp, int serienModus, int minuten, UebDataTyp& ueb);
+// Right and wrong handling of a series mode (0..2; anything else reads as 0): mode 1 allows one
+// try per position, mode 2 also takes away both feedbacks.
+struct SerienRueckmeldung {
+    int richtig = 0;
+    int falsch = 0;
+};
+SerienRueckmeldung SerienModusRueckmeldung(int serienModus);
 
 } // namespace kreidolin

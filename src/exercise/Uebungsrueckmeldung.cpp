@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/Einstellungen.h"
+#include "core/einstellungen/Einstellungen.h"
 
 namespace kreidolin {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ModalHilfe.h"
-#include "core/Einstellungen.h"
+#include "core/einstellungen/Einstellungen.h"
 #include "exercise/Optionsschalter.h"
 #include "exercise/ui/TUebungsrueckmeldungForm.h"
 #include "exercise/ui/UebungsOptionenMenue.h"

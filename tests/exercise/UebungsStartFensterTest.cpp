@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ModalHilfe.h"
-#include "core/Einstellungen.h"
+#include "core/einstellungen/Einstellungen.h"
 #include "exercise/Uebungsoptionen.h"
 #include "exercise/ui/Radiogruppe.h"
 #include "exercise/ui/TNameEingabeForm.h"

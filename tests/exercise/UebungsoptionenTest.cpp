@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Einstellungen.h"
+#include "core/einstellungen/Einstellungen.h"
+#include "exercise/Optionsuebernahme.h"
 #include "exercise/UebDataTyp.h"
 #include "exercise/Uebungsoptionen.h"
 
@@ -67,7 +68,7 @@ TEST(OptionenUebernehmen, EachDialogSetsItsFieldsAndTheFixedValues) {
     Einstellungen e;
     for (const Fall& f : faelle) {
         UebDataTyp u = vorbelegt();
-        OptionenUebernehmen(f.dokTyp, gewaehlt(), e, u);
+        OptionenUebernehmen(u, f.dokTyp, gewaehlt(), e);
         EXPECT_EQ(u.ZuordnungRichtigItemIndex, f.richtig) << f.dokTyp;
         EXPECT_EQ(u.ZuordnungFalschItemIndex, f.falsch) << f.dokTyp;
         EXPECT_EQ(u.ZuordnungstexteItemIndex, f.texte) << f.dokTyp;
@@ -84,7 +85,7 @@ TEST(OptionenUebernehmen, EachDialogSetsItsFieldsAndTheFixedValues) {
 TEST(OptionenUebernehmen, ADocumentTypeWithoutDialogLeavesTheRecordAlone) {
     Einstellungen e;
     UebDataTyp u = vorbelegt();
-    OptionenUebernehmen(6, gewaehlt(), e, u);
+    OptionenUebernehmen(u, 6, gewaehlt(), e);
     EXPECT_EQ(u.ZeitLimitWert, 9);
     EXPECT_EQ(u.RiFaRueckmeldungItemIndex, 9);
     EXPECT_EQ(u.BewertSkala, 9);
@@ -99,7 +100,7 @@ TEST(OptionenUebernehmen, TheGradingBoundsComeFromTheSettingsWithFixedOuterEntri
     UebDataTyp u;
     u.NoteMinQuote.fill(0.5);
     u.PunkteMinQuote.fill(0.5);
-    OptionenUebernehmen(0, UebOptWerte{}, e, u);
+    OptionenUebernehmen(u, 0, UebOptWerte{}, e);
     const std::array<double, 7> noten = {1.0, 0.9, 0.8, 0.6, 0.45, 0.2, 0.0};
     EXPECT_EQ(u.NoteMinQuote, noten);
     EXPECT_EQ(u.PunkteMinQuote[0], 0.0);
@@ -171,17 +172,11 @@ TEST(GespeicherteOptionen, StoredIndexesOutsideTheirGroupReadAsTheFirstItem) {
         e.UebOptKorbAbfrageModus = f.gespeichert;
         e.UebOptFragenZuordnungsziele = f.gespeichert;
         e.UebOptZeitLimit = f.gespeichert;
-        EXPECT_EQ(GespeicherteOptionen(OptionenDialog::Zuordnung, e).AbfrageModus, f.erwartetModus)
-            << f.gespeichert;
-        EXPECT_EQ(GespeicherteOptionen(OptionenDialog::Zuordnung, e).Zuordnungsziele,
-                  f.erwartetZiele)
-            << f.gespeichert;
-        EXPECT_EQ(GespeicherteOptionen(OptionenDialog::Zuordnung, e).Zeitlimit, f.erwartetZiele)
-            << f.gespeichert;
-        EXPECT_EQ(GespeicherteOptionen(OptionenDialog::Korb, e).AbfrageModus, f.erwartetKorb)
-            << f.gespeichert;
-        EXPECT_EQ(GespeicherteOptionen(OptionenDialog::Fragen, e).Zuordnungsziele, f.erwartetFragen)
-            << f.gespeichert;
+        EXPECT_EQ(GespeicherteOptionen(e, 0).AbfrageModus, f.erwartetModus) << f.gespeichert;
+        EXPECT_EQ(GespeicherteOptionen(e, 0).Zuordnungsziele, f.erwartetZiele) << f.gespeichert;
+        EXPECT_EQ(GespeicherteOptionen(e, 0).Zeitlimit, f.erwartetZiele) << f.gespeichert;
+        EXPECT_EQ(GespeicherteOptionen(e, 4).AbfrageModus, f.erwartetKorb) << f.gespeichert;
+        EXPECT_EQ(GespeicherteOptionen(e, 2).Zuordnungsziele, f.erwartetFragen) << f.gespeichert;
     }
 }
 
@@ -211,7 +206,7 @@ TEST(GespeicherteOptionen, EachDialogKeepsItsOwnKeys) {
     EXPECT_EQ(e.UebOptKorbZLimitSek, "45");
     EXPECT_TRUE(e.UebOptAnzZeichenVorgeben);
 
-    const UebOptWerte z = GespeicherteOptionen(OptionenDialog::Zuordnung, e);
+    const UebOptWerte z = GespeicherteOptionen(e, 0);
     EXPECT_EQ(z.ZuordnungRichtig, 1);
     EXPECT_EQ(z.ZuordnungFalsch, 1);
     EXPECT_EQ(z.Zuordnungstexte, 1);
@@ -220,18 +215,18 @@ TEST(GespeicherteOptionen, EachDialogKeepsItsOwnKeys) {
     EXPECT_EQ(z.Zeitlimit, 1);
     EXPECT_EQ(ZeitLimitSekunden(z), 125);
     EXPECT_TRUE(z.AnzZeichenVorgabe);
-    const UebOptWerte f = GespeicherteOptionen(OptionenDialog::Fragen, e);
+    const UebOptWerte f = GespeicherteOptionen(e, 2);
     EXPECT_EQ(f.Zeitlimit, 2);
     EXPECT_EQ(ZeitLimitSekunden(f), 630);
     EXPECT_EQ(f.AbfrageModus, 0);
-    const UebOptWerte k = GespeicherteOptionen(OptionenDialog::Korb, e);
+    const UebOptWerte k = GespeicherteOptionen(e, 4);
     EXPECT_EQ(k.AbfrageModus, 1);
     EXPECT_EQ(ZeitLimitSekunden(k), 45);
     EXPECT_EQ(k.ZuordnungFalsch, 0);
 
     // Typed text the edits never accept reads as 0.
     e.UebOptKorbZLimitMin = "drei";
-    EXPECT_EQ(GespeicherteOptionen(OptionenDialog::Korb, e).ZLimitMin, 0);
+    EXPECT_EQ(GespeicherteOptionen(e, 4).ZLimitMin, 0);
 }
 
 TEST(SerienOptionen, TheModeAndTheEntrysMinutesOverrideTheDialogBelowCluster) {
@@ -246,7 +241,8 @@ TEST(SerienOptionen, TheModeAndTheEntrysMinutesOverrideTheDialogBelowCluster) {
     };
     for (const Fall& f : faelle) {
         UebDataTyp u = vorbelegt();
-        SerienOptionenAnwenden(f.dokTyp, f.modus, f.minuten, u);
+        const SerienRueckmeldung modus = SerienModusRueckmeldung(f.modus);
+        SerienOptionenAnwenden(u, f.dokTyp, modus.richtig, modus.falsch, f.minuten);
         EXPECT_EQ(u.AbfrageModusItemIndex, 0) << f.dokTyp << "/" << f.modus;
         EXPECT_EQ(u.ZuordnungRichtigItemIndex, f.richtig) << f.dokTyp << "/" << f.modus;
         EXPECT_EQ(u.ZuordnungFalschItemIndex, f.falsch) << f.dokTyp << "/" << f.modus;
@@ -257,7 +253,7 @@ TEST(SerienOptionen, TheModeAndTheEntrysMinutesOverrideTheDialogBelowCluster) {
     }
     for (int dokTyp : {4, 5}) {
         UebDataTyp u = vorbelegt();
-        SerienOptionenAnwenden(dokTyp, 2, 3, u);
+        SerienOptionenAnwenden(u, dokTyp, 2, 2, 3);
         EXPECT_EQ(u.ZuordnungRichtigItemIndex, 9) << dokTyp;
         EXPECT_EQ(u.ZeitLimitWert, 9) << dokTyp;
     }

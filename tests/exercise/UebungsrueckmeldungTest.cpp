@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/Einstellungen.h"
+#include "core/einstellungen/Einstellungen.h"
 #include "exercise/Uebungsrueckmeldung.h"
 #include "exercise/ui/TUebungsrueckmeldungForm.h"
 #include "support/FakeUiPort.h"

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "core/Einstellungen.h"
+#include "core/einstellungen/Einstellungen.h"
 #include "exercise/Optionsschalter.h"
 #include "exercise/ui/TUebungsrueckmeldungForm.h"
 

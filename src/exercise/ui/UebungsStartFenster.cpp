@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-#include "core/Einstellungen.h"
+#include "core/einstellungen/Einstellungen.h"
+#include "exercise/Optionsuebernahme.h"
 #include "exercise/ui/TNameEingabeForm.h"
 #include "exercise/ui/TUebOptForm.h"
 #include "exercise/ui/TUebOptFragenForm.h"
@@ -55,7 +56,7 @@ TNameEingabeForm* UebungsStartFenster::nameEingabe() {
 UebOptWerte UebungsStartFenster::optionenWerte(int dokTyp) const {
     const OptionenDialog art = OptionenDialogFuer(dokTyp);
     return art == OptionenDialog::Kreuzverbindung ? kreuzverbindung_
-                                                  : GespeicherteOptionen(art, e_);
+                                                  : GespeicherteOptionen(e_, dokTyp);
 }
 
 bool UebungsStartFenster::optionenDialogZeigen(int dokTyp) {
