@@ -60,10 +60,11 @@ TEST(OptionenUebernehmen, EachDialogSetsItsFieldsAndTheFixedValues) {
         int richtig, falsch, texte, ziele, modus, anzZeichen;
     };
     // Columns: ZuordnungRichtig, ZuordnungFalsch, Zuordnungstexte, Zuordnungsziele,
-    // AbfrageModus, AnzZeichenVorgeben after the copy (9: left as it was).
+    // AbfrageModus, AnzZeichenVorgeben after the copy (9: left as it was). The cluster knows
+    // two query modes only, so text entry chosen elsewhere is bounded to one card at a time.
     const Fall faelle[] = {
         {0, 1, 1, 1, 2, 3, 1}, {1, 1, 1, 1, 2, 3, 1}, {2, 0, 1, 1, 2, 0, 0},
-        {3, 0, 1, 1, 2, 0, 0}, {4, 0, 0, 1, 2, 3, 9}, {5, 0, 0, 1, 2, 9, 9},
+        {3, 0, 1, 1, 2, 0, 0}, {4, 0, 0, 1, 2, 1, 9}, {5, 0, 0, 1, 2, 9, 9},
     };
     Einstellungen e;
     for (const Fall& f : faelle) {
