@@ -89,7 +89,7 @@ void Uebungsverdrahtung::knoepfeErzeugen() {
         k->setFocusPolicy(Qt::NoFocus);
         k->setMinimumHeight(30);
         k->setStyleSheet(QStringLiteral(
-            "QPushButton { font-weight: bold; } QPushButton:checked { background: #466FBB; "
+            "QPushButton { font-weight: bold; font-size: 11px; } QPushButton:checked { background: #466FBB; "
             "color: white; border: 1px solid #2F4F87; border-radius: 3px; }"));
         return k;
     };

@@ -28,7 +28,7 @@ namespace {
 QLabel* beschriftung(QWidget* eltern, const QString& text) {
     auto* l = new QLabel(text, eltern);
     QFont f = l->font();
-    f.setPointSizeF(f.pointSizeF() * 0.9);
+    f.setPointSizeF(f.pointSizeF() * 0.85);
     l->setFont(f);
     l->setStyleSheet(QStringLiteral("color: #4A5050;"));
     return l;
@@ -51,23 +51,21 @@ Uebstatuspanel::Uebstatuspanel(QWidget* parent) : QFrame(parent) {
     setStyleSheet(QStringLiteral("#UebStatusPan { background: #F4F7F7; border: 1px solid "
                                  "#B8C4C4; border-radius: 4px; }"));
     auto* g = new QVBoxLayout(this);
-    g->setContentsMargins(6, 6, 6, 6);
+    g->setContentsMargins(4, 4, 4, 4);
     g->setSpacing(1);
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(beschriftung(this, QStringLiteral("Richtig gelöst:")), 1);
-    KennzInfoPan = new QPushButton(QStringLiteral("?"), this);
-    KennzInfoPan->setObjectName(QStringLiteral("KennzInfoPan"));
-    KennzInfoPan->setToolTip(QStringLiteral("Information zu den Kennzahlen"));
-    KennzInfoPan->setFixedSize(20, 20);
-    KennzInfoPan->setFocusPolicy(Qt::NoFocus);
-    kopf->addWidget(KennzInfoPan);
-    g->addLayout(kopf);
+    g->addWidget(beschriftung(this, QStringLiteral("Richtig gelöst:")));
     auto* zeile = new QHBoxLayout;
     RichtigLab = wert(this, "RichtigLab");
     GesAnzLab = new QLabel(this);
     GesAnzLab->setObjectName(QStringLiteral("GesAnzLab"));
+    KennzInfoPan = new QPushButton(QStringLiteral("?"), this);
+    KennzInfoPan->setObjectName(QStringLiteral("KennzInfoPan"));
+    KennzInfoPan->setToolTip(QStringLiteral("Information zu den Kennzahlen"));
+    KennzInfoPan->setFixedSize(18, 18);
+    KennzInfoPan->setFocusPolicy(Qt::NoFocus);
     zeile->addWidget(RichtigLab);
     zeile->addWidget(GesAnzLab, 1);
+    zeile->addWidget(KennzInfoPan);
     g->addLayout(zeile);
     g->addWidget(beschriftung(this, QStringLiteral("Fehlversuche:")));
     FalschLab = wert(this, "FalschLab");
