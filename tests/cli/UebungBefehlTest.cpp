@@ -122,8 +122,15 @@ TEST_F(Uebung, zeitlimitUndTexteingabe) {
 }
 
 TEST_F(Uebung, startwertWiederholtDenLauf) {
-    const QStringList args{"uebung", dokument, "--solve", "--seed", "11", "--option",
-                           "ZuordnungstexteItemIndex=1", "--option", "AbfrageModusItemIndex=1"};
+    const QStringList args{"uebung",
+                           dokument,
+                           "--solve",
+                           "--seed",
+                           "11",
+                           "--option",
+                           "ZuordnungstexteItemIndex=1",
+                           "--option",
+                           "AbfrageModusItemIndex=1"};
     const Ergebnis a = lauf(args);
     const Ergebnis b = lauf(args);
     ASSERT_EQ(a.code, 0);

@@ -196,7 +196,6 @@ public:
     Uebungsverdrahtung& uebung() { return *uebung_; }
 
 private:
-
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
 
