@@ -193,11 +193,8 @@ private:
     std::unique_ptr<Uebungsverdrahtung> uebung_;
 
 public:
-    Uebungsverdrahtung& uebung() { return *uebung_; }
-
-private:
-public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
+    Uebungsverdrahtung& uebung() { return *uebung_; }
 
 private:
     // Topic navigation: the folder's documents in the menu "&Themenauswahl", the title bar's
