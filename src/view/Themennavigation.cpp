@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "core/datei/DokumentDatei.h"
-#include "core/dienste/Herunterfahren.h"
+#include "core/dienste/Dokumentwechsel.h"
 #include "core/dienste/UiPort.h"
 #include "core/modell/Dokument.h"
 
@@ -50,18 +50,14 @@ void Themennavigation::seiteDerPosition() {
     schritte_.menueAuffrischen();
 }
 
-bool Themennavigation::fragen() {
-    if (!schritte_.laufendeUebungAbbrechen()) return false;
-    return SpeichernNachfragen();
-}
-
-bool Themennavigation::SpeichernNachfragen() {
-    return SpeichernNachfrage(dok_, ui_, [this] { return Speichern(); });
+bool Themennavigation::WechselErlaubt() {
+    return DokumentWechselErlaubt(
+        dok_, ui_, {schritte_.laufendeUebungAbbrechen, [this] { return Speichern(); }});
 }
 
 void Themennavigation::ThemaOeffnen(int position) {
     if (position < 0 || position >= anzahl()) return;
-    if (!fragen()) return;
+    if (!WechselErlaubt()) return;
     // The list is read anew with the document, so the entry is copied first.
     const QString pfad = liste_[size_t(position)].Pfad;
     DokumentOeffnen(pfad);
@@ -107,7 +103,7 @@ void Themennavigation::Naechste60() {
 }
 
 void Themennavigation::Startseite() {
-    if (!fragen()) return;
+    if (!WechselErlaubt()) return;
     if (!ordner_.startdokument.isEmpty()) {
         DokumentOeffnen(ordner_.startdokument);
         return;
@@ -119,7 +115,7 @@ void Themennavigation::Startseite() {
 void Themennavigation::ZuvorGezeigtesDokument() {
     if (!schritte_.lernansicht() || dok_.ZuvorGezeigt.isEmpty()) return;
     // Opening it replaces the open document, so its changes are offered for saving first.
-    if (!fragen()) return;
+    if (!WechselErlaubt()) return;
     DokumentOeffnen(dok_.ZuvorGezeigt);
 }
 
@@ -136,21 +132,21 @@ void Themennavigation::OrdnerWaehlen() {
     const auto gewaehlt = ui_.ordnerWaehlen(OrdnerWaehlenTitel(), ordner_.aktuellerOrdner);
     if (!gewaehlt || gewaehlt->isEmpty()) return;
     // Choosing a folder closes the document, so its changes are offered for saving first.
-    if (!fragen()) return;
+    if (!WechselErlaubt()) return;
     AktuellerOrdnerSetzen(*gewaehlt);
     DokumentSchliessen();
     ui_.information(TextThemenEingelesen(anzahl()));
 }
 
 void Themennavigation::Oeffnen() {
-    if (!fragen()) return;
+    if (!WechselErlaubt()) return;
     const QString start = listenordner();
     if (const auto pfad = ui_.dateiOeffnenWaehlen(kDokumentOeffnenTitel, kDokumentFilter, start))
         DokumentOeffnen(*pfad);
 }
 
 void Themennavigation::Schliessen() {
-    if (!fragen()) return;
+    if (!WechselErlaubt()) return;
     DokumentSchliessen();
 }
 

@@ -22,7 +22,7 @@ struct Themenordner {
 
 // What the topic navigation needs from the rest of the program.
 struct ThemenDienste {
-    // A running exercise or puzzle: ask whether to abort it; false keeps it running.
+    // The exercise engine's abort question (see `WechselDienste`); false keeps the document.
     std::function<bool()> laufendeUebungAbbrechen = [] { return true; };
     // True in the learning view; next, previous and the previous document work only there.
     std::function<bool()> lernansicht = [] { return true; };
@@ -72,8 +72,9 @@ public:
     // Closing without questions: start picture, no objects, reset header, list re-read.
     void DokumentSchliessen();
 
-    // The save prompt; true to continue.
-    bool SpeichernNachfragen();
+    // The guard before the open document is replaced: the exercise's abort question, then the
+    // save prompt with "&Speichern". True to go on.
+    bool WechselErlaubt();
     // "&Speichern": under its name, or asks for one when it has none. True when written.
     bool Speichern();
     // "Speichern &unter...": always asks for a name.
@@ -85,7 +86,6 @@ public:
     static QString OrdnerWaehlenTitel() { return QStringLiteral("Aktuellen Ordner wählen"); }
 
 private:
-    bool fragen();
     void seiteDerPosition();
 
     Dokument& dok_;

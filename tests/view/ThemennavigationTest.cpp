@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "core/datei/DokumentDatei.h"
@@ -214,6 +215,33 @@ TEST_F(ThemenFixture, TheSavePromptAsksWithItsTextAndCancelKeepsTheDocument) {
             EXPECT_EQ(dok.offen(), !f.geschlossen);
         }
     }
+}
+
+TEST_F(ThemenFixture, ARunningExerciseThatStaysKeepsTheDocumentBeforeAnyPrompt) {
+    viele(2);
+    int gefragt = 0;
+    schritte.laufendeUebungAbbrechen = [&] { return ++gefragt, false; };
+    nav = std::make_unique<Themennavigation>(dok, ui, umgebung, ordner, startbild, schritte);
+    ASSERT_TRUE(nav->DokumentOeffnen(pfad("dok000.kdl")));
+    dok.ZuvorGezeigt = pfad("dok001.kdl");
+    dok.Header.Geaendert = true;
+    const std::pair<const char*, std::function<void()>> befehle[] = {
+        {"topic", [&] { nav->ThemaOeffnen(1); }},
+        {"next", [&] { nav->NaechstesDokument(); }},
+        {"previous shown", [&] { nav->ZuvorGezeigtesDokument(); }},
+        {"start page", [&] { nav->Startseite(); }},
+        {"open", [&] { nav->Oeffnen(); }},
+        {"close", [&] { nav->Schliessen(); }},
+    };
+    for (const auto& [name, befehl] : befehle) {
+        const int vorher = gefragt;
+        befehl();
+        EXPECT_EQ(gefragt, vorher + 1) << name;
+        EXPECT_EQ(dok.Header.Dateiname, pfad("dok000.kdl")) << name;
+        EXPECT_TRUE(dok.Header.Geaendert) << name;
+    }
+    EXPECT_TRUE(ui.meldungen.empty());
+    EXPECT_FALSE(nav->WechselErlaubt());
 }
 
 TEST_F(ThemenFixture, YesToThePromptSavesBeforeOpeningAnother) {

@@ -595,7 +595,7 @@ void TForm1::DokumentGeschlossen() {
 }
 
 bool TForm1::laufendeUebungAbbrechen() {
-    // The exercise engine asks here once exercises and the sliding puzzle can run.
+    // Nothing runs until the exercise engine and the sliding puzzle answer here.
     return true;
 }
 
@@ -625,9 +625,7 @@ void TForm1::freigeben() {
 
 void TForm1::leinwandErzeugen() {
     LeinwandDienste d;
-    d.speichernNachfrage = [this] {
-        return SpeichernNachfrage(dok_, umgebung_.ui, [this] { return dokumentSpeichern(); });
-    };
+    d.wechselErlaubt = [this] { return themen_->WechselErlaubt(); };
     // Opening a document re-reads the topic list; a linked folder becomes the current folder and
     // closing the document lists it.
     d.dokumentOeffnen = [this](const QString& pfad) { dokumentLesen(pfad); };

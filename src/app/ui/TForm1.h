@@ -99,6 +99,9 @@ protected:
     void DokumentGeschlossen() override;
 
     // Closing the program.
+    // The one abort question of a running exercise or sliding puzzle (ask, and on yes end it;
+    // false keeps it running). The guard before a document is replaced asks it first, for the
+    // topic navigation, the document links and closing the program alike.
     bool laufendeUebungAbbrechen() override;
     void netzAbbruchMelden() override;
     bool dokumentSpeichern() override;
