@@ -7,7 +7,7 @@
 #include "board/Trefferpruefung.h"
 #include "core/dienste/UiPort.h"
 #include "core/modell/ObjektTypen.h"
-#include "view/Fragennavigation.h"
+#include "view/layout/Fragennavigation.h"
 
 namespace kreidolin {
 

@@ -3,7 +3,7 @@
 #include "LayoutTestHilfen.h"
 #include "core/modell/ObjektTypen.h"
 #include "support/Testparameter.h"
-#include "view/Fragenlayout.h"
+#include "view/layout/Fragenlayout.h"
 
 using namespace kreidolin;
 using test::ObjekteVomTyp;

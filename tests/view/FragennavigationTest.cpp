@@ -3,7 +3,7 @@
 
 #include "core/modell/Dokument.h"
 #include "core/modell/ObjektTypen.h"
-#include "view/Fragennavigation.h"
+#include "view/layout/Fragennavigation.h"
 
 using namespace kreidolin;
 

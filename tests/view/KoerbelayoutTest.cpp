@@ -4,8 +4,8 @@
 #include "core/modell/ObjektTypen.h"
 #include "core/zeichnen/Bildoperationen.h"
 #include "support/Testparameter.h"
-#include "view/GenerierteLayouts.h"
-#include "view/Koerbelayout.h"
+#include "view/layout/GenerierteLayouts.h"
+#include "view/layout/Koerbelayout.h"
 
 using namespace kreidolin;
 using test::ObjekteVomTyp;

@@ -31,7 +31,7 @@
 #include "core/zeichnen/Startbild.h"
 #include "core/zeichnen/Zusatzschriften.h"
 #include "properties/Seitenraender.h"
-#include "view/Fragennavigation.h"
+#include "view/layout/Fragennavigation.h"
 #include "view/ui/LernansichtSteuerung.h"
 #include "view/ui/ThemenMenue.h"
 #include "view/ui/Titelknoepfe.h"

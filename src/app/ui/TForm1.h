@@ -16,9 +16,9 @@
 #include "core/modell/DRechteck.h"
 #include "core/modell/Dokument.h"
 #include "core/zeichnen/Dekorbilder.h"
-#include "view/Szene.h"
-#include "view/Szenenaufbau.h"
-#include "view/Themennavigation.h"
+#include "view/szene/Szene.h"
+#include "view/szene/Szenenaufbau.h"
+#include "view/themen/Themennavigation.h"
 
 class QAction;
 class QActionGroup;
@@ -39,7 +39,7 @@ class Leinwandbedienung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
-class TForm1 : public QMainWindow, public DokumentDienste, public BeendenSchritte {
+class TForm1 : public QMainWindow, public DokumentDienste, public BeendenDienste {
     Q_OBJECT
 public:
     explicit TForm1(Startumgebung umgebung, QWidget* parent = nullptr);
@@ -97,6 +97,7 @@ protected:
     void AlsAktuellZeigen() override;
     void ZeigerpositionenLoeschen() override;
     void DokumentGeschlossen() override;
+    qint64 BildSpeicherGrenze() const override { return BildSpeicherBytes(einst_); }
 
     // Closing the program.
     // The one abort question of a running exercise or sliding puzzle (ask, and on yes end it;

@@ -25,7 +25,7 @@ bool SpeichernNachfrage(Dokument& dok, UiPort& ui, const std::function<bool()>& 
     return false;
 }
 
-bool ProgrammBeenden(Dokument& dok, UiPort& ui, BeendenSchritte& schritte) {
+bool ProgrammBeenden(Dokument& dok, UiPort& ui, BeendenDienste& schritte) {
     // A network pupil's run that gave way is reported as aborted before the save prompt.
     const WechselDienste wechsel{[&] { return schritte.laufendeUebungAbbrechen(); },
                                  [&] { return schritte.dokumentSpeichern(); }};
