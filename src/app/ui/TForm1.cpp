@@ -22,6 +22,7 @@
 #include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/Systemdienste.h"
 #include "core/dienste/UiPort.h"
+#include "core/einstellungen/DokumentStartwerte.h"
 #include "core/einstellungen/Kommandozeile.h"
 #include "core/ui/DialogAussehen.h"
 #include "core/ui/TDateiordnerForm.h"
@@ -291,11 +292,7 @@ void TForm1::ersteAktivierung() {
     speicher_.laden();
     EinstellungenLaden(einst_, speicher_, zufall_);
     zentral_ = ZentraleVorgabenAnwenden(einst_, IniDatei::lesen(umgebung_.ordner.configIni));
-    dok_.Vorgaben = {einst_.DokSeitRatioArt, einst_.DokSeitRatioBreite, einst_.DokSeitRatioHoehe};
-    dok_.Header.SeitenModus = einst_.DokSeitRatioArt;
-    dok_.Header.SeitenBreite = einst_.DokSeitRatioBreite;
-    dok_.Header.SeitenHoehe = einst_.DokSeitRatioHoehe;
-    dok_.Schriftart = einst_.Schriftart;
+    StartwerteUebernehmen(einst_, dok_);
     startseitenRaender();
 
     protokollStartordner_ = einst_.ProtOrdner;
