@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/datei/DokumentDatei.h"
+#include "core/einstellungen/Kommandozeile.h"
 #include "core/modell/Dokument.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
@@ -347,4 +348,35 @@ TEST_F(ThemenFixture, OpeningAChosenDocumentFollowsItsFolder) {
     EXPECT_EQ(nav->anzahl(), 1);
     EXPECT_EQ(dok.Listenposition, 0);
     EXPECT_EQ(ui.texte("oeffnen"), (QStringList{"Dokument öffnen", "Dokument öffnen"}));
+    EXPECT_EQ(ordner.themenordner, pfad("sub") + "/");
+}
+
+TEST_F(ThemenFixture, TheStartTakesTheCommandLinesFolderOrDocument) {
+    viele(2);
+    QDir(dir.path()).mkdir("leer");
+    struct Fall {
+        const char* name;
+        StartAuswahl start;
+        QString ordner, titel;
+    };
+    const Fall faelle[] = {
+        {"folder", {pfad("leer") + "/", ""}, pfad("leer") + "/", ""},
+        {"document", {dir.path() + "/", pfad("dok001.kdl")}, dir.path() + "/", "Thema 2"},
+        {"damaged document", {pfad("leer") + "/", pfad("leer/kaputt.kdl")}, pfad("leer") + "/", ""},
+    };
+    QFile kaputt(pfad("leer/kaputt.kdl"));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write("KDL-2.19 kaputt");
+    kaputt.close();
+    for (const Fall& f : faelle) {
+        nav->DokumentSchliessen();
+        ordner.startdokument.clear();
+        ui.meldungen.clear();
+        nav->Starten(f.start);
+        EXPECT_EQ(ordner.themenordner, f.ordner) << f.name;
+        EXPECT_EQ(ordner.aktuellerOrdner, f.ordner) << f.name;
+        EXPECT_EQ(ordner.startdokument, f.start.startdokument) << f.name;
+        EXPECT_EQ(dok.Header.titel, f.titel) << f.name;
+        EXPECT_EQ(ui.meldungen.empty(), f.titel != "" || f.start.startdokument.isEmpty()) << f.name;
+    }
 }

@@ -4,7 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -310,14 +310,8 @@ void TForm1::ersteAktivierung() {
 
     lernansichtZeigen();
 
-    const StartAuswahl start = KommandozeileAuswerten(umgebung_.argumente, zentral_.Themenordner,
-                                                      umgebung_.ordner.programm);
-    themenordner_ = start.themenordner;
-    if (!start.startdokument.isEmpty()) {
-        startdokument_ = start.startdokument;
-        dokumentLesen(start.startdokument);
-    }
-    aktuellerOrdner_ = themenordner_;
+    themen_->Starten(KommandozeileAuswerten(umgebung_.argumente, zentral_.Themenordner,
+                                            umgebung_.ordner.programm));
 
     StartInfoPan->setText(QString(kStartInfoText).replace(QStringLiteral("\r\n"), "\n"));
     StartInfoPan->setStyleSheet(
@@ -568,7 +562,6 @@ void TForm1::GenerierteObjekteAnordnen() {
 }
 
 void TForm1::AlsAktuellZeigen() {
-    themenordner_ = QFileInfo(dok_.Header.Dateiname).absolutePath() + QLatin1Char('/');
     startInfoAktualisieren();
     titelleisteAktualisieren();
     lernansichtZeigen();

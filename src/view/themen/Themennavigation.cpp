@@ -6,6 +6,7 @@
 #include "core/datei/DokumentDatei.h"
 #include "core/dienste/Dokumentwechsel.h"
 #include "core/dienste/UiPort.h"
+#include "core/einstellungen/Kommandozeile.h"
 #include "core/modell/Dokument.h"
 
 namespace kreidolin {
@@ -31,6 +32,15 @@ int Themennavigation::listenposition() const {
 QString Themennavigation::listenordner() const {
     if (dok_.offen()) return QFileInfo(dok_.Header.Dateiname).absolutePath();
     return ordner_.aktuellerOrdner;
+}
+
+void Themennavigation::Starten(const StartAuswahl& start) {
+    ordner_.themenordner = start.themenordner;
+    if (!start.startdokument.isEmpty()) {
+        ordner_.startdokument = start.startdokument;
+        DokumentOeffnen(start.startdokument);
+    }
+    ordner_.aktuellerOrdner = ordner_.themenordner;
 }
 
 void Themennavigation::Lesen() {
@@ -67,6 +77,8 @@ bool Themennavigation::DokumentOeffnen(const QString& pfadVerweis) {
     // The path may be a field of the document that the reader resets, so it is copied first.
     const QString pfad = pfadVerweis;
     const bool gelesen = DokumentLesen(dok_, pfad, true, 0, ui_, umgebung_);
+    if (gelesen)
+        ordner_.themenordner = QFileInfo(dok_.Header.Dateiname).absolutePath() + QLatin1Char('/');
     if (!gelesen && QFileInfo::exists(pfad)) {
         DokumentSchliessen();
         return false;

@@ -11,6 +11,7 @@ namespace kreidolin {
 
 struct Dokument;
 class DokumentDienste;
+struct StartAuswahl;
 class UiPort;
 
 // The folders the topic list works with; the main window owns them.
@@ -52,6 +53,9 @@ public:
     // The folder the list is read from.
     QString listenordner() const;
 
+    // The command line's choice at start: its topic folder becomes the current folder too; a
+    // document named there is read as current and remembered as the start document.
+    void Starten(const StartAuswahl& start);
     // Reads the list from the open document's folder or the current folder.
     void Lesen();
     void ThemaOeffnen(int position);
@@ -66,8 +70,8 @@ public:
     void Oeffnen();
     void Schliessen();
 
-    // Reads a document as current and follows it with the list; a read that fails on an
-    // existing file closes the document. True when it was read.
+    // Reads a document as current, makes its folder the topic folder and follows it with the
+    // list; a read that fails on an existing file closes the document. True when it was read.
     bool DokumentOeffnen(const QString& pfad);
     // Closing without questions: start picture, no objects, reset header, list re-read.
     void DokumentSchliessen();
