@@ -122,6 +122,10 @@ TEST(DokumentStartwerte, TheStartDocumentAndEveryNewHeaderTakeTheSettingsRatio) 
     EXPECT_EQ(dok.Header.SeitenModus, 2);
     EXPECT_EQ(dok.Header.SeitenBreite, 16);
     EXPECT_EQ(dok.Header.SeitenHoehe, 9);
+
+    dok.Schriftart = "Liberation Sans";
+    StartschriftMerken(dok, e);
+    EXPECT_EQ(e.Schriftart, "Liberation Sans");
 }
 
 TEST(Anzeigepruefung, WarnsBelowTheMinimumAndNamesTheCurrentMode) {

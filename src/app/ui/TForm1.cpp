@@ -9,12 +9,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
 #include "app/Titelleiste.h"
+#include "app/ui/Startinfopanel.h"
 #include "board/ui/Leinwandbedienung.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/IniDatei.h"
@@ -41,42 +41,9 @@ namespace kreidolin {
 
 namespace {
 
-const QString kStartInfoText = QStringLiteral(
-    "Um ein Kreidolin-Dokument anzuzeigen,\r\n\r\nrufen Sie das Menü \"Themenauswahl\" oder "
-    "\"Datei / Öffnen\" auf.\r\n\r\n\r\n\r\nFür einen neuen Tafelanschrieb\r\n\r\nklicken Sie "
-    "auf den Knopf \"Neues Blatt\" (rechts bei Tafelanschrieb).\r\n");
-constexpr Farbe kStartInfoFarbe = 0x6A6F6F;
-
 QString alsFarbe(Farbe f) {
     return zuQColor(f).name();
 }
-
-// The start information: its text on a white card in the middle of the canvas, so that the
-// start picture stays visible around it.
-class Startinfopanel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent* e) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        const QSize text =
-            fontMetrics()
-                .boundingRect(rect(), Qt::AlignCenter | Qt::TextWordWrap, this->text())
-                .size();
-        QRectF karte(QPointF(0, 0), QSizeF(text) + QSizeF(72, 56));
-        karte.moveCenter(QRectF(rect()).center());
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 28));
-        p.drawRoundedRect(karte.translated(3, 5), 16, 16);
-        p.setBrush(QColor(255, 255, 255, 232));
-        p.setPen(QPen(QColor(0xBB, 0x7D, 0x46, 90), 1.5));
-        p.drawRoundedRect(karte, 16, 16);
-        p.end();
-        QLabel::paintEvent(e);
-    }
-};
 
 } // namespace
 
@@ -170,14 +137,6 @@ void TForm1::fensterErzeugen() {
     LernKartPicImg->setAlignment(Qt::AlignCenter);
     LernKartPicImg->installEventFilter(this);
     StartInfoPan = new Startinfopanel(LernKartPan);
-    StartInfoPan->setObjectName(QStringLiteral("StartInfoPan"));
-    StartInfoPan->setAlignment(Qt::AlignCenter);
-    StartInfoPan->setWordWrap(true);
-    StartInfoPan->setAttribute(Qt::WA_StyledBackground, true);
-    QFont infoSchrift = StartInfoPan->font();
-    infoSchrift.setPointSizeF(infoSchrift.pointSizeF() * 1.4);
-    StartInfoPan->setFont(infoSchrift);
-    StartInfoPan->hide();
 
     WerkzeugPan = new QWidget(zentral_Pan);
     WerkzeugPan->setObjectName(QStringLiteral("WerkzeugPan"));
@@ -313,10 +272,7 @@ void TForm1::ersteAktivierung() {
     themen_->Starten(KommandozeileAuswerten(umgebung_.argumente, zentral_.Themenordner,
                                             umgebung_.ordner.programm));
 
-    StartInfoPan->setText(QString(kStartInfoText).replace(QStringLiteral("\r\n"), "\n"));
-    StartInfoPan->setStyleSheet(
-        QStringLiteral("#StartInfoPan { color: %1; background: transparent; }")
-            .arg(alsFarbe(kStartInfoFarbe)));
+    StartInfoPan->textSetzen();
     startInfoAktualisieren();
 
     themenlisteLesen();
@@ -357,17 +313,9 @@ void TForm1::aufteilen() {
     LernKartPicImg->setGeometry(a.lernKartPicImg);
     StartInfoPan->setGeometry(QRect(QPoint(0, 0), a.lernKartPan.size()));
     KlappPan->setGeometry(a.klappKnopf);
-    const bool rechts = einst_.WerkzeugPos == 0;
-    // The arrow points where the tool bar will go.
-    KlappPan->setText(werkzeugleisteGeklappt_ == rechts ? QStringLiteral("‹")
-                                                        : QStringLiteral("›"));
-    const QString klappText = werkzeugleisteGeklappt_ ? QStringLiteral("Werkzeugleiste aufklappen")
-                                                      : QStringLiteral("Werkzeugleiste zuklappen");
-    KlappPan->setToolTip(klappText);
-    if (Werkzeugleisteklappen1)
-        Werkzeugleisteklappen1->setText(werkzeugleisteGeklappt_
-                                            ? QStringLiteral("Werkzeugleiste auf&klappen")
-                                            : QStringLiteral("Werkzeugleiste zu&klappen"));
+    KlappPan->setText(a.klappPfeil);
+    KlappPan->setToolTip(a.klappHinweis);
+    if (Werkzeugleisteklappen1) Werkzeugleisteklappen1->setText(a.klappMenueText);
     KlappPan->raise();
     bildAnzeigen();
 }
@@ -405,8 +353,7 @@ void TForm1::titelleisteAktualisieren() {
 }
 
 void TForm1::startInfoAktualisieren() {
-    StartInfoPan->setVisible(!dok_.offen() && !StartInfoPan->text().isEmpty());
-    StartInfoPan->raise();
+    StartInfoPan->zustandZeigen(dok_.offen());
     KlappPan->raise();
 }
 
@@ -608,7 +555,7 @@ void TForm1::freigeben() {
           &szene_.Markerebene, &szene_.Anzeigebild, &szene_.AusschnittRein})
         *bild = QImage();
     netzwerkAufraeumen();
-    einst_.Schriftart = dok_.Schriftart;
+    StartschriftMerken(dok_, einst_);
     if (!EinstellungenSpeichern(einst_, speicher_, umgebung_.geheim))
         MeldeNichtGeschrieben(umgebung_.ui, speicher_.dateipfad());
 }

@@ -28,6 +28,7 @@ class QPushButton;
 
 namespace kreidolin {
 
+class Startinfopanel;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
@@ -165,7 +166,7 @@ private:
     QPushButton* KlappPan = nullptr;
     QWidget* LernKartPan = nullptr;
     QLabel* LernKartPicImg = nullptr;
-    QLabel* StartInfoPan = nullptr;
+    Startinfopanel* StartInfoPan = nullptr;
 
     QAction* Oeffnen1 = nullptr;
     QAction* Speichern1 = nullptr;

@@ -13,4 +13,8 @@ void StartwerteUebernehmen(const Einstellungen& e, Dokument& dok) {
     dok.Schriftart = e.Schriftart;
 }
 
+void StartschriftMerken(const Dokument& dok, Einstellungen& e) {
+    e.Schriftart = dok.Schriftart;
+}
+
 } // namespace kreidolin

@@ -9,4 +9,7 @@ struct Einstellungen;
 // reset gives the ratio to a new document, and the open start document takes both at once.
 void StartwerteUebernehmen(const Einstellungen& e, Dokument& dok);
 
+// At the end the open document's font is the one the settings keep for the next start.
+void StartschriftMerken(const Dokument& dok, Einstellungen& e);
+
 } // namespace kreidolin
