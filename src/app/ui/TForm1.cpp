@@ -24,8 +24,8 @@
 #include "core/dienste/UiPort.h"
 #include "core/einstellungen/DokumentStartwerte.h"
 #include "core/einstellungen/Kommandozeile.h"
-#include "core/ui/Druckplatz.h"
 #include "core/ui/DialogAussehen.h"
+#include "core/ui/Druckplatz.h"
 #include "core/ui/TDateiordnerForm.h"
 #include "core/ui/TInfoForm.h"
 #include "core/ui/TSchriftartForm.h"
@@ -433,15 +433,9 @@ TSchriftartForm& TForm1::schriftartForm() {
 
 void TForm1::Dateiordner1Click() {
     TDateiordnerForm& f = dateiordnerForm();
-    f.setOrdner({einst_.ChronikOrdner, einst_.ProtOrdner, einst_.BestListOrdner,
-                 einst_.TauschboerseOrdner, einst_.BilderGalerieOrdner});
+    f.setOrdner(OrdnerDerEinstellungen(einst_));
     if (f.exec() != QDialog::Accepted) return;
-    const OrdnerFelder o = f.ordner();
-    einst_.ChronikOrdner = o[ChronikFeld];
-    einst_.ProtOrdner = o[ProtokollFeld];
-    einst_.BestListOrdner = o[BestenlistenFeld];
-    einst_.TauschboerseOrdner = o[TauschboerseFeld];
-    einst_.BilderGalerieOrdner = o[GalerieFeld];
+    OrdnerUebernehmen(einst_, f.ordner());
     protokollStartordner_ = einst_.ProtOrdner;
 }
 
