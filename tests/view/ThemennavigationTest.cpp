@@ -351,6 +351,20 @@ TEST_F(ThemenFixture, OpeningAChosenDocumentFollowsItsFolder) {
     EXPECT_EQ(ordner.themenordner, pfad("sub") + "/");
 }
 
+TEST_F(ThemenFixture, AFolderLinkClosesTheDocumentAndListsTheFolder) {
+    viele(1);
+    QDir(dir.path()).mkdir("sub");
+    anlegen("sub/a.kdl", "A");
+    anlegen("sub/b.kdl", "B");
+    ASSERT_TRUE(nav->DokumentOeffnen(pfad("dok000.kdl")));
+    nav->OrdnerOeffnen(pfad("sub"));
+    EXPECT_FALSE(dok.offen());
+    EXPECT_EQ(ordner.aktuellerOrdner, pfad("sub") + "/");
+    EXPECT_EQ(nav->anzahl(), 2);
+    EXPECT_EQ(umgebung.geschlossen, 1);
+    EXPECT_TRUE(ui.meldungen.empty());
+}
+
 TEST_F(ThemenFixture, TheStartTakesTheCommandLinesFolderOrDocument) {
     viele(2);
     QDir(dir.path()).mkdir("leer");

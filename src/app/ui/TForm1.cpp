@@ -546,10 +546,7 @@ bool TForm1::chronikFragen() {
 }
 
 void TForm1::freigeben() {
-    for (QImage* bild :
-         {&szene_.Szenenbild, &szene_.SzenenbildRein, &szene_.Hintergrundbild, &szene_.Statikbild,
-          &szene_.Markerebene, &szene_.Anzeigebild, &szene_.AusschnittRein})
-        *bild = QImage();
+    szene_.BilderFreigeben();
     netzwerkAufraeumen();
     StartschriftMerken(dok_, einst_);
     if (!EinstellungenSpeichern(einst_, speicher_, umgebung_.geheim))
@@ -559,13 +556,8 @@ void TForm1::freigeben() {
 void TForm1::leinwandErzeugen() {
     LeinwandDienste d;
     d.wechselErlaubt = [this] { return themen_->WechselErlaubt(); };
-    // Opening a document re-reads the topic list; a linked folder becomes the current folder and
-    // closing the document lists it.
     d.dokumentOeffnen = [this](const QString& pfad) { dokumentLesen(pfad); };
-    d.ordnerOeffnen = [this](const QString& ordner) {
-        themen_->AktuellerOrdnerSetzen(ordner);
-        themen_->DokumentSchliessen();
-    };
+    d.ordnerOeffnen = [this](const QString& ordner) { themen_->OrdnerOeffnen(ordner); };
     d.aktuellerOrdner = [this] { return aktuellerOrdner_; };
     d.themenordner = [this] { return themenordner_; };
     d.programmordner = umgebung_.ordner.programm;

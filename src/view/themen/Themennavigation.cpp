@@ -140,6 +140,11 @@ void Themennavigation::AktuellerOrdnerSetzen(const QString& ordner) {
     ordner_.aktuellerOrdner = mitTrenner(ordner);
 }
 
+void Themennavigation::OrdnerOeffnen(const QString& ordner) {
+    AktuellerOrdnerSetzen(ordner);
+    DokumentSchliessen();
+}
+
 void Themennavigation::OrdnerWaehlen() {
     const auto gewaehlt = ui_.ordnerWaehlen(OrdnerWaehlenTitel(), ordner_.aktuellerOrdner);
     if (!gewaehlt || gewaehlt->isEmpty()) return;

@@ -86,6 +86,9 @@ public:
 
     // Sets the current folder (with a trailing separator), as choosing a folder does.
     void AktuellerOrdnerSetzen(const QString& ordner);
+    // A link to a folder: it becomes the current folder, the document is closed without
+    // questions and the start page lists the folder.
+    void OrdnerOeffnen(const QString& ordner);
 
     static QString OrdnerWaehlenTitel() { return QStringLiteral("Aktuellen Ordner wählen"); }
 
