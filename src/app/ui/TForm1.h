@@ -124,11 +124,11 @@ private:
     void bildAnzeigen();
     bool dokumentLesen(const QString& pfad);
 
-    // Filled by the parts of the program that come later; each one says which.
     void szeneAufbauen();
     void nummerierungAnwenden();
     // The start picture fills the page in the ratio of the settings.
     void startseitenRaender();
+    // Filled by the parts of the program that come later; each one says which.
     void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
     void schiebepuzzleErzeugen() {}    // the sliding puzzle
     void netzwerkAufraeumen() {}       // network exercise: mailslots, timer, a teacher's files
@@ -191,10 +191,8 @@ private:
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
 
-private:
     // Topic navigation: the folder's documents in the menu "&Themenauswahl", the title bar's
     // next / previous buttons, opening, closing and saving documents.
-public:
     Themennavigation& themen() { return *themen_; }
     ThemenMenue& themenMenue() { return *themenMenue_; }
     Titelknoepfe& titelknoepfe() { return *titelknoepfe_; }
