@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/Tastenbefehl.h"
 #include "app/Titelleiste.h"
 #include "app/ui/Startinfopanel.h"
 #include "board/ui/Leinwandbedienung.h"
@@ -33,7 +34,6 @@
 #include "core/zeichnen/Startbild.h"
 #include "core/zeichnen/Zusatzschriften.h"
 #include "properties/Seitenraender.h"
-#include "view/layout/Fragennavigation.h"
 #include "view/ui/LernansichtSteuerung.h"
 #include "view/ui/ThemenMenue.h"
 #include "view/ui/Titelknoepfe.h"
@@ -156,7 +156,7 @@ void TForm1::fensterErzeugen() {
             .arg(alsFarbe(kKnopfFarbe), u.darker(130).name()));
     connect(KlappPan, &QPushButton::clicked, this, &TForm1::Werkzeugleisteklappen1Click);
 
-    resize(1076, 780);
+    resize(kGrundgroesse);
 }
 
 void TForm1::menueErzeugen() {
@@ -381,26 +381,26 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
-    if (menues().fragetasten)
-        if (const auto frage = FragentasteZiel(dok_, e->key(), e->modifiers())) {
-            dok_.AktFrageNummer = *frage;
-            aufbau_->ObjekteNeuZeichnen();
-            return;
-        }
-    if ((e->modifiers() & Qt::ControlModifier) && (e->modifiers() & Qt::KeypadModifier) &&
-        (e->key() == Qt::Key_Plus || e->key() == Qt::Key_Minus)) {
-        if (e->key() == Qt::Key_Plus)
-            steuerung_->ZoomRein();
-        else
-            steuerung_->ZoomRaus();
+    const Tastenbefehl befehl =
+        HauptfensterTaste(dok_, szene_.AnsichtModus, e->key(), e->modifiers());
+    switch (befehl.art) {
+    case Tastenbefehl::Art::Frage:
+        dok_.AktFrageNummer = befehl.frage;
+        aufbau_->ObjekteNeuZeichnen();
         return;
-    }
-    if (e->key() == Qt::Key_G && (e->modifiers() & Qt::ShiftModifier) &&
-        (e->modifiers() & Qt::AltModifier)) {
+    case Tastenbefehl::Art::ZoomRein:
+        steuerung_->ZoomRein();
+        return;
+    case Tastenbefehl::Art::ZoomRaus:
+        steuerung_->ZoomRaus();
+        return;
+    case Tastenbefehl::Art::Grundstellung:
         showNormal();
-        setGeometry(QRect(0, 0, 1076, 780));
+        setGeometry(QRect(QPoint(0, 0), kGrundgroesse));
         move(0, 0);
         return;
+    case Tastenbefehl::Art::Keiner:
+        break;
     }
     QMainWindow::keyPressEvent(e);
 }
