@@ -456,15 +456,15 @@ void TForm1::Info1Click() {
 }
 
 void TForm1::Vollbild1Click() {
-    setWindowFlag(Qt::FramelessWindowHint, true);
-    showMaximized();
-    raise();
-    activateWindow();
-    aufteilen();
+    maximiert(true);
 }
 
 void TForm1::Fenster1Click() {
-    setWindowFlag(Qt::FramelessWindowHint, false);
+    maximiert(false);
+}
+
+void TForm1::maximiert(bool ohneRahmen) {
+    setWindowFlag(Qt::FramelessWindowHint, ohneRahmen);
     showMaximized();
     raise();
     activateWindow();

@@ -119,6 +119,7 @@ private:
     void menuesNachAnsicht();
     Menuezustand menues() const { return MenuezustandIn(szene_.AnsichtModus); }
     void aufteilen();
+    void maximiert(bool ohneRahmen);
     void titelleisteAktualisieren();
     void startInfoAktualisieren();
     void bildAnzeigen();
