@@ -15,6 +15,7 @@
 #include "board/ui/Abdeckpanel.h"
 #include "core/dienste/Herunterfahren.h"
 #include "core/dienste/UiPort.h"
+#include "core/ui/Mausereignis.h"
 #include "core/ui/TInfoBoxForm.h"
 #include "core/ui/Zeigerformen.h"
 
@@ -328,8 +329,9 @@ void Leinwandbedienung::punktAktivieren(int index) {
 
 bool Leinwandbedienung::eventFilter(QObject* objekt, QEvent* e) {
     const auto typ = e->type();
+    // Non-null exactly for the mouse event types used below.
+    QMouseEvent* m = AlsMausereignis(e);
     if (objekt == fenster_.bild) {
-        auto* m = static_cast<QMouseEvent*>(e);
         switch (typ) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -349,7 +351,6 @@ bool Leinwandbedienung::eventFilter(QObject* objekt, QEvent* e) {
         }
     }
     if (objekt == BereichInfoPan) {
-        auto* m = static_cast<QMouseEvent*>(e);
         if (typ == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
             steuerung_->BereichInfoDruecken(m->position().toPoint());
             return true;

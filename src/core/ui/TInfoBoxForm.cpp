@@ -12,6 +12,7 @@
 
 #include "core/datei/RtfSchreiber.h"
 #include "core/dienste/UiPort.h"
+#include "core/ui/Mausereignis.h"
 #include "core/ui/TPasswortForm.h"
 #include "core/zeichnen/Textfluss.h"
 
@@ -171,7 +172,8 @@ void TInfoBoxForm::keyPressEvent(QKeyEvent* e) {
 // Dragging the text with the left button scrolls it.
 bool TInfoBoxForm::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == InfoBildLab || objekt == ScrollBox1->viewport()) {
-        auto* maus = static_cast<QMouseEvent*>(ereignis);
+        // Non-null exactly for the mouse event types used below.
+        QMouseEvent* maus = AlsMausereignis(ereignis);
         QScrollBar* leiste = ScrollBox1->verticalScrollBar();
         switch (ereignis->type()) {
         case QEvent::MouseButtonPress:
