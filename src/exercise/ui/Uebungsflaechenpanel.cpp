@@ -74,6 +74,15 @@ void Uebungsflaechenpanel::bildAktualisiert() {
     zielMarkieren(markiert_);
 }
 
+void Uebungsflaechenpanel::bildAktualisiert(const DRechteck& u) {
+    const QRect b = bildLage();
+    const QRect r(
+        QPoint(b.left() + int(u.links * b.width()), b.top() + int(u.oben * b.height())),
+        QPoint(b.left() + int(u.rechts * b.width()), b.top() + int(u.unten * b.height())));
+    // Marks drawn beside the field (the check, the cross) are inside the margin.
+    update(r.adjusted(-24, -24, 24, 24));
+}
+
 void Uebungsflaechenpanel::spalteAnordnen() {
     const int x = lauf_.daten().BildBreite + 5;
     const int w = std::max(10, width() - x - 2);
