@@ -100,6 +100,13 @@ void Uebungsflaechenpanel::paintEvent(QPaintEvent*) {
 
 void Uebungsflaechenpanel::resizeEvent(QResizeEvent*) {
     spalteAnordnen();
+    // A smaller window keeps every card within reach.
+    for (auto& [objekt, k] : karten_) {
+        if (k->objectName() == QLatin1String("WeiterKarte"))
+            k->move(width() - k->width() - 1, height() - k->height() - 1);
+        else
+            k->move(KarteImPanel(k->geometry(), QPoint(0, 0), size()).topLeft());
+    }
 }
 
 std::optional<QPointF> Uebungsflaechenpanel::imDokument(QPoint p) const {
