@@ -65,6 +65,13 @@ TEST_F(Uebungsmenue, knopfStartetMitOptionenUndNamenUndAbbrechenFuehrtZurueck) {
     EXPECT_EQ(kind<QLabel>("GesAnzLab")->text(), "von  2");
     EXPECT_EQ(kind<QPushButton>("LernKartBtn")->text(), "Übung abbrechen");
     EXPECT_FALSE(kind<QAction>("Oeffnen1")->isEnabled());
+    // The learning view's controls rest while the run goes on.
+    EXPECT_FALSE(kind<QWidget>("ZeigerBtn")->isEnabled());
+    for (QWidget* w : kind<QWidget>("WerkzeugPan")
+                          ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != kind<QWidget>("UebungenBtn") && w != kind<QWidget>("LernKartBtn") &&
+            w != kind<QWidget>("UebStatusPan"))
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 
     // A second start is refused while the run goes on.
     kind<QPushButton>("UebungenBtn")->click();
@@ -80,6 +87,7 @@ TEST_F(Uebungsmenue, knopfStartetMitOptionenUndNamenUndAbbrechenFuehrtZurueck) {
     EXPECT_FALSE(kind<QWidget>("UebStatusPan")->isVisible());
     EXPECT_FALSE(kind<QPushButton>("UebungenBtn")->isChecked());
     EXPECT_EQ(kind<QPushButton>("LernKartBtn")->text(), "Lernansicht");
+    EXPECT_TRUE(kind<QWidget>("ZeigerBtn")->isEnabled());
     for (const ObjDataTyp& o : form->dokument().Objekte)
         EXPECT_EQ(o.DeckStatus, DeckStatus::Sichtbar);
 }

@@ -144,8 +144,27 @@ void Uebungsverdrahtung::panelPlatzieren() {
                         std::max(50, flaeche.height() - 16));
 }
 
+// The learning view's controls in the tool bar (zoom, layers, covers, pointer tools) would change
+// what the run judges against; they rest while it runs.
+void Uebungsverdrahtung::leistenknoepfeSperren(bool sperren) {
+    if (!sperren) {
+        for (const QPointer<QWidget>& w : gesperrt_)
+            if (w) w->setEnabled(true);
+        gesperrt_.clear();
+        return;
+    }
+    const auto kinder =
+        fenster_.werkzeugleiste->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* w : kinder) {
+        if (w == UebungenBtn || w == LernKartBtn || w == status_ || !w->isEnabled()) continue;
+        w->setEnabled(false);
+        gesperrt_.emplace_back(w);
+    }
+}
+
 void Uebungsverdrahtung::uebungsansichtZeigen() {
     if (dienste_.aufteilen) dienste_.aufteilen();
+    leistenknoepfeSperren(true);
     fenster_.klappKnopf->hide();
     fenster_.leinwandbild->hide();
     panelPlatzieren();
@@ -161,6 +180,7 @@ void Uebungsverdrahtung::lernansichtZeigen() {
     status_->hide();
     UebungenBtn->setChecked(false);
     LernKartBtn->setText(QStringLiteral("Lernansicht"));
+    leistenknoepfeSperren(false);
     fenster_.klappKnopf->show();
     fenster_.leinwandbild->show();
     if (dienste_.lernansichtZeigen) dienste_.lernansichtZeigen();
