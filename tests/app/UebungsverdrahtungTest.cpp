@@ -67,6 +67,10 @@ TEST_F(Uebungsmenue, knopfStartetMitOptionenUndNamenUndAbbrechenFuehrtZurueck) {
     EXPECT_FALSE(kind<QAction>("Oeffnen1")->isEnabled());
     // The learning view's controls rest while the run goes on.
     EXPECT_FALSE(kind<QWidget>("ZeigerBtn")->isEnabled());
+    EXPECT_FALSE(kind<QAction>("AlleAufdecken1")->isEnabled());
+    EXPECT_TRUE(kind<QAction>("Vollbild1")->isEnabled());
+    QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(form->szene().ZoomStufe, 0);
     for (QWidget* w : kind<QWidget>("WerkzeugPan")
                           ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (w != kind<QWidget>("UebungenBtn") && w != kind<QWidget>("LernKartBtn") &&
@@ -88,6 +92,7 @@ TEST_F(Uebungsmenue, knopfStartetMitOptionenUndNamenUndAbbrechenFuehrtZurueck) {
     EXPECT_FALSE(kind<QPushButton>("UebungenBtn")->isChecked());
     EXPECT_EQ(kind<QPushButton>("LernKartBtn")->text(), "Lernansicht");
     EXPECT_TRUE(kind<QWidget>("ZeigerBtn")->isEnabled());
+    EXPECT_TRUE(kind<QAction>("AlleAufdecken1")->isEnabled());
     for (const ObjDataTyp& o : form->dokument().Objekte)
         EXPECT_EQ(o.DeckStatus, DeckStatus::Sichtbar);
 }

@@ -96,6 +96,7 @@ private:
     QPushButton* UebungenBtn = nullptr;
     QPushButton* LernKartBtn = nullptr;
     std::vector<QPointer<QWidget>> gesperrt_;
+    std::vector<QPointer<QAction>> gesperrteEintraege_;
 };
 
 } // namespace kreidolin
