@@ -284,7 +284,7 @@ void Uebungslauf::abbruchVermerken() {
 
 bool Uebungslauf::AbbruchVorDokumentwechsel() {
     if (!BestaetigeAbbruch()) return false;
-    if (szene_.AnsichtModus == ansicht::UebungLaeuft) UebungsansichtVerlassen();
+    if (laufOderPuzzle(szene_.AnsichtModus)) UebungsansichtVerlassen();
     return true;
 }
 
