@@ -25,7 +25,9 @@ PuzzleStatuswerte PuzzleStatuswerteBilden(const Schiebepuzzle& p, qint64 vergang
 Puzzlelauf::Puzzlelauf(Uebungslauf& lauf, Szene& szene, UiPort& ui, PuzzleDienste dienste)
     : lauf_(lauf), szene_(szene), ui_(ui), dienste_(std::move(dienste)) {}
 
-bool Puzzlelauf::laeuft() const { return szene_.AnsichtModus == ansicht::Schiebepuzzle; }
+bool Puzzlelauf::laeuft() const {
+    return szene_.AnsichtModus == ansicht::Schiebepuzzle;
+}
 
 bool Puzzlelauf::Schiebepuzzle1Click() {
     if (szene_.AnsichtModus == ansicht::UebungLaeuft || laeuft()) {
@@ -50,8 +52,7 @@ bool Puzzlelauf::Schiebepuzzle1Click() {
 
     const int n = std::clamp(optionen->teileIndex, 0, 3) + Schiebepuzzle::MinTeile;
     masse_ = PuzzleMasseFuer(panel_ ? panel_->groesse() : QSize(), quelle_.size(), n);
-    std::mt19937 zufall(
-        seed_.value_or(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch())));
+    std::mt19937 zufall(seed_.value_or(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch())));
     puzzle_.Aufbauen(n, optionen->nurNachbarn, zufall);
     startTick_ = ui_.tick();
     zeittext_.clear();

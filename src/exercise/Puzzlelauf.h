@@ -23,7 +23,7 @@ struct PuzzleOptionen {
 
 // What the status panel of the puzzle shows.
 struct PuzzleStatuswerte {
-    QString gesamt;  // "von  9"
+    QString gesamt; // "von  9"
     QString richtig, falsch, quote, zuege, zeit;
 };
 PuzzleStatuswerte PuzzleStatuswerteBilden(const Schiebepuzzle& p, qint64 vergangeneMs);

@@ -51,7 +51,8 @@ void Schiebepuzzle::Aufbauen(int n, bool nurNachbarn, std::mt19937& zufall) {
     Zeilen = n;
     NurNachbarn = nurNachbarn;
     for (int c = 0; c < Spalten; ++c) {
-        for (int r = 0; r < Zeilen; ++r) Brett[c][r] = r * Spalten + c;
+        for (int r = 0; r < Zeilen; ++r)
+            Brett[c][r] = r * Spalten + c;
     }
     LochSpalte = Spalten - 1;
     LochZeile = Zeilen - 1;

@@ -52,7 +52,8 @@ struct PuzzlelaufFixture : test::UebungsFixture {
     void einenZugVorDemZiel() {
         Schiebepuzzle& p = const_cast<Schiebepuzzle&>(puzzle->brett());
         for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 3; ++r) p.Brett[c][r] = r * 3 + c;
+            for (int r = 0; r < 3; ++r)
+                p.Brett[c][r] = r * 3 + c;
         std::swap(p.Brett[1][2], p.Brett[2][2]);
         p.LochSpalte = 1;
         p.LochZeile = 2;

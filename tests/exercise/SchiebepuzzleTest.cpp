@@ -27,9 +27,11 @@ Schiebepuzzle Brett3(std::array<int, 9> teile, bool nurNachbarn) {
 void ErwarteGueltig(const Schiebepuzzle& p) {
     std::vector<int> gesehen(p.anzahlTeile(), 0);
     for (int c = 0; c < p.Spalten; ++c) {
-        for (int r = 0; r < p.Zeilen; ++r) ++gesehen[p.teilAn(c, r)];
+        for (int r = 0; r < p.Zeilen; ++r)
+            ++gesehen[p.teilAn(c, r)];
     }
-    for (int n : gesehen) EXPECT_EQ(n, 1);
+    for (int n : gesehen)
+        EXPECT_EQ(n, 1);
     EXPECT_EQ(p.teilAn(p.LochSpalte, p.LochZeile), p.LochTeil);
     EXPECT_EQ(p.AnzRichtig + p.AnzFalsch, p.anzahlTeile());
 }
@@ -40,11 +42,13 @@ void ErwarteGueltig(const Schiebepuzzle& p) {
 bool Loesbar(const Schiebepuzzle& p) {
     std::vector<int> folge;
     for (int r = 0; r < p.Zeilen; ++r) {
-        for (int c = 0; c < p.Spalten; ++c) folge.push_back(p.teilAn(c, r));
+        for (int c = 0; c < p.Spalten; ++c)
+            folge.push_back(p.teilAn(c, r));
     }
     int inversionen = 0;
     for (size_t i = 0; i < folge.size(); ++i) {
-        for (size_t j = i + 1; j < folge.size(); ++j) inversionen += folge[i] > folge[j];
+        for (size_t j = i + 1; j < folge.size(); ++j)
+            inversionen += folge[i] > folge[j];
     }
     const int abstand = (p.Spalten - 1 - p.LochSpalte) + (p.Zeilen - 1 - p.LochZeile);
     return (inversionen + abstand) % 2 == 0;
