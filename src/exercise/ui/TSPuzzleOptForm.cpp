@@ -1,32 +1,12 @@
 #include "exercise/ui/TSPuzzleOptForm.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "exercise/ui/Radiogruppe.h"
+
 namespace kreidolin {
-
-namespace {
-
-QGroupBox* Radiogruppe(const QString& name, const QString& titel, const QStringList& eintraege,
-                       QButtonGroup*& gruppe, QWidget* eltern) {
-    auto* box = new QGroupBox(titel, eltern);
-    box->setObjectName(name);
-    auto* l = new QVBoxLayout(box);
-    gruppe = new QButtonGroup(box);
-    for (int i = 0; i < eintraege.size(); ++i) {
-        auto* knopf = new QRadioButton(eintraege[i], box);
-        gruppe->addButton(knopf, i);
-        l->addWidget(knopf);
-    }
-    gruppe->button(0)->setChecked(true);
-    return box;
-}
-
-} // namespace
 
 TSPuzzleOptForm::TSPuzzleOptForm(QWidget* parent) : KreidolinDialog(parent) {
     setObjectName(QStringLiteral("SPuzzleOptForm"));
@@ -34,15 +14,19 @@ TSPuzzleOptForm::TSPuzzleOptForm(QWidget* parent) : KreidolinDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 18);
     auto* gruppen = new QHBoxLayout;
-    gruppen->addWidget(Radiogruppe(QStringLiteral("TeileRadio"), QStringLiteral(" Puzzle-Teile "),
-                                   {QStringLiteral(" 3 x 3"), QStringLiteral(" 4 x 4"),
-                                    QStringLiteral(" 5 x 5"), QStringLiteral(" 6 x 6")},
-                                   teile_, this));
-    gruppen->addWidget(Radiogruppe(QStringLiteral("AnklickbarkeitRadio"),
-                                   QStringLiteral(" Anklickbarkeit "),
-                                   {QStringLiteral(" Nur Nachbarteile anklickbar "),
-                                    QStringLiteral(" Jedes Teil anklickbar ")},
-                                   anklickbarkeit_, this));
+    teile_ = new Radiogruppe(QStringLiteral("TeileRadio"), QStringLiteral(" Puzzle-Teile "),
+                             {QStringLiteral(" 3 x 3"), QStringLiteral(" 4 x 4"),
+                              QStringLiteral(" 5 x 5"), QStringLiteral(" 6 x 6")},
+                             this);
+    anklickbarkeit_ =
+        new Radiogruppe(QStringLiteral("AnklickbarkeitRadio"), QStringLiteral(" Anklickbarkeit "),
+                        {QStringLiteral(" Nur Nachbarteile anklickbar "),
+                         QStringLiteral(" Jedes Teil anklickbar ")},
+                        this);
+    teile_->setItemIndex(0);
+    anklickbarkeit_->setItemIndex(0);
+    gruppen->addWidget(teile_);
+    gruppen->addWidget(anklickbarkeit_);
     layout->addLayout(gruppen);
 
     auto* knoepfe = new QHBoxLayout;
@@ -61,7 +45,7 @@ TSPuzzleOptForm::TSPuzzleOptForm(QWidget* parent) : KreidolinDialog(parent) {
 
 std::optional<PuzzleOptionen> TSPuzzleOptForm::erfragen() {
     if (exec() != QDialog::Accepted) return std::nullopt;
-    return PuzzleOptionen{teile_->checkedId(), anklickbarkeit_->checkedId() == 0};
+    return PuzzleOptionen{teile_->itemIndex(), anklickbarkeit_->itemIndex() == 0};
 }
 
 } // namespace kreidolin

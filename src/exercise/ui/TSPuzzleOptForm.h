@@ -5,9 +5,9 @@
 #include "core/ui/DialogAussehen.h"
 #include "exercise/Puzzlelauf.h"
 
-class QButtonGroup;
-
 namespace kreidolin {
+
+class Radiogruppe;
 
 // "Einstellungen zum Schiebepuzzle": the board size and which tiles may be clicked. Created on
 // first use and kept, so that its choices stay between openings.
@@ -20,8 +20,8 @@ public:
     std::optional<PuzzleOptionen> erfragen();
 
 private:
-    QButtonGroup* teile_;
-    QButtonGroup* anklickbarkeit_;
+    Radiogruppe* teile_;
+    Radiogruppe* anklickbarkeit_;
 };
 
 } // namespace kreidolin
