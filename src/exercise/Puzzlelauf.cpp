@@ -96,7 +96,6 @@ void Puzzlelauf::NeuAnordnen() {
 }
 
 void Puzzlelauf::verlassen() {
-    if (szene_.AnsichtModus == ansicht::Schiebepuzzle) szene_.AnsichtModus = ansicht::Lernansicht;
     if (panel_) panel_->leeren();
     quelle_ = QImage();
 }

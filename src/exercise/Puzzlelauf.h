@@ -70,7 +70,7 @@ public:
     void ZeitTimerTick();
     // The panel changed its size: the same board at the new size.
     void NeuAnordnen();
-    // The view leaves the puzzle (solved or aborted): the tiles go.
+    // The run has left the puzzle for the learning view (solved or aborted): the tiles go.
     void verlassen();
 
     bool laeuft() const;

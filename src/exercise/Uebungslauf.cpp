@@ -298,6 +298,10 @@ void Uebungslauf::UebungsansichtVerlassen() {
     abbruchVermerken();
     if (!aktiv) {
         // Nothing runs: only the view goes back (a network exercise offered here stays).
+        if (szene_.AnsichtModus == ansicht::Schiebepuzzle) {
+            szene_.AnsichtModus = ansicht::Lernansicht;
+            if (dienste_.puzzleVerlassen) dienste_.puzzleVerlassen();
+        }
         if (dienste_.lernansichtZeigen) dienste_.lernansichtZeigen();
         return;
     }

@@ -39,7 +39,7 @@ struct PuzzlelaufFixture : test::UebungsFixture {
         szene.Anzeigebild = QImage(600, 400, QImage::Format_ARGB32_Premultiplied);
         neu();
         lauf->dienste().uhrLaufen = [this](bool an) { uhr.push_back(an); };
-        lauf->dienste().lernansichtZeigen = [this] { puzzle->verlassen(); };
+        lauf->dienste().puzzleVerlassen = [this] { puzzle->verlassen(); };
         PuzzleDienste d;
         d.optionenDialog = [this] { return optionen; };
         d.statusZeigen = [this](const PuzzleStatuswerte& w) { status.push_back(w); };

@@ -178,6 +178,10 @@ void Uebungsverdrahtung::szeneNeuZeichnen() {
 }
 
 bool Uebungsverdrahtung::eventFilter(QObject* objekt, QEvent* e) {
+    // The sliding puzzle lays out its own tiles on the panel.
+    if (objekt == fenster_.bildPanel && e->type() == QEvent::Resize &&
+        szene_.AnsichtModus == ansicht::Schiebepuzzle)
+        panelPlatzieren();
     if (objekt == fenster_.bildPanel && e->type() == QEvent::Resize &&
         szene_.AnsichtModus == ansicht::UebungLaeuft) {
         panelPlatzieren();
