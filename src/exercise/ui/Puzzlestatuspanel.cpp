@@ -1,53 +1,41 @@
 #include "exercise/ui/Puzzlestatuspanel.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
+
+#include "exercise/ui/Statuszeilen.h"
 
 namespace kreidolin {
 
-namespace {
-
-QLabel* Wert(const QString& name, QWidget* eltern) {
-    auto* l = new QLabel(eltern);
-    l->setObjectName(name);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-} // namespace
-
-Puzzlestatuspanel::Puzzlestatuspanel(QWidget* eltern)
-    : QFrame(eltern), ges_(Wert(QStringLiteral("SPuzzleGesLab"), this)),
-      richtig_(Wert(QStringLiteral("SPuzzleRichtigLab"), this)),
-      falsch_(Wert(QStringLiteral("SPuzzleFalschLab"), this)),
-      quote_(Wert(QStringLiteral("SPuzzleQuoteLab"), this)),
-      zuege_(Wert(QStringLiteral("SPuzzleZuegeLab"), this)),
-      zeit_(Wert(QStringLiteral("SPuzzleZeitLab"), this)) {
+Puzzlestatuspanel::Puzzlestatuspanel(QWidget* eltern) : QFrame(eltern) {
     setObjectName(QStringLiteral("SPuzzleStatusPan"));
     setFrameShape(QFrame::StyledPanel);
-    setAutoFillBackground(true);
-    auto* g = new QGridLayout(this);
-    g->setContentsMargins(8, 6, 8, 6);
-    g->setVerticalSpacing(2);
-    auto* titel = new QLabel(QStringLiteral("Schiebepuzzle"), this);
-    QFont f = titel->font();
-    f.setBold(true);
-    titel->setFont(f);
-    g->addWidget(titel, 0, 0);
-    g->addWidget(ges_, 0, 1);
-    const std::pair<const char*, QLabel*> zeilen[] = {{"Richtig:", richtig_},
-                                                      {"Falsch:", falsch_},
-                                                      {"Züge:", zuege_},
-                                                      {"Lösungsquote:", quote_},
-                                                      {"Benötigte Zeit:", zeit_}};
-    int zeile = 1;
-    for (const auto& [text, wert] : zeilen) {
-        g->addWidget(new QLabel(QString::fromUtf8(text), this), zeile, 0);
-        g->addWidget(wert, zeile, 1);
-        ++zeile;
+    setStyleSheet(QStringLiteral("#SPuzzleStatusPan { background: #F4F7F7; border: 1px solid "
+                                 "#B8C4C4; border-radius: 4px; }"));
+    auto* g = new QVBoxLayout(this);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setSpacing(1);
+    g->addWidget(StatusBeschriftung(this, QStringLiteral("Richtig:")));
+    auto* zeile = new QHBoxLayout;
+    richtig_ = StatusWert(this, "SPuzzleRichtigLab");
+    ges_ = new QLabel(this);
+    ges_->setObjectName(QStringLiteral("SPuzzleGesLab"));
+    zeile->addWidget(richtig_);
+    zeile->addWidget(ges_, 1);
+    g->addLayout(zeile);
+    struct Zeile {
+        const char* text;
+        const char* name;
+        QLabel** wert;
+    };
+    for (const Zeile& z : {Zeile{"Falsch:", "SPuzzleFalschLab", &falsch_},
+                           Zeile{"Züge:", "SPuzzleZuegeLab", &zuege_},
+                           Zeile{"Lösungsquote:", "SPuzzleQuoteLab", &quote_},
+                           Zeile{"Benötigte Zeit:", "SPuzzleZeitLab", &zeit_}}) {
+        g->addWidget(StatusBeschriftung(this, QString::fromUtf8(z.text)));
+        *z.wert = StatusWert(this, z.name);
+        g->addWidget(*z.wert);
     }
 }
 
