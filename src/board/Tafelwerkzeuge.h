@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "core/modell/Farbe.h"
+
+namespace kreidolin {
+
+struct Einstellungen;
+
+// The drawing tools' settings, chosen in the pen, width, colour and stamp menus.
+struct Tafelwerkzeuge {
+    int Strichdicke = 1;  // 1..4
+    int Farbindex = 21;   // 11..14 transparent, 21..30 opaque
+    int Symbolnummer = 1; // 1..10
+    int Stiftart = 1;     // 1..10, the pen menu's entry last chosen
+};
+
+inline constexpr int kStiftarten = 10;
+inline constexpr int kStempel = 10;
+
+// Pen width in pixels by `Strichdicke` (clamped to 1..4).
+int Strichbreite(int strichdicke);
+
+// `Farbtabelle`: the colour of an index 11..30 (15..20 hold black); other indexes give black.
+Farbe Farbwert(int farbindex);
+// Indexes below 20 are drawn through the marker layer.
+constexpr bool istTransparent(int farbindex) {
+    return farbindex < 20;
+}
+bool FarbindexGueltig(int farbindex);
+
+// The colour menu's entries top to bottom; 0 stands for the separator.
+const std::array<int, 15>& Farbmenue();
+// The German name of a colour index, as the menu shows it.
+QString Farbname(int farbindex);
+
+// The tool a pen kind selects: 1 freehand, 2..10 the shapes 10..18.
+int StiftWerkzeug(int stiftart);
+// The pen menu's caption of a pen kind.
+QString Stiftname(int stiftart);
+
+// One stamp: its character code 1..255 and its font.
+struct Stempel {
+    int zeichen = 0;
+    QString schrift;
+};
+// Stamp 1..10 from the settings; a missing or empty character falls back to its default.
+Stempel StempelAus(const Einstellungen& e, int nummer);
+void StempelSetzen(Einstellungen& e, int nummer, const Stempel& s);
+
+// The text a stamp character draws with, and the font: a Wingdings character becomes a Unicode
+// symbol in a font that has it when no Wingdings font is installed.
+struct Stempeltext {
+    QString text;
+    QString schrift;
+};
+Stempeltext StempeltextFuer(int zeichen, const QString& schrift, bool wingdingsDa);
+bool WingdingsInstalliert();
+
+} // namespace kreidolin
