@@ -100,7 +100,8 @@ void Tafelstrich::druckOderBewegung(const Strichereignis& e, QPoint vorher) {
     case w::Symbol: {
         if (stempelGesetzt_) break;
         const Stempel st = StempelAus(einst_, werkzeuge_.Symbolnummer);
-        const Stempeltext t = StempeltextFuer(st.zeichen, st.schrift, WingdingsInstalliert());
+        const Stempeltext t =
+            StempeltextFuer(st.zeichen, st.schrift, WingdingsHatZeichen(st.zeichen));
         stempel(t.text, t.schrift, 32 * std::clamp(werkzeuge_.Strichdicke, 1, 4),
                 zuQColor(Farbwert(werkzeuge_.Farbindex)), jetzt + QPoint(5, 0), 1);
         stempelGesetzt_ = true;
@@ -109,7 +110,7 @@ void Tafelstrich::druckOderBewegung(const Strichereignis& e, QPoint vorher) {
     case w::RotesKreuz: {
         if (stempelGesetzt_) break;
         const Stempeltext t =
-            StempeltextFuer(251, QStringLiteral("Wingdings"), WingdingsInstalliert());
+            StempeltextFuer(251, QStringLiteral("Wingdings"), WingdingsHatZeichen(251));
         stempel(t.text, t.schrift, 32, QColor(220, 0, 0), jetzt + QPoint(1, 0), 0);
         stempelGesetzt_ = true;
         break;

@@ -1,6 +1,9 @@
 #include "board/Tafelwerkzeuge.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRawFont>
 #include <algorithm>
 
 #include "core/datei/Cp1252.h"
@@ -156,10 +159,10 @@ QString wingdingsErsatz(int zeichen) {
 }
 } // namespace
 
-Stempeltext StempeltextFuer(int zeichen, const QString& schrift, bool wingdingsDa) {
+Stempeltext StempeltextFuer(int zeichen, const QString& schrift, bool wingdingsHatZeichen) {
     const int z = std::clamp(zeichen, 1, 255);
     const bool wingdings = schrift.compare(QStringLiteral("Wingdings"), Qt::CaseInsensitive) == 0;
-    if (wingdings && !wingdingsDa) {
+    if (wingdings && !wingdingsHatZeichen) {
         const QString ersatz = wingdingsErsatz(z);
         if (!ersatz.isEmpty()) return {ersatz, QStringLiteral("DejaVu Sans")};
     }
@@ -168,8 +171,50 @@ Stempeltext StempeltextFuer(int zeichen, const QString& schrift, bool wingdingsD
     return {vonCp1252(QByteArray(1, char(z))), schrift};
 }
 
-bool WingdingsInstalliert() {
-    return QFontDatabase::families().contains(QStringLiteral("Wingdings"), Qt::CaseInsensitive);
+bool WingdingsHatZeichen(int zeichen) {
+    if (!QFontDatabase::families().contains(QStringLiteral("Wingdings"), Qt::CaseInsensitive))
+        return false;
+    QFont f(QStringLiteral("Wingdings"));
+    f.setPixelSize(20);
+    const QRawFont r = QRawFont::fromFont(f);
+    return r.isValid() &&
+           r.familyName().compare(QStringLiteral("Wingdings"), Qt::CaseInsensitive) == 0 &&
+           r.supportsCharacter(char32_t(std::clamp(zeichen, 1, 255)));
+}
+
+} // namespace kreidolin
+
+namespace kreidolin {
+
+QImage StempelMenuebild(const Stempel& stempel) {
+    QImage gross(36, 36, QImage::Format_ARGB32);
+    gross.fill(Qt::white);
+    const Stempeltext t =
+        StempeltextFuer(stempel.zeichen, stempel.schrift, WingdingsHatZeichen(stempel.zeichen));
+    QFont f(t.schrift);
+    f.setPixelSize(40);
+    {
+        QPainter p(&gross);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        const int breite = QFontMetrics(f, &gross).horizontalAdvance(t.text);
+        p.drawText(QRect((36 - breite) / 2, 1, breite, 60), Qt::AlignLeft | Qt::AlignTop, t.text);
+    }
+    return gross.scaled(18, 18, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QRect TextboxPlatz(QPoint punkt, const Textboxmasse& masse, int strichdicke, QSize anzeige,
+                   QSize steuerung) {
+    const int breite =
+        std::min(35 * std::clamp(strichdicke, 1, 4) + masse.textbreite, anzeige.width());
+    const int hoehe = masse.hoehe;
+    // The bitmap is centred in its control.
+    const int mx = std::max(0, (steuerung.width() - anzeige.width()) / 2);
+    const int my = std::max(0, (steuerung.height() - anzeige.height()) / 2);
+    const int x = std::max(mx, std::min(punkt.x(), steuerung.width() - mx - breite));
+    const int y = std::max(hoehe + my, std::min(punkt.y(), steuerung.height() - my));
+    return QRect(x, y - hoehe, breite, hoehe);
 }
 
 } // namespace kreidolin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <array>
 
@@ -51,12 +53,32 @@ Stempel StempelAus(const Einstellungen& e, int nummer);
 void StempelSetzen(Einstellungen& e, int nummer, const Stempel& s);
 
 // The text a stamp character draws with, and the font: a Wingdings character becomes a Unicode
-// symbol in a font that has it when no Wingdings font is installed.
+// symbol in a font that has it when the installed Wingdings lacks it (the free Wingdings
+// holds only a few characters).
 struct Stempeltext {
     QString text;
     QString schrift;
 };
-Stempeltext StempeltextFuer(int zeichen, const QString& schrift, bool wingdingsDa);
-bool WingdingsInstalliert();
+Stempeltext StempeltextFuer(int zeichen, const QString& schrift, bool wingdingsHatZeichen);
+// Whether an installed Wingdings font draws the character.
+bool WingdingsHatZeichen(int zeichen);
+
+} // namespace kreidolin
+
+namespace kreidolin {
+
+// The picture of a stamp in its menu: the character drawn black, 40 pixels high, centred on a
+// white 36 x 36 square, scaled to 18 x 18.
+QImage StempelMenuebild(const Stempel& stempel);
+
+// Where the text box goes for a press at `punkt` (coordinates of the control that holds the
+// displayed bitmap): its width grows with the text, its bottom-left corner is the point clamped
+// so the box stays over the bitmap.
+struct Textboxmasse {
+    int textbreite = 0; // of the current text in the box's font
+    int hoehe = 0;      // of "X" in that font
+};
+QRect TextboxPlatz(QPoint punkt, const Textboxmasse& masse, int strichdicke, QSize anzeige,
+                   QSize steuerung);
 
 } // namespace kreidolin

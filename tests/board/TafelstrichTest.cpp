@@ -4,6 +4,7 @@
 #include "board/Tafelstrich.h"
 #include "board/Zeigersteuerung.h"
 #include "core/einstellungen/Einstellungen.h"
+#include "core/zeichnen/Zusatzschriften.h"
 #include "support/FakeUiPort.h"
 #include "view/SzenenFixture.h"
 
@@ -335,6 +336,32 @@ TEST(Tafelwerkzeuge, StampsComeFromTheSettingsWithTheirDefaults) {
               QString(QChar(0x2714)));
     EXPECT_EQ(StempeltextFuer(252, QStringLiteral("Wingdings"), true).text, QString(QChar(252)));
     EXPECT_EQ(StempeltextFuer(128, QStringLiteral("Arial"), true).text, QString(QChar(0x20AC)));
+}
+
+} // namespace
+
+namespace {
+
+int dunkle(const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (qGray(b.pixel(x, y)) < 128) ++n;
+    return n;
+}
+
+TEST(Stempelbilder, EachStampShowsItsOwnCharacter) {
+    ZusatzschriftenRegistrieren();
+    Einstellungen e;
+    std::vector<QImage> bilder;
+    for (int i = 1; i <= kStempel; ++i) {
+        const QImage b = StempelMenuebild(StempelAus(e, i));
+        ASSERT_EQ(b.size(), QSize(18, 18));
+        EXPECT_GT(dunkle(b), 3) << i;
+        for (const QImage& frueher : bilder)
+            EXPECT_NE(b, frueher) << i;
+        bilder.push_back(b);
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include <QApplication>
+
+#include "core/zeichnen/Zusatzschriften.h"
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kreidolin"));
     QApplication::setDesktopFileName(QStringLiteral("de.kreidolin.Kreidolin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kreidolin/kreidolin.svg")));
+    // The stamps' and marks' Wingdings characters; without it they fall back to Unicode.
+    kreidolin::ZusatzschriftenRegistrieren();
 
     // Qt's own dialogs speak German like the rest of the program.
     QTranslator qtDeutsch;

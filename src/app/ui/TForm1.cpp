@@ -1,6 +1,7 @@
 #include "app/ui/TForm1.h"
 
 #include "app/ui/Puzzleverdrahtung.h"
+#include "app/ui/Tafelverdrahtung.h"
 #include "app/ui/Uebungsverdrahtung.h"
 #include "exercise/Uebungslauf.h"
 
@@ -86,6 +87,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     menueErzeugen();
     themenErzeugen();
     leinwandErzeugen();
+    tafelErzeugen();
     uebungErzeugen();
 
     szene_.ZoomStufe = 0;
@@ -592,6 +594,13 @@ void TForm1::leinwandErzeugen() {
     leinwand_ = std::make_unique<Leinwandbedienung>(
         LeinwandFenster{this, LernKartPicImg, StartInfoPan, WerkzeugPan, menuBar()}, dok_, szene_,
         *aufbau_, umgebung_.ui, *druckplatz_, *zeigerformen_, std::move(d));
+}
+
+void TForm1::tafelErzeugen() {
+    // Until the canvas repaints single rectangles, a stroke shows the whole displayed bitmap.
+    tafel_ = std::make_unique<Tafelverdrahtung>(this, LernKartPicImg, WerkzeugPan, *leinwand_,
+                                                szene_, *aufbau_, einst_,
+                                                [this](const QRect&) { bildAnzeigen(); });
 }
 
 int TForm1::werkzeug() const {

@@ -40,6 +40,7 @@ class Zeigerformen;
 class LernansichtSteuerung;
 class Leinwandbedienung;
 class Puzzleverdrahtung;
+class Tafelverdrahtung;
 class Uebungsverdrahtung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
@@ -193,6 +194,9 @@ private:
     // The pointer on the canvas: tools, fields, points and links, area, cover sheet.
     void leinwandErzeugen();
     std::unique_ptr<Leinwandbedienung> leinwand_;
+    // The whiteboard's drawing tools on that canvas.
+    void tafelErzeugen();
+    std::unique_ptr<Tafelverdrahtung> tafel_;
 
     // Exercise runs: their menu, buttons, clock and panels.
     void uebungErzeugen();
@@ -202,6 +206,7 @@ private:
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
     Uebungsverdrahtung& uebung() { return *uebung_; }
+    Tafelverdrahtung& tafel() { return *tafel_; }
 
     // Topic navigation: the folder's documents in the menu "&Themenauswahl", the title bar's
     // next / previous buttons, opening, closing and saving documents.

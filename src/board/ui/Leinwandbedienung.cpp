@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "board/ui/Abdeckpanel.h"
+#include "board/ui/Werkzeugknoepfe.h"
 #include "core/dienste/UiPort.h"
 #include "core/ui/Mausereignis.h"
 #include "core/ui/TInfoBoxForm.h"
@@ -35,7 +36,6 @@ protected:
     }
 };
 
-constexpr QSize kKnopf(48, 36);
 
 QIcon zeigerSymbol() {
     QPixmap bild(32, 32);
@@ -146,17 +146,9 @@ void Leinwandbedienung::bereichErzeugen() {
 
 void Leinwandbedienung::knoepfeErzeugen() {
     QWidget* leiste = fenster_.werkzeugleiste;
-    auto knopf = [leiste](const char* name, const QString& hinweis, const QIcon& symbol,
-                          bool pruefbar) {
-        auto* b = new QToolButton(leiste);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(hinweis);
-        b->setIcon(symbol);
-        b->setIconSize(QSize(28, 28));
-        b->setCheckable(pruefbar);
-        b->setAutoRaise(false);
-        b->setFixedSize(kKnopf);
-        return b;
+    const auto knopf = [leiste](const char* name, const QString& hinweis, const QIcon& symbol,
+                                bool pruefbar) {
+        return WerkzeugknopfErzeugen(leiste, name, hinweis, symbol, pruefbar);
     };
     ZeigerBtn =
         knopf("ZeigerBtn", QStringLiteral("Zeiger zum Auf-/Abdecken"), zeigerSymbol(), true);
@@ -174,18 +166,6 @@ void Leinwandbedienung::knoepfeErzeugen() {
     for (QToolButton* b : {ZeigerBtn, HandBtn, BereichBtn})
         connect(b, &QToolButton::toggled, this,
                 [this] { werkzeugAnzeigen(steuerung_->werkzeug()); });
-    // Into the tool bar's column, after what is there and before its closing stretch.
-    auto* spalte = qobject_cast<QVBoxLayout*>(leiste->layout());
-    if (!spalte) {
-        spalte = new QVBoxLayout(leiste);
-        spalte->setContentsMargins(8, 50, 4, 6); // below the fold button
-        spalte->setSpacing(4);
-        spalte->addStretch(1);
-    }
-    auto* titel = new QLabel(QStringLiteral("Werkzeuge"), leiste);
-    QFont f = titel->font();
-    f.setBold(true);
-    titel->setFont(f);
     auto* feld = new QWidget(leiste);
     auto* gitter = new QGridLayout(feld);
     gitter->setContentsMargins(0, 0, 0, 0);
@@ -194,14 +174,13 @@ void Leinwandbedienung::knoepfeErzeugen() {
     gitter->addWidget(HandBtn, 0, 1);
     gitter->addWidget(BereichBtn, 1, 0);
     gitter->addWidget(AbdeckerBtn, 1, 1);
-    const int ende = std::max(0, spalte->count() - 1);
-    spalte->insertWidget(ende, titel);
-    spalte->insertWidget(ende + 1, feld);
+    WerkzeuggruppeEinfuegen(leiste, QStringLiteral("Werkzeuge"), feld);
 }
 
 void Leinwandbedienung::menueErzeugen() {
     QMenu* menue = new QMenu(QStringLiteral("&Werkzeuge"), fenster_.menues);
     menue->setObjectName(QStringLiteral("Werkzeuge1"));
+    werkzeugMenue_ = menue;
     // Before "&Hilfe", which stays last.
     QAction* vor = nullptr;
     for (QAction* a : fenster_.menues->actions())
@@ -312,6 +291,7 @@ void Leinwandbedienung::werkzeugAnzeigen(int w) {
     }
     WerkZeiger1->setChecked(k == Werkzeugknopf::Zeiger);
     WerkVerschiebehand1->setChecked(k == Werkzeugknopf::Hand);
+    if (dienste_.werkzeugGewaehlt) dienste_.werkzeugGewaehlt(w);
 }
 
 void Leinwandbedienung::punktAktivieren(int index) {

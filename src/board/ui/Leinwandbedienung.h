@@ -9,6 +9,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QToolButton;
 
@@ -37,13 +38,18 @@ struct LeinwandDienste {
     std::function<QString()> aktuellerOrdner;
     std::function<QString()> themenordner;
     QString programmordner;
+    // Every change of the tool, after the canvas's own buttons show it; may be empty.
+    std::function<void(int werkzeug)> werkzeugGewaehlt;
 };
 
-// Until the whiteboard's stroke engine exists no drawing tool can be chosen; its events end
-// here.
-class OhneStrichmaschine : public Strichmaschine {
+// Hands the drawing tools' events to the stroke engine the main window plugs in later; without
+// one they end here.
+class Strichweiterleitung : public Strichmaschine {
 public:
-    void StrichVerarbeiten(const Strichereignis&) override {}
+    void StrichVerarbeiten(const Strichereignis& e) override {
+        if (ziel) ziel->StrichVerarbeiten(e);
+    }
+    Strichmaschine* ziel = nullptr;
 };
 
 // The canvas's controls and their wiring: the tool buttons and menu entries, the area frame
@@ -58,6 +64,12 @@ public:
     ~Leinwandbedienung() override;
 
     Zeigersteuerung& steuerung() { return *steuerung_; }
+    // The drawing tools' events go to this engine from now on.
+    void strichmaschineSetzen(Strichmaschine* s) { strich_.ziel = s; }
+    void werkzeugGewaehltSetzen(std::function<void(int)> f) {
+        dienste_.werkzeugGewaehlt = std::move(f);
+    }
+    QMenu* werkzeugMenue() const { return werkzeugMenue_; }
 
     void AbdeckerBtnMouseDown();
     void Abdeckblatteinblenden1Click();
@@ -105,7 +117,8 @@ private:
     UiPort& ui_;
     const Zeigerformen& zeiger_;
     LeinwandDienste dienste_;
-    OhneStrichmaschine strich_;
+    Strichweiterleitung strich_;
+    QMenu* werkzeugMenue_ = nullptr;
     std::unique_ptr<Zeigersteuerung> steuerung_;
 };
 

@@ -1,0 +1,37 @@
+#include "app/ui/Tafelverdrahtung.h"
+
+#include <QLabel>
+
+#include "board/Tafelstrich.h"
+#include "board/ui/Leinwandbedienung.h"
+#include "board/ui/Tafelwerkzeugleiste.h"
+#include "view/szene/Szenenaufbau.h"
+
+namespace kreidolin {
+
+Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QLabel* bild, QWidget* werkzeugleiste,
+                                   Leinwandbedienung& leinwand, Szene& szene, Szenenaufbau& aufbau,
+                                   Einstellungen& einst,
+                                   std::function<void(const QRect&)> neuZeichnen)
+    : QObject(hauptfenster), leinwand_(leinwand) {
+    TafelDienste d;
+    d.anzeigeGeaendert = std::move(neuZeichnen);
+    d.zoomSetzen = [&aufbau](int stufe) { aufbau.ZoomSetzen(stufe); };
+    d.anzeigeZeigen = [&aufbau] { aufbau.AusschnittZeigen(); };
+    d.texteingabeZeigen = [this](QPoint p) { leiste_->texteingabeZeigen(p); };
+    d.chronikVeraltet = [this] { inChronikAbgelegt_ = false; };
+    strich_ = std::make_unique<Tafelstrich>(szene, werkzeuge_, einst, std::move(d));
+    leiste_ = new Tafelwerkzeugleiste(
+        Tafelfenster{hauptfenster, bild, werkzeugleiste, leinwand.werkzeugMenue()},
+        leinwand.steuerung(), *strich_, werkzeuge_, einst, szene);
+    leiste_->setParent(this);
+    leinwand.strichmaschineSetzen(strich_.get());
+    leinwand.werkzeugGewaehltSetzen([this](int w) { leiste_->werkzeugAnzeigen(w); });
+}
+
+Tafelverdrahtung::~Tafelverdrahtung() {
+    leinwand_.werkzeugGewaehltSetzen({});
+    leinwand_.strichmaschineSetzen(nullptr);
+}
+
+} // namespace kreidolin

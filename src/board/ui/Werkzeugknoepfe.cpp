@@ -1,0 +1,39 @@
+#include "board/ui/Werkzeugknoepfe.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kreidolin {
+
+QToolButton* WerkzeugknopfErzeugen(QWidget* leiste, const char* name, const QString& hinweis,
+                                   const QIcon& symbol, bool pruefbar) {
+    auto* b = new QToolButton(leiste);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(hinweis);
+    b->setIcon(symbol);
+    b->setIconSize(QSize(28, 28));
+    b->setCheckable(pruefbar);
+    b->setAutoRaise(false);
+    b->setFixedSize(QSize(48, 36));
+    return b;
+}
+
+void WerkzeuggruppeEinfuegen(QWidget* leiste, const QString& titel, QWidget* gruppe) {
+    auto* spalte = qobject_cast<QVBoxLayout*>(leiste->layout());
+    if (!spalte) {
+        spalte = new QVBoxLayout(leiste);
+        spalte->setContentsMargins(8, 50, 4, 6); // below the fold button
+        spalte->setSpacing(4);
+        spalte->addStretch(1);
+    }
+    auto* kopf = new QLabel(titel, leiste);
+    QFont f = kopf->font();
+    f.setBold(true);
+    kopf->setFont(f);
+    const int ende = std::max(0, spalte->count() - 1);
+    spalte->insertWidget(ende, kopf);
+    spalte->insertWidget(ende + 1, gruppe);
+}
+
+} // namespace kreidolin

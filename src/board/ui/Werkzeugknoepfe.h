@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+class QToolButton;
+class QWidget;
+
+namespace kreidolin {
+
+// A button of the tool bar's tool grid, in the size they all share.
+QToolButton* WerkzeugknopfErzeugen(QWidget* leiste, const char* name, const QString& hinweis,
+                                   const QIcon& symbol, bool pruefbar);
+
+// Puts a bold caption and a group of buttons into the tool bar's column, after what is there
+// and before its closing stretch.
+void WerkzeuggruppeEinfuegen(QWidget* leiste, const QString& titel, QWidget* gruppe);
+
+} // namespace kreidolin
