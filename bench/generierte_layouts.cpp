@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 #include "view/GenerierteLayouts.h"
 
 using namespace kreidolin;

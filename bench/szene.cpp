@@ -7,11 +7,11 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "core/Bildoperationen.h"
-#include "core/DokumentDatei.h"
-#include "core/ObjektTypen.h"
-#include "core/Resampling.h"
-#include "core/StillerUiPort.h"
+#include "core/datei/DokumentDatei.h"
+#include "core/dienste/StillerUiPort.h"
+#include "core/modell/ObjektTypen.h"
+#include "core/modell/Resampling.h"
+#include "core/zeichnen/Bildoperationen.h"
 #include "view/LernansichtLeseschritte.h"
 #include "view/Seitenbild.h"
 #include "view/Szenenaufbau.h"

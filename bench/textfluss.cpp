@@ -7,8 +7,8 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "core/Dokument.h"
-#include "core/Textfluss.h"
+#include "core/modell/Dokument.h"
+#include "core/zeichnen/Textfluss.h"
 #include "view/Lueckentextlayout.h"
 
 using namespace kreidolin;

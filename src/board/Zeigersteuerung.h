@@ -9,7 +9,7 @@
 #include "board/Leinwandkoordinaten.h"
 #include "board/Strichmaschine.h"
 #include "board/Werkzeug.h"
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 #include "view/Szene.h"
 #include "view/Szenenaufbau.h"
 

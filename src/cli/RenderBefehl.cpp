@@ -9,8 +9,8 @@
 
 #include "cli/DokumentJson.h"
 #include "cli/KonsolenUiPort.h"
-#include "core/Bilddatei.h"
-#include "core/DokumentDatei.h"
+#include "core/datei/Bilddatei.h"
+#include "core/datei/DokumentDatei.h"
 #include "view/LernansichtLeseschritte.h"
 #include "view/Nummerierung.h"
 #include "view/Szene.h"

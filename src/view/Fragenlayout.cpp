@@ -4,9 +4,9 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "core/ObjektTypen.h"
-#include "core/Resampling.h"
-#include "core/Runden.h"
+#include "core/modell/ObjektTypen.h"
+#include "core/modell/Resampling.h"
+#include "core/modell/Runden.h"
 #include "view/GenerierteObjekte.h"
 
 namespace kreidolin {

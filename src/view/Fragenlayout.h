@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 
 namespace kreidolin {
 

@@ -4,7 +4,7 @@
 #include <QSize>
 
 #include "view/Fragenlayout.h"
-#include "view/Koerbe.h"
+#include "view/Koerbelayout.h"
 #include "view/Kreuzverbindung.h"
 #include "view/LayoutUmgebung.h"
 #include "view/Lueckentextlayout.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 
 namespace kreidolin {
 

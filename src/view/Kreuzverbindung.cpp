@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/ObjektTypen.h"
-#include "core/Runden.h"
+#include "core/modell/ObjektTypen.h"
+#include "core/modell/Runden.h"
 #include "view/GenerierteObjekte.h"
-#include "view/Koerbe.h"
+#include "view/Koerbelayout.h"
 
 namespace kreidolin {
 

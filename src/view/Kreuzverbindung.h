@@ -3,7 +3,7 @@
 #include <QSize>
 #include <random>
 
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 
 namespace kreidolin {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 #include "view/Szene.h"
 
 namespace kreidolin {

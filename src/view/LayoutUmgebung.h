@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/Dokument.h"
-#include "core/ObjektTypen.h"
+#include "core/modell/Dokument.h"
+#include "core/modell/ObjektTypen.h"
 
 namespace kreidolin {
 

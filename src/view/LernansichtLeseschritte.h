@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DokumentUmgebung.h"
+#include "core/datei/DokumentDienste.h"
 #include "view/Szenenaufbau.h"
 
 namespace kreidolin {
@@ -8,7 +8,7 @@ namespace kreidolin {
 // The steps of reading a document that the learning view owns: zoom back to 100 %, renumber,
 // lay out the generated objects. The main window forwards its reading steps here, and
 // kreidolin-tool reads through it directly.
-class LernansichtLeseschritte : public DokumentUmgebung {
+class LernansichtLeseschritte : public DokumentDienste {
 public:
     explicit LernansichtLeseschritte(Szenenaufbau& aufbau) : aufbau_(aufbau) {}
 

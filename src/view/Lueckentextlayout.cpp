@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Runden.h"
-#include "core/Textfluss.h"
+#include "core/modell/Runden.h"
+#include "core/zeichnen/Textfluss.h"
 #include "view/GenerierteObjekte.h"
 
 namespace kreidolin {

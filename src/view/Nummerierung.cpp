@@ -4,7 +4,7 @@
 #include <map>
 #include <numeric>
 
-#include "core/ObjektTypen.h"
+#include "core/modell/ObjektTypen.h"
 #include "view/Zufall.h"
 
 namespace kreidolin {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 #include "view/Szene.h"
 
 namespace kreidolin {

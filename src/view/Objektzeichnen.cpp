@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Beschriftung.h"
-#include "core/Bildoperationen.h"
-#include "core/ObjektTypen.h"
-#include "core/Runden.h"
-#include "core/Textzeichnen.h"
+#include "core/modell/ObjektTypen.h"
+#include "core/modell/Runden.h"
+#include "core/zeichnen/Beschriftung.h"
+#include "core/zeichnen/Bildoperationen.h"
+#include "core/zeichnen/Textzeichnen.h"
 
 namespace kreidolin {
 

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QString>
 
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 #include "view/Szene.h"
 
 namespace kreidolin {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Bildoperationen.h"
-#include "core/ObjektTypen.h"
-#include "core/Resampling.h"
-#include "core/Runden.h"
+#include "core/modell/ObjektTypen.h"
+#include "core/modell/Resampling.h"
+#include "core/modell/Runden.h"
+#include "core/zeichnen/Bildoperationen.h"
 
 namespace kreidolin {
 

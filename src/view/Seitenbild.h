@@ -4,8 +4,8 @@
 #include <QSize>
 #include <functional>
 
-#include "core/DRechteck.h"
-#include "core/Dokument.h"
+#include "core/modell/DRechteck.h"
+#include "core/modell/Dokument.h"
 
 namespace kreidolin {
 

@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "core/DRechteck.h"
-#include "core/Dokument.h"
-#include "core/ObjektTypen.h"
+#include "core/modell/DRechteck.h"
+#include "core/modell/Dokument.h"
+#include "core/modell/ObjektTypen.h"
 #include "view/LayoutUmgebung.h"
 #include "view/Seitenbild.h"
 

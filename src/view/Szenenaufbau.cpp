@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/Bildoperationen.h"
-#include "core/Geometrie.h"
-#include "core/ObjektTypen.h"
-#include "core/Runden.h"
+#include "core/modell/Geometrie.h"
+#include "core/modell/ObjektTypen.h"
+#include "core/modell/Runden.h"
+#include "core/zeichnen/Bildoperationen.h"
 #include "view/LayoutAufrufe.h"
 #include "view/Nummerierung.h"
 #include "view/Objektzeichnen.h"
@@ -41,7 +41,7 @@ bool DokumentHatInhalt(const Dokument& dok) {
            !dok.Objekte.empty();
 }
 
-Szenenaufbau::Szenenaufbau(Dokument& dok, Szene& szene, SzenenRueckrufe rueckrufe)
+Szenenaufbau::Szenenaufbau(Dokument& dok, Szene& szene, SzenenDienste rueckrufe)
     : dok_(dok), szene_(szene), rueckrufe_(std::move(rueckrufe)) {}
 
 Seitenausschnitt Szenenaufbau::SeiteRendern(QImage& ziel, int w0, int h0, double zoom) {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 #include "view/Seitenbild.h"
 #include "view/Szene.h"
 
@@ -14,7 +14,7 @@ bool DokumentHatInhalt(const Dokument& dok);
 
 // What the window does around a build: the start information, the canvas, the highlight of
 // the current exercise target. Each may be empty.
-struct SzenenRueckrufe {
+struct SzenenDienste {
     std::function<void()> startinfoVerbergen;
     std::function<void()> anzeigeAktualisiert; // the displayed bitmap changed: show, repaint
 };
@@ -23,7 +23,7 @@ struct SzenenRueckrufe {
 // kreidolin-tool both draw through this, so the tool renders what the window shows.
 class Szenenaufbau {
 public:
-    Szenenaufbau(Dokument& dok, Szene& szene, SzenenRueckrufe rueckrufe = {});
+    Szenenaufbau(Dokument& dok, Szene& szene, SzenenDienste rueckrufe = {});
 
     // The full rebuild: page, generated layouts, objects by z-order, covers and numbers.
     void SzeneAufbauen();
@@ -57,7 +57,7 @@ private:
 
     Dokument& dok_;
     Szene& szene_;
-    SzenenRueckrufe rueckrufe_;
+    SzenenDienste rueckrufe_;
 };
 
 } // namespace kreidolin

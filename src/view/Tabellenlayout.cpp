@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/Bildoperationen.h"
-#include "core/Runden.h"
-#include "core/Textfluss.h"
+#include "core/modell/Runden.h"
+#include "core/zeichnen/Bildoperationen.h"
+#include "core/zeichnen/Textfluss.h"
 #include "view/GenerierteObjekte.h"
 
 namespace kreidolin {

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "core/DokumentDatei.h"
+#include "core/datei/DokumentDatei.h"
 
 namespace kreidolin {
 

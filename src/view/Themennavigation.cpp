@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/Dokument.h"
-#include "core/DokumentDatei.h"
-#include "core/Herunterfahren.h"
-#include "core/UiPort.h"
+#include "core/datei/DokumentDatei.h"
+#include "core/dienste/Herunterfahren.h"
+#include "core/dienste/UiPort.h"
+#include "core/modell/Dokument.h"
 
 namespace kreidolin {
 
@@ -19,8 +19,8 @@ QString mitTrenner(const QString& ordner) {
 
 } // namespace
 
-Themennavigation::Themennavigation(Dokument& dok, UiPort& ui, DokumentUmgebung& umgebung,
-                                   Themenordner ordner, QImage startbild, ThemenSchritte schritte)
+Themennavigation::Themennavigation(Dokument& dok, UiPort& ui, DokumentDienste& umgebung,
+                                   Themenordner ordner, QImage startbild, ThemenDienste schritte)
     : dok_(dok), ui_(ui), umgebung_(umgebung), ordner_(ordner), startbild_(std::move(startbild)),
       schritte_(std::move(schritte)) {}
 

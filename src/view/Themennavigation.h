@@ -10,7 +10,7 @@
 namespace kreidolin {
 
 struct Dokument;
-class DokumentUmgebung;
+class DokumentDienste;
 class UiPort;
 
 // The folders the topic list works with; the main window owns them.
@@ -21,7 +21,7 @@ struct Themenordner {
 };
 
 // What the topic navigation needs from the rest of the program.
-struct ThemenSchritte {
+struct ThemenDienste {
     // A running exercise or puzzle: ask whether to abort it; false keeps it running.
     std::function<bool()> laufendeUebungAbbrechen = [] { return true; };
     // True in the learning view; next, previous and the previous document work only there.
@@ -41,8 +41,8 @@ struct ThemenSchritte {
 // closing, stepping through the list, choosing and re-reading the folder, saving.
 class Themennavigation {
 public:
-    Themennavigation(Dokument& dok, UiPort& ui, DokumentUmgebung& umgebung, Themenordner ordner,
-                     QImage startbild, ThemenSchritte schritte = {});
+    Themennavigation(Dokument& dok, UiPort& ui, DokumentDienste& umgebung, Themenordner ordner,
+                     QImage startbild, ThemenDienste schritte = {});
 
     const Themenliste& liste() const { return liste_; }
     const ThemenSeiten& seiten() const { return seiten_; }
@@ -90,10 +90,10 @@ private:
 
     Dokument& dok_;
     UiPort& ui_;
-    DokumentUmgebung& umgebung_;
+    DokumentDienste& umgebung_;
     Themenordner ordner_;
     QImage startbild_;
-    ThemenSchritte schritte_;
+    ThemenDienste schritte_;
     Themenliste liste_;
     ThemenSeiten seiten_;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/DateiMeldungen.h"
-#include "core/Systemdienste.h"
+#include "core/dienste/DateiMeldungen.h"
+#include "core/dienste/Systemdienste.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
 

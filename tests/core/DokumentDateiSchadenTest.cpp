@@ -5,8 +5,8 @@
 
 #include "DokumentDateiFixture.h"
 #include "PngTestHilfen.h"
-#include "core/DateiMeldungen.h"
-#include "core/ObjektTypen.h"
+#include "core/dienste/DateiMeldungen.h"
+#include "core/modell/ObjektTypen.h"
 
 using namespace kreidolin;
 using namespace kreidolin::test;

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/Arbeitsordner.h"
-#include "core/Einstellungen.h"
-#include "core/EinstellungsSpeicher.h"
+#include "core/einstellungen/Arbeitsordner.h"
+#include "core/einstellungen/Einstellungen.h"
+#include "core/einstellungen/EinstellungsSpeicher.h"
 #include "support/FakeGeheimSpeicher.h"
 
 using namespace kreidolin;

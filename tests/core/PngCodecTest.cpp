@@ -6,8 +6,8 @@
 
 #include "DokumentTestHilfen.h"
 #include "PngTestHilfen.h"
-#include "core/PngCodec.h"
-#include "core/Resampling.h"
+#include "core/datei/PngCodec.h"
+#include "core/modell/Resampling.h"
 
 using namespace kreidolin;
 using namespace kreidolin::test;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/Einstellungen.h"
-#include "core/IniDatei.h"
-#include "core/ZentraleVorgaben.h"
+#include "core/datei/IniDatei.h"
+#include "core/einstellungen/Einstellungen.h"
+#include "core/einstellungen/ZentraleVorgaben.h"
 
 using namespace kreidolin;
 

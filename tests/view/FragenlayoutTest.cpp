@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LayoutTestHilfen.h"
-#include "core/ObjektTypen.h"
+#include "core/modell/ObjektTypen.h"
 #include "view/Fragenlayout.h"
 
 using namespace kreidolin;

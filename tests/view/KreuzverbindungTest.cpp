@@ -3,7 +3,7 @@
 #include <set>
 
 #include "LayoutTestHilfen.h"
-#include "core/ObjektTypen.h"
+#include "core/modell/ObjektTypen.h"
 #include "view/Kreuzverbindung.h"
 
 using namespace kreidolin;

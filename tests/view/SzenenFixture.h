@@ -2,9 +2,9 @@
 
 #include <QImage>
 
-#include "core/Bildoperationen.h"
-#include "core/Dokument.h"
-#include "core/Resampling.h"
+#include "core/modell/Dokument.h"
+#include "core/modell/Resampling.h"
+#include "core/zeichnen/Bildoperationen.h"
 #include "view/Szene.h"
 #include "view/Szenenaufbau.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/Bildoperationen.h"
-#include "core/ObjektTypen.h"
-#include "core/Textzeichnen.h"
+#include "core/modell/ObjektTypen.h"
+#include "core/zeichnen/Bildoperationen.h"
+#include "core/zeichnen/Textzeichnen.h"
 #include "view/Objektzeichnen.h"
 #include "view/Seitenbild.h"
 #include "view/SzenenFixture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LayoutTestHilfen.h"
-#include "core/ObjektTypen.h"
+#include "core/modell/ObjektTypen.h"
 #include "view/GenerierteLayouts.h"
 #include "view/Tabellenlayout.h"
 

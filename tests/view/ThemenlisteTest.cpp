@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/DokumentDatei.h"
+#include "core/datei/DokumentDatei.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
 #include "view/ThemenSeiten.h"
@@ -19,7 +19,7 @@ void dokumentAnlegen(const QString& pfad, const QString& titel) {
     dok.Basisbild = QImage(4, 4, QImage::Format_ARGB32);
     dok.Basisbild.fill(Qt::white);
     test::FakeUiPort ui;
-    DokumentUmgebung umgebung;
+    DokumentDienste umgebung;
     ASSERT_TRUE(DokumentSchreiben(dok, pfad, false, ui, umgebung));
 }
 

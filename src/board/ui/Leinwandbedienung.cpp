@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "board/ui/Abdeckpanel.h"
-#include "core/Herunterfahren.h"
-#include "core/UiPort.h"
+#include "core/dienste/Herunterfahren.h"
+#include "core/dienste/UiPort.h"
 #include "core/ui/TInfoBoxForm.h"
 #include "core/ui/Zeigerformen.h"
 
@@ -23,7 +23,7 @@ namespace kreidolin {
 namespace {
 
 // A line of the crosshair: inverts what lies under it.
-class Fadenlinie : public QWidget {
+class Fadenlinienpanel : public QWidget {
 public:
     using QWidget::QWidget;
 
@@ -136,7 +136,7 @@ void Leinwandbedienung::bereichErzeugen() {
     BereichInfoPan->hide();
 
     for (QWidget** faden : {&ZFadenX, &ZFadenY}) {
-        *faden = new Fadenlinie(bild);
+        *faden = new Fadenlinienpanel(bild);
         (*faden)->setAttribute(Qt::WA_TransparentForMouseEvents);
         (*faden)->hide();
     }

@@ -17,7 +17,7 @@
 #include <QUrl>
 
 #include "core/ui/DialogAussehen.h"
-#include "core/ui/StatusFenster.h"
+#include "core/ui/TStatusForm.h"
 
 namespace kreidolin {
 
@@ -204,7 +204,7 @@ void QtUiPort::warteCursor(bool an) {
 }
 
 void QtUiPort::statusZeigen(const QString& text) {
-    if (!status_) status_ = std::make_unique<StatusFenster>();
+    if (!status_) status_ = std::make_unique<TStatusForm>();
     status_->zeigen(text);
 }
 

@@ -17,12 +17,12 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "core/DateiMeldungen.h"
-#include "core/RtfSchreiber.h"
-#include "core/Textfluss.h"
-#include "core/UiPort.h"
+#include "core/datei/RtfSchreiber.h"
+#include "core/dienste/DateiMeldungen.h"
+#include "core/dienste/UiPort.h"
 #include "core/ui/DialogAussehen.h"
 #include "core/ui/TPasswortForm.h"
+#include "core/zeichnen/Textfluss.h"
 
 namespace kreidolin {
 

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 #include "view/Themennavigation.h"
 #include "view/ui/TThemenlisteForm.h"
 
