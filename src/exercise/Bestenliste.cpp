@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/Cp1252.h"
+#include "core/datei/Cp1252.h"
 
 namespace kreidolin {
 

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/UiPort.h"
+#include "core/dienste/UiPort.h"
 
 namespace kreidolin {
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "core/Einstellungen.h"
+#include "core/einstellungen/Einstellungen.h"
 
 namespace kreidolin {
 

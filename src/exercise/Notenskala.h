@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "core/Farbe.h"
+#include "core/modell/Farbe.h"
 #include "exercise/UebDataTyp.h"
 
 namespace kreidolin {

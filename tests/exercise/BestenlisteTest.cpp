@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/Cp1252.h"
+#include "core/datei/Cp1252.h"
 #include "exercise/Bestenliste.h"
 #include "exercise/Bestenlistendatei.h"
 #include "support/FakeUiPort.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Einstellungen.h"
+#include "core/einstellungen/Einstellungen.h"
 #include "exercise/Notenskala.h"
 
 using namespace kreidolin;
