@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/einstellungen/Einstellungen.h"
+#include "exercise/Kennzahlen.h"
 
 namespace kreidolin {
 
@@ -30,7 +31,7 @@ int hoechstePunkte(int skala) {
 }
 
 QString prozent(double bruch) {
-    return QString::number(bruch * 100.0, 'f', 1) + QLatin1Char('%');
+    return Dezimal(bruch * 100.0, 1) + QLatin1Char('%');
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Textzeichnen.h"
+#include "exercise/Kennzahlen.h"
 
 namespace kreidolin {
 
@@ -59,7 +60,7 @@ void ZeichneSkala(QPainter& p, const QRect& r, double leistung, const Notenskala
     p.setPen(Qt::black);
     p.drawLine(rechts, y, rechts + kMarkeLaenge - 1, y);
     p.setFont(fett(8));
-    const QString text = QString::number(l * 100.0, 'f', 1) + QLatin1Char('%');
+    const QString text = Dezimal(l * 100.0, 1) + QLatin1Char('%');
     const QFontMetrics m = p.fontMetrics();
     p.drawText(rechts + kLeistungAbstand, y + (m.ascent() - m.descent()) / 2, text);
     p.restore();
