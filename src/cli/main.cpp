@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "cli/BestenlisteBefehl.h"
 #include "cli/DokumentJson.h"
 #include "cli/KonsolenUiPort.h"
 #include "cli/RenderBefehl.h"
@@ -25,7 +26,8 @@ const char* const kGebrauch =
     "  kreidolin-tool render DATEI.kdl ZIEL.png [--size BxH] [--zoom STUFE]\n"
     "      [--uncover] [--question N] [--layers 0123] [--numbering 0|1|2]\n"
     "  kreidolin-tool uebung DATEI.kdl [--option NAME=WERT ...] [--seed N]\n"
-    "      (--solve | --script SKRIPT.json)\n";
+    "      (--solve | --script SKRIPT.json)\n"
+    "  kreidolin-tool bestenliste DATEI.hsc [--json]\n";
 
 void ausgeben(const QByteArray& text) {
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
@@ -137,5 +139,6 @@ int main(int argc, char** argv) {
     if (befehl == QLatin1String("render")) return RenderBefehl(args, ui);
     if (befehl == QLatin1String("build")) return build(args, ui);
     if (befehl == QLatin1String("uebung")) return UebungBefehl(args, ui);
+    if (befehl == QLatin1String("bestenliste")) return BestenlisteBefehl(args, ui);
     return gebrauch();
 }
