@@ -163,6 +163,24 @@ std::vector<Notenband> Notenbaender(const Notenskala& s) {
     return baender;
 }
 
+QString NotengrenzenFehler(const std::array<double, 6>& noten, const std::array<double, 16>& punkte,
+                           int skala) {
+    const auto imBereich = [](double w) { return w >= 0.0 && w <= 100.0; };
+    for (int n = 1; n <= 5; ++n)
+        if (!imBereich(noten[size_t(n - 1)]) || noten[size_t(n - 1)] < noten[size_t(n)])
+            return QStringLiteral("Alle Werte müssen im Bereich von 0 bis 100% liegen.\r\nDer Wert "
+                                  "für Note %1 darf nicht kleiner sein als der Wert für Note %2.")
+                .arg(n)
+                .arg(n + 1);
+    for (int p = hoechstePunkte(gueltigeSkala(skala)); p >= 1; --p)
+        if (!imBereich(punkte[size_t(p)]) || punkte[size_t(p)] < punkte[size_t(p - 1)])
+            return QStringLiteral("Alle Werte müssen im Bereich von 0 bis 100% liegen.\r\nDer Wert "
+                                  "für %1 Punkte darf nicht kleiner sein als der Wert für %2 Punkte.")
+                .arg(p)
+                .arg(p - 1);
+    return {};
+}
+
 QString GrenzenZeile(const Notenskala& s) {
     const int skala = gueltigeSkala(s.BewertSkala);
     QStringList grenzen;

@@ -69,6 +69,12 @@ struct Notenband {
 // The bands from the best result downwards.
 std::vector<Notenband> Notenbaender(const Notenskala& skala);
 
+// Checks bounds as the grade-scale dialog holds them, in percent: `noten`[i] for grade i + 1
+// (the sixth is 0), `punkte`[p] for p points (0 points is 0). The first violation as its message,
+// or empty when all bounds are in order.
+QString NotengrenzenFehler(const std::array<double, 6>& noten, const std::array<double, 16>& punkte,
+                           int skala);
+
 // The line of the protocol head with the bounds of the scale, "Notengrenzen bzgl.
 // Gesamtleistung:\t85.0% / 70.0% / ...".
 QString GrenzenZeile(const Notenskala& skala);

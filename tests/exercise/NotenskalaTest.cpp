@@ -149,3 +149,48 @@ TEST(Notenskala, SettingsCarryOnlyTheAdjustableBounds) {
     EXPECT_DOUBLE_EQ(zurueck.NoteMinQuote[4], 0.1);
     EXPECT_DOUBLE_EQ(zurueck.PunkteMinQuote[14], 0.97);
 }
+
+TEST(Notenskala, DialogBoundsReportTheFirstViolation) {
+    const std::array<double, 6> noten = {85, 70, 55, 40, 25, 0};
+    const std::array<double, 16> punkte = {0,  25, 30, 35, 40, 45, 50, 55,
+                                           60, 65, 70, 75, 80, 85, 90, 95};
+    EXPECT_EQ(NotengrenzenFehler(noten, punkte, 0), QString());
+    struct Fall {
+        const char* fall;
+        int skala, note, punkt;
+        double wert;
+        const char* meldung;
+    };
+    const char* kNote2 = "Alle Werte müssen im Bereich von 0 bis 100% liegen.\r\nDer Wert für Note 2 "
+                         "darf nicht kleiner sein als der Wert für Note 3.";
+    const Fall faelle[] = {
+        {"grade 2 below grade 3", 0, 2, -1, 50, kNote2},
+        {"grade 2 not a number", 0, 2, -1, std::nan(""), kNote2},
+        {"grade 1 above 100", 0, 1, -1, 100.5,
+         "Alle Werte müssen im Bereich von 0 bis 100% liegen.\r\nDer Wert für Note 1 darf nicht "
+         "kleiner sein als der Wert für Note 2."},
+        {"grade 5 negative", 1, 5, -1, -1,
+         "Alle Werte müssen im Bereich von 0 bis 100% liegen.\r\nDer Wert für Note 5 darf nicht "
+         "kleiner sein als der Wert für Note 6."},
+        {"15 points below 14", 2, -1, 15, 89,
+         "Alle Werte müssen im Bereich von 0 bis 100% liegen.\r\nDer Wert für 15 Punkte darf "
+         "nicht kleiner sein als der Wert für 14 Punkte."},
+        {"15 points do not count on the 12-point scale", 4, -1, 15, 1, ""},
+        {"1 point below 0", 2, -1, 1, -0.1,
+         "Alle Werte müssen im Bereich von 0 bis 100% liegen.\r\nDer Wert für 1 Punkte darf "
+         "nicht kleiner sein als der Wert für 0 Punkte."},
+    };
+    for (const auto& f : faelle) {
+        auto n = noten;
+        auto p = punkte;
+        if (f.note > 0) n[size_t(f.note - 1)] = f.wert;
+        if (f.punkt >= 0) p[size_t(f.punkt)] = f.wert;
+        EXPECT_EQ(NotengrenzenFehler(n, p, f.skala), QString::fromUtf8(f.meldung)) << f.fall;
+    }
+    // Grades are checked before points.
+    auto n = noten;
+    auto p = punkte;
+    n[3] = 80;
+    p[2] = 10;
+    EXPECT_TRUE(NotengrenzenFehler(n, p, 2).contains("Note 4"));
+}
