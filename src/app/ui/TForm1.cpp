@@ -23,14 +23,15 @@
 #include "core/dienste/Systemdienste.h"
 #include "core/dienste/UiPort.h"
 #include "core/einstellungen/Kommandozeile.h"
-#include "core/ui/Druckplatz.h"
 #include "core/ui/DialogAussehen.h"
+#include "core/ui/Druckplatz.h"
 #include "core/ui/TDateiordnerForm.h"
 #include "core/ui/TInfoForm.h"
 #include "core/ui/TSchriftartForm.h"
 #include "core/ui/Zeigerformen.h"
 #include "core/zeichnen/Startbild.h"
 #include "core/zeichnen/Zusatzschriften.h"
+#include "exercise/ui/UebungsOptionenMenue.h"
 #include "properties/Seitenraender.h"
 #include "view/layout/Fragennavigation.h"
 #include "view/ui/LernansichtSteuerung.h"
@@ -262,6 +263,8 @@ void TForm1::menueErzeugen() {
     Werkzeugleisteklappen1 =
         eintrag(optionen, QStringLiteral("Werkzeugleisteklappen1"),
                 QStringLiteral("Werkzeugleiste zu&klappen"), &TForm1::Werkzeugleisteklappen1Click);
+    uebungsOptionen_ =
+        new UebungsOptionenMenue(optionen, einst_, umgebung_.ui, umgebung_.ordner.sound, this);
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));

@@ -32,6 +32,7 @@ class Druckplatz;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
+class UebungsOptionenMenue;
 class ThemenMenue;
 class Titelknoepfe;
 class Zeigerformen;
@@ -175,6 +176,8 @@ private:
     QAction* WerkzeugleisteRechts1 = nullptr;
     QAction* WerkzeugleisteLinks1 = nullptr;
     QAction* Werkzeugleisteklappen1 = nullptr;
+    // The exercise switches and "Übungsrückmeldung..." of the options menu; owned by the menu.
+    UebungsOptionenMenue* uebungsOptionen_ = nullptr;
 
     std::unique_ptr<TDateiordnerForm> dateiordnerForm_;
     std::unique_ptr<TSchriftartForm> schriftartForm_;
