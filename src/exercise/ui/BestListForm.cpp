@@ -117,10 +117,10 @@ void BestListForm::DruckBtnClick() {
 }
 
 void BestListForm::SaveBtnClick() {
-    const std::optional<QString> pfad = ui_.dateiSpeichernWaehlen(
-        QStringLiteral("Bestenliste in Datei speichern"),
-        QStringLiteral("Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*"), QStringLiteral("txt"),
-        QString());
+    const std::optional<QString> pfad =
+        ui_.dateiSpeichernWaehlen(QStringLiteral("Bestenliste in Datei speichern"),
+                                  QStringLiteral("Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*"),
+                                  QStringLiteral("txt"), QString());
     if (!pfad || pfad->isEmpty()) return;
     const QByteArray bytes = nachCp1252(text());
     QSaveFile datei(*pfad);
