@@ -38,6 +38,7 @@ class Titelknoepfe;
 class Zeigerformen;
 class LernansichtSteuerung;
 class Leinwandbedienung;
+class Uebungsverdrahtung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
@@ -186,6 +187,15 @@ private:
     // The pointer on the canvas: tools, fields, points and links, area, cover sheet.
     void leinwandErzeugen();
     std::unique_ptr<Leinwandbedienung> leinwand_;
+
+    // Exercise runs: their menu, buttons, clock and panels.
+    void uebungErzeugen();
+    std::unique_ptr<Uebungsverdrahtung> uebung_;
+
+public:
+    Uebungsverdrahtung& uebung() { return *uebung_; }
+
+private:
 
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
