@@ -174,8 +174,9 @@ QString NotengrenzenFehler(const std::array<double, 6>& noten, const std::array<
                 .arg(n + 1);
     for (int p = hoechstePunkte(gueltigeSkala(skala)); p >= 1; --p)
         if (!imBereich(punkte[size_t(p)]) || punkte[size_t(p)] < punkte[size_t(p - 1)])
-            return QStringLiteral("Alle Werte müssen im Bereich von 0 bis 100% liegen.\r\nDer Wert "
-                                  "für %1 Punkte darf nicht kleiner sein als der Wert für %2 Punkte.")
+            return QStringLiteral(
+                       "Alle Werte müssen im Bereich von 0 bis 100% liegen.\r\nDer Wert "
+                       "für %1 Punkte darf nicht kleiner sein als der Wert für %2 Punkte.")
                 .arg(p)
                 .arg(p - 1);
     return {};

@@ -161,8 +161,9 @@ TEST(Notenskala, DialogBoundsReportTheFirstViolation) {
         double wert;
         const char* meldung;
     };
-    const char* kNote2 = "Alle Werte müssen im Bereich von 0 bis 100% liegen.\r\nDer Wert für Note 2 "
-                         "darf nicht kleiner sein als der Wert für Note 3.";
+    const char* kNote2 =
+        "Alle Werte müssen im Bereich von 0 bis 100% liegen.\r\nDer Wert für Note 2 "
+        "darf nicht kleiner sein als der Wert für Note 3.";
     const Fall faelle[] = {
         {"grade 2 below grade 3", 0, 2, -1, 50, kNote2},
         {"grade 2 not a number", 0, 2, -1, std::nan(""), kNote2},

@@ -35,6 +35,7 @@ BestListForm::BestListForm(UiPort& ui, Druckplatz& druckplatz, QWidget* parent)
     StringGrid1 = new QTableWidget(0, 6);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(StringGrid1->fontMetrics().height() + 6);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     int breite = 0;
@@ -81,9 +82,13 @@ void BestListForm::zeigen(const std::vector<BestListDataTyp>& sortiert, bool net
                                     (kRechtsbuendig[s] ? Qt::AlignRight : Qt::AlignLeft));
             StringGrid1->setItem(z - 1, s, zelle);
         }
-    for (int s = 0; s < 6; ++s)
+    for (int s = 0; s < 6; ++s) {
         StringGrid1->horizontalHeaderItem(s)->setTextAlignment(
             Qt::AlignVCenter | (kRechtsbuendig[s] ? Qt::AlignRight : Qt::AlignLeft));
+        // A wider font than the one the widths were made for must not cut the header.
+        StringGrid1->setColumnWidth(
+            s, std::max(kSpaltenbreiten[s], StringGrid1->horizontalHeader()->sectionSizeHint(s)));
+    }
 }
 
 QString BestListForm::text() const {
@@ -117,10 +122,10 @@ void BestListForm::DruckBtnClick() {
 }
 
 void BestListForm::SaveBtnClick() {
-    const std::optional<QString> pfad = ui_.dateiSpeichernWaehlen(
-        QStringLiteral("Bestenliste in Datei speichern"),
-        QStringLiteral("Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*"), QStringLiteral("txt"),
-        QString());
+    const std::optional<QString> pfad =
+        ui_.dateiSpeichernWaehlen(QStringLiteral("Bestenliste in Datei speichern"),
+                                  QStringLiteral("Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*"),
+                                  QStringLiteral("txt"), QString());
     if (!pfad || pfad->isEmpty()) return;
     const QByteArray bytes = nachCp1252(text());
     QSaveFile datei(*pfad);

@@ -19,8 +19,8 @@ namespace kreidolin {
 
 namespace {
 
-const char* const kNotenworte[] = {"sehr gut", "gut", "befriedigend", "ausreichend", "mangelhaft",
-                                   "ungenügend"};
+const char* const kNotenworte[] = {"sehr gut",    "gut",        "befriedigend",
+                                   "ausreichend", "mangelhaft", "ungenügend"};
 
 // Percent with one decimal and a decimal comma.
 QString prozentText(double prozent) {
@@ -146,20 +146,25 @@ void NotenskalaForm::skalaGewaehlt(int s) {
         QString text;
         if (s == BewertSkalen::Noten5bis1) {
             if (i < 5)
-                text = QStringLiteral("Note %1 - %2").arg(5 - i).arg(QString::fromUtf8(kNotenworte[i]));
+                text = QStringLiteral("Note %1 - %2")
+                           .arg(5 - i)
+                           .arg(QString::fromUtf8(kNotenworte[i]));
         } else if (!(s == BewertSkalen::Noten1bis5 && i == 5)) {
             text = QStringLiteral("Note %1 - %2").arg(i + 1).arg(QString::fromUtf8(kNotenworte[i]));
         }
         NotenLab[size_t(i)]->setText(text);
     }
-    for (int p = 13; p <= 15; ++p) punkteReihe_[size_t(p)]->setVisible(s != BewertSkalen::Punkte0bis12);
+    for (int p = 13; p <= 15; ++p)
+        punkteReihe_[size_t(p)]->setVisible(s != BewertSkalen::Punkte0bis12);
 }
 
 bool NotenskalaForm::uebernehmen(Einstellungen& einst) {
     std::array<double, 6> noten{};
     std::array<double, 16> punkte{};
-    for (int i = 0; i < 5; ++i) noten[size_t(i)] = prozentWert(QuoteEdit[size_t(i)]);
-    for (int p = 1; p <= 15; ++p) punkte[size_t(p)] = prozentWert(QuoteEditP[size_t(p)]);
+    for (int i = 0; i < 5; ++i)
+        noten[size_t(i)] = prozentWert(QuoteEdit[size_t(i)]);
+    for (int p = 1; p <= 15; ++p)
+        punkte[size_t(p)] = prozentWert(QuoteEditP[size_t(p)]);
     const QString fehler = NotengrenzenFehler(noten, punkte, skala());
     if (!fehler.isEmpty()) {
         ui_.fehler(fehler);
@@ -167,12 +172,15 @@ bool NotenskalaForm::uebernehmen(Einstellungen& einst) {
     }
     const Notenskala bisher = NotenskalaAusEinstellungen(einst);
     for (int p = 1; p <= 15; ++p)
-        if (!std::isfinite(punkte[size_t(p)])) punkte[size_t(p)] = bisher.PunkteMinQuote[size_t(p)] * 100.0;
+        if (!std::isfinite(punkte[size_t(p)]))
+            punkte[size_t(p)] = bisher.PunkteMinQuote[size_t(p)] * 100.0;
     Notenskala s;
     s.BewertSkala = skala();
-    for (int i = 0; i < 5; ++i) s.NoteMinQuote[size_t(i + 1)] = noten[size_t(i)] / 100.0;
+    for (int i = 0; i < 5; ++i)
+        s.NoteMinQuote[size_t(i + 1)] = noten[size_t(i)] / 100.0;
     // On the 12-point scale the hidden rows keep the values they showed.
-    for (int p = 1; p <= 15; ++p) s.PunkteMinQuote[size_t(p)] = punkte[size_t(p)] / 100.0;
+    for (int p = 1; p <= 15; ++p)
+        s.PunkteMinQuote[size_t(p)] = punkte[size_t(p)] / 100.0;
     NotenskalaInEinstellungen(s, einst);
     return true;
 }

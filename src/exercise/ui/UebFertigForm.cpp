@@ -77,8 +77,8 @@ UebFertigForm::UebFertigForm(QWidget* parent) : KreidolinDialog(parent) {
     WiederholenMode = new QGroupBox;
     WiederholenMode->setObjectName(QStringLiteral("WiederholenMode"));
     WiederholenKomplett = new QRadioButton(QStringLiteral(" Komplett wiederholen "));
-    WiederholenFehler = new QRadioButton(QStringLiteral(
-        " Nur Abfragen wiederholen, die nicht auf Anhieb korrekt gelöst wurden "));
+    WiederholenFehler = new QRadioButton(
+        QStringLiteral(" Nur Abfragen wiederholen, die nicht auf Anhieb korrekt gelöst wurden "));
     WiederholenKomplett->setChecked(true);
     auto* wahl = new QVBoxLayout(WiederholenMode);
     wahl->addWidget(WiederholenKomplett);
@@ -86,11 +86,13 @@ UebFertigForm::UebFertigForm(QWidget* parent) : KreidolinDialog(parent) {
 
     BestenlisteLab = new QLabel;
     BestenlisteLab->setObjectName(QStringLiteral("BestenlisteLab"));
-    ProtokollBtn = DialogKnopf(QStringLiteral("ProtokollBtn"), QStringLiteral("Übungsprotokoll..."));
+    ProtokollBtn =
+        DialogKnopf(QStringLiteral("ProtokollBtn"), QStringLiteral("Übungsprotokoll..."));
     BestListBtn = DialogKnopf(QStringLiteral("BestListBtn"), QStringLiteral("Bestenliste..."));
     InBestenlisteBtn =
         DialogKnopf(QStringLiteral("InBestenlisteBtn"), QStringLiteral("In Bestenliste eintragen"));
-    WiederholenBtn = DialogKnopf(QStringLiteral("WiederholenBtn"), QStringLiteral("Übung wiederholen"));
+    WiederholenBtn =
+        DialogKnopf(QStringLiteral("WiederholenBtn"), QStringLiteral("Übung wiederholen"));
     LernBtn = DialogKnopf(QStringLiteral("LernBtn"), QStringLiteral("Zur Lernansicht"));
     connect(ProtokollBtn, &QPushButton::clicked, this, [this] {
         if (protokollZeigen) protokollZeigen();
