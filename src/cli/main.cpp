@@ -9,9 +9,12 @@
 #include "cli/BestenlisteBefehl.h"
 #include "cli/DokumentJson.h"
 #include "cli/KonsolenUiPort.h"
+#include "cli/PaketBefehl.h"
 #include "cli/RenderBefehl.h"
+#include "cli/SerienBefehl.h"
 #include "cli/UebungBefehl.h"
 #include "core/datei/DokumentDatei.h"
+#include "exercise/Serienpaket.h"
 
 using namespace kreidolin;
 
@@ -27,6 +30,11 @@ const char* const kGebrauch =
     "      [--uncover] [--question N] [--layers 0123] [--numbering 0|1|2]\n"
     "  kreidolin-tool uebung DATEI.kdl [--option NAME=WERT ...] [--seed N]\n"
     "      (--solve | --script SKRIPT.json)\n"
+    "  kreidolin-tool uebung PAKET.kdusp [--seed N] [--name NAME]\n"
+    "      (--solve | --script SKRIPT.json)\n"
+    "  kreidolin-tool paket ORDNER ZIEL.kdusp [--titel T] [--info I] [--modus 0|1|2]\n"
+    "      [--gewichtung N] [--minuten N]\n"
+    "  kreidolin-tool paket --liste PAKET.kdusp\n"
     "  kreidolin-tool bestenliste DATEI.hsc [--json]\n";
 
 void ausgeben(const QByteArray& text) {
@@ -138,7 +146,10 @@ int main(int argc, char** argv) {
                                                           : dump(args, ui);
     if (befehl == QLatin1String("render")) return RenderBefehl(args, ui);
     if (befehl == QLatin1String("build")) return build(args, ui);
-    if (befehl == QLatin1String("uebung")) return UebungBefehl(args, ui);
+    if (befehl == QLatin1String("uebung"))
+        return !args.isEmpty() && IstSerienpaket(args[0]) ? SerienBefehl(args, ui)
+                                                          : UebungBefehl(args, ui);
+    if (befehl == QLatin1String("paket")) return PaketBefehl(args, ui);
     if (befehl == QLatin1String("bestenliste")) return BestenlisteBefehl(args, ui);
     return gebrauch();
 }

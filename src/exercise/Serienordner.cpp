@@ -27,11 +27,6 @@ int SerienModus(const UebungsserieDataTyp& serie) {
     return 0;
 }
 
-QString MitSchraegstrich(const QString& ordner) {
-    if (ordner.isEmpty() || ordner.endsWith(QLatin1Char('/'))) return ordner;
-    return ordner + QLatin1Char('/');
-}
-
 std::vector<UebungsserieDokTyp> SerienOrdnerEinlesen(const QString& ordner, int standardGewichtung,
                                                      int standardMinuten) {
     std::vector<UebungsserieDokTyp> liste;

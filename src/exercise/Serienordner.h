@@ -12,9 +12,6 @@ namespace kreidolin {
 std::vector<UebungsserieDokTyp> SerienOrdnerEinlesen(const QString& ordner, int standardGewichtung,
                                                      int standardMinuten);
 
-// A folder as typed: with a trailing '/'.
-QString MitSchraegstrich(const QString& ordner);
-
 // A grid cell as typed: a number, rounded half to even; anything else counts 0. Clamped to
 // 0..`hoechstens`.
 int ZellenZahl(const QString& text, int hoechstens);

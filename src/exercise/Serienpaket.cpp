@@ -137,6 +137,17 @@ PaketLesen SerienpaketLesen(const QString& pfad, Serienpaket& paket) {
     return ergebnis;
 }
 
+bool IstSerienpaket(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return false;
+    try {
+        ByteLeser l(datei);
+        return l.string() == kSerienpaketMagic;
+    } catch (const LeseFehler&) {
+        return false;
+    }
+}
+
 bool SerienpaketOeffnen(const QString& pfad, Serienpaket& paket, UiPort& ui) {
     if (!QFileInfo::exists(pfad)) {
         MeldeExistiertNicht(ui, pfad);

@@ -33,6 +33,9 @@ enum class PaketLesen { Gelesen, FalschesFormat, Unlesbar };
 // themselves are skipped. Every number is bounded as it is read.
 PaketLesen SerienpaketLesen(const QString& pfad, Serienpaket& paket);
 
+// Whether the file starts as a package does.
+bool IstSerienpaket(const QString& pfad);
+
 // The same with the messages: "Ungültiges Dateiformat." or the read error.
 bool SerienpaketOeffnen(const QString& pfad, Serienpaket& paket, UiPort& ui);
 

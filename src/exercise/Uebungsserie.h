@@ -43,6 +43,10 @@ inline const QString kOhneTitel = QStringLiteral("(ohne Titel)");
 inline const QString kSerienpaketFilter =
     QStringLiteral("Kreidolin-Übungs-Serien-Paket (*.kdusp)|*.kdusp|Alle Dateien (*.*)|*.*");
 inline const QString kSerienpaketEndung = QStringLiteral("kdusp");
+inline const QString kTextOrdnerUngueltig =
+    QStringLiteral("Der angegebene Ordner für die Übungsserie ist ungültig.");
+inline const QString kTextKeineDokumente =
+    QStringLiteral("Es wurden noch keine Kreidolin-Dokumente für die Übungs-Serie ausgewählt.");
 inline const QString kStandardSerienTitel = QStringLiteral("Titel der Übungsserie");
 inline const QString kStandardSerienInfo =
     QStringLiteral("Fach / Thema: <tab>\r\nKlasse / Kurs: <tab>\r\nTestform / Beschreibung: <tab>");
