@@ -32,6 +32,7 @@ class Druckplatz;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
+class Ergebnisse;
 class UebungsOptionenMenue;
 class ThemenMenue;
 class Titelknoepfe;
@@ -191,6 +192,7 @@ private:
     // Exercise runs: their menu, buttons, clock and panels.
     void uebungErzeugen();
     std::unique_ptr<Uebungsverdrahtung> uebung_;
+    Ergebnisse* ergebnisse_ = nullptr; // grading, protocols and best lists of the runs
 
 public:
     Uebungsverdrahtung& uebung() { return *uebung_; }
