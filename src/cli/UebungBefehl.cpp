@@ -17,7 +17,9 @@
 #include "core/einstellungen/EinstellungsSpeicher.h"
 #include "core/einstellungen/ZentraleVorgaben.h"
 #include "core/modell/ObjektTypen.h"
+#include "exercise/Notenskala.h"
 #include "exercise/Optionsuebernahme.h"
+#include "exercise/Uebungsende.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Vergleichsbezeichnung.h"
 #include "exercise/Zuordnungsuebung.h"
@@ -30,7 +32,7 @@ namespace {
 
 const char* const kGebrauch =
     "Gebrauch: kreidolin-tool uebung DATEI.kdl [--option NAME=WERT ...] [--seed N]\n"
-    "          (--solve | --script SKRIPT.json)\n";
+    "          (--solve | --script SKRIPT.json) [--bestenliste]\n";
 
 // The person in front of the run, played by the script: every message is kept, questions take
 // the queued answers ("Ja" when none is queued: the script asked for what it asked), and the
@@ -104,6 +106,7 @@ struct Aufruf {
     std::vector<std::pair<QString, int>> optionen;
     std::optional<quint32> seed;
     bool loesen = false;
+    bool bestenliste = false; // enter the result as the end window's button does
     QString skript;
 };
 
@@ -137,6 +140,8 @@ std::optional<Aufruf> aufrufLesen(const QStringList& args) {
             a.seed = quint32(n);
         } else if (s == QLatin1String("--solve")) {
             a.loesen = true;
+        } else if (s == QLatin1String("--bestenliste")) {
+            a.bestenliste = true;
         } else if (s == QLatin1String("--script") && wert) {
             a.skript = args[++i];
         } else if (!s.startsWith(QLatin1String("--")) && a.datei.isEmpty()) {
@@ -156,7 +161,8 @@ std::optional<Aufruf> aufrufLesen(const QStringList& args) {
 // Bounds of the option fields the command line may set.
 bool optionImBereich(const QString& name, int wert) {
     if (name == QLatin1String("ZeitLimitWert")) return wert >= 0 && wert <= 3599;
-    if (name == QLatin1String("UebungsArt")) return wert == 0 || wert == 1 || wert == 2 || wert == 10;
+    if (name == QLatin1String("UebungsArt"))
+        return wert == 0 || wert == 1 || wert == 2 || wert == 10;
     if (name == QLatin1String("AnzZeichenVorgeben")) return wert == 0 || wert == 1;
     if (name == QLatin1String("BewertSkala")) return wert >= 0 && wert <= 10;
     return wert >= 0 && wert <= 3;
@@ -277,14 +283,15 @@ public:
             for (const AbfrageEintrag& k : liste)
                 passt = passt || Vergleichsbezeichnung(dok().Objekte[std::size_t(k.karte)]) == text;
             if (!passt)
-                ui_.meldungen << QStringLiteral("Keine Karte beantwortet die Position \"%1\".")
-                                     .arg(text);
+                ui_.meldungen
+                    << QStringLiteral("Keine Karte beantwortet die Position \"%1\".").arg(text);
         }
         for (std::size_t runde = 0; runde < 4 * liste.size() + 4 && lauf_.laeuft(); ++runde) {
             int karte = -1, ziel = -1;
             if (modus == abfragemodus::EinzelPosition) {
                 ziel = z->markiertesZiel();
-                if (ziel >= 0) karte = karteMit(Vergleichsbezeichnung(dok().Objekte[std::size_t(ziel)]));
+                if (ziel >= 0)
+                    karte = karteMit(Vergleichsbezeichnung(dok().Objekte[std::size_t(ziel)]));
             } else if (modus == abfragemodus::EinzelKarte) {
                 const auto karten = z->ziehbareKarten();
                 if (!karten.empty()) {
@@ -293,8 +300,8 @@ public:
                 }
             } else {
                 for (const AbfrageEintrag& e : liste) {
-                    if (e.ziel < 0 || dok().Objekte[std::size_t(e.ziel)].DeckStatus !=
-                                          DeckStatus::Offen)
+                    if (e.ziel < 0 ||
+                        dok().Objekte[std::size_t(e.ziel)].DeckStatus != DeckStatus::Offen)
                         continue;
                     karte = karteMit(Vergleichsbezeichnung(dok().Objekte[std::size_t(e.ziel)]));
                     if (karte >= 0) {
@@ -318,9 +325,25 @@ private:
     SkriptUiPort& ui_;
 };
 
+// The end of a run without windows: the protocol is kept, the end window is left at once.
+class KonsolenEndfenster : public UebungsendeFenster {
+public:
+    QString protokoll;
+    void protokollZeigen(const QString& text, bool ersetzen) override {
+        protokoll = ersetzen ? text : protokoll + text;
+    }
+    void endfensterFuellen(const Endfensterwerte&) override {}
+    bool endfensterZeigen() override { return false; }
+    bool nurNichtGeloesteWiederholen() const override { return false; }
+};
+
 QJsonObject ergebnisJson(const UebDataTyp& u, const QJsonArray& deckStatus,
                          const QStringList& meldungen) {
     QJsonObject j;
+    j[QStringLiteral("Note")] = u.Note;
+    j[QStringLiteral("Bewertung")] = Notenwort(u.Note, u.BewertSkala);
+    j[QStringLiteral("Notenbezeichnung")] = NotenBezeichnung(u.BewertSkala);
+    j[QStringLiteral("InBestenliste")] = u.InBestenliste;
     j[QStringLiteral("Richtig")] = u.Richtig;
     j[QStringLiteral("Fehlversuche")] = u.Fehlversuche;
     j[QStringLiteral("OffenePositionen")] = u.OffenePositionen;
@@ -412,7 +435,26 @@ int UebungBefehl(const QStringList& args, KonsolenUiPort& konsole) {
         szene.ZoomStufe = 0;
         aufbau.SzeneAufbauen();
     };
+    // A batch run saves no protocol and enters no best list unless asked to.
+    einst.OptAutoProtSpeichern = false;
+    einst.OptErgebBestListEintragen = false;
+    KonsolenEndfenster endfenster;
+    UebungsendeDienste endDienste;
+    endDienste.dokumentDatei = [&] { return dok.Header.Dateiname; };
+    endDienste.protokollUmfeld = [&] {
+        ProtokollUmfeld u;
+        u.titel = dok.Header.titel;
+        u.dokumentDatei = dok.Header.Dateiname;
+        u.dokTyp = dok.Header.DokTyp;
+        u.dokUnterTyp = dok.Header.DokUnterTyp;
+        return u;
+    };
+    Uebungsende uebungsende(einst, ui, endfenster, endDienste);
+    dienste.BeendeUebung = [&](Uebungslauf& l) { uebungsende.BeendeUebung(l); };
     Uebungslauf lauf(dok, szene, einst, {ordner.programm, ordner.sound}, ui, start, dienste);
+    lauf.dienste().BerechneNote = [&](double leistung) {
+        return BerechneNote(leistung, NotenskalaDerUebung(lauf.daten()));
+    };
     if (aufruf->seed) lauf.zufall().seed(*aufruf->seed);
     Endzustand ende(dok);
     lauf.beobachterAnmelden(&ende);
@@ -430,9 +472,11 @@ int UebungBefehl(const QStringList& args, KonsolenUiPort& konsole) {
             }
         }
     }
-    const QByteArray json =
-        QJsonDocument(ergebnisJson(lauf.daten(), ende.deckStatus(), ui.meldungen))
-            .toJson(QJsonDocument::Indented);
+    if (aufruf->bestenliste && uebungsende.werte().eintragenAnbieten)
+        uebungsende.InBestenlisteEintragen(lauf);
+    QJsonObject ergebnis = ergebnisJson(lauf.daten(), ende.deckStatus(), ui.meldungen);
+    ergebnis[QStringLiteral("ProtokollText")] = endfenster.protokoll;
+    const QByteArray json = QJsonDocument(ergebnis).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
     return 0;
 }

@@ -198,7 +198,6 @@ public:
     Uebungsverdrahtung& uebung() { return *uebung_; }
 
 private:
-
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
 

@@ -74,9 +74,8 @@ void Ergebnisse::einhaengen(Uebungslauf& lauf, QMenu* uebung, QMenu* optionen) {
     }
     if (optionen) {
         optionsmenueFuellen(optionen);
-        connect(optionen, &QMenu::aboutToShow, this, [this] {
-            menueZustand(lauf_ && lauf_->ansichtModus() == ansicht::Lernansicht);
-        });
+        connect(optionen, &QMenu::aboutToShow, this,
+                [this] { menueZustand(lauf_ && lauf_->ansichtModus() == ansicht::Lernansicht); });
     }
 }
 
