@@ -198,6 +198,7 @@ public:
     Uebungsverdrahtung& uebung() { return *uebung_; }
 
 private:
+
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
 

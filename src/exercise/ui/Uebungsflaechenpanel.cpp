@@ -109,7 +109,7 @@ void Uebungsflaechenpanel::mouseMoveEvent(QMouseEvent* e) {
     if (lauf_.ansichtModus() != ansicht::UebungLaeuft) return;
     const auto d = imDokument(e->position().toPoint());
     setCursor(d && istAktiverPunkt && istAktiverPunkt(*d) ? Qt::PointingHandCursor
-                                                          : Qt::ArrowCursor);
+                                                           : Qt::ArrowCursor);
 }
 
 void Uebungsflaechenpanel::leeren() {
@@ -289,10 +289,10 @@ void Uebungsflaechenpanel::zielMarkieren(std::optional<DRechteck> umriss) {
         UebMoveAnker->hide();
         return;
     }
-    const QRect r(
-        QPoint(b.left() + int(umriss->links * b.width()), b.top() + int(umriss->oben * b.height())),
-        QPoint(b.left() + int(umriss->rechts * b.width()),
-               b.top() + int(umriss->unten * b.height())));
+    const QRect r(QPoint(b.left() + int(umriss->links * b.width()),
+                         b.top() + int(umriss->oben * b.height())),
+                  QPoint(b.left() + int(umriss->rechts * b.width()),
+                         b.top() + int(umriss->unten * b.height())));
     UebMoveAnker->setGeometry(r.adjusted(-kAnkerRand, -kAnkerRand, kAnkerRand, kAnkerRand));
     UebMoveAnker->show();
     // Above the picture, below the cards and fields.
