@@ -10,8 +10,8 @@
 #include "core/modell/ObjektTypen.h"
 #include "exercise/Kartenspalte.h"
 #include "exercise/Uebungslauf.h"
-#include "exercise/Zuordnungsuebung.h"
 #include "exercise/Zuordnungstreffer.h"
+#include "exercise/Zuordnungsuebung.h"
 #include "view/szene/Szenenaufbau.h"
 
 using namespace kreidolin;

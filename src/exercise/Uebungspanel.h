@@ -12,11 +12,11 @@ namespace kreidolin {
 
 // A text field of text entry, placed over the position of its target.
 struct Textfeldvorgabe {
-    int ziel = -1;           // the target object
-    QPoint mitte;            // centre of the label position, panel pixels
-    int schrifthoehe = 12;   // pixel height of the label's font at the current zoom
-    QString breitesterText;  // the field is as wide as this text in its font, less 2 pixels
-    QString vorbelegung;     // "<7>" in grey, or empty
+    int ziel = -1;          // the target object
+    QPoint mitte;           // centre of the label position, panel pixels
+    int schrifthoehe = 12;  // pixel height of the label's font at the current zoom
+    QString breitesterText; // the field is as wide as this text in its font, less 2 pixels
+    QString vorbelegung;    // "<7>" in grey, or empty
 };
 
 // The exercise panel as the engine sees it: cards, text fields, the target highlight, the

@@ -200,12 +200,8 @@ private:
     Ergebnisse* ergebnisse_ = nullptr; // grading, protocols and best lists of the runs
 
 public:
-    Uebungsverdrahtung& uebung() { return *uebung_; }
-
-private:
-
-public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
+    Uebungsverdrahtung& uebung() { return *uebung_; }
 
     // Topic navigation: the folder's documents in the menu "&Themenauswahl", the title bar's
     // next / previous buttons, opening, closing and saving documents.

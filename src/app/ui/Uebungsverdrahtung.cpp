@@ -12,11 +12,12 @@
 
 #include "board/Trefferpruefung.h"
 #include "core/einstellungen/Einstellungen.h"
+#include "core/modell/Dokument.h"
 #include "core/modell/ObjektTypen.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/ui/Uebstatuspanel.h"
-#include "exercise/ui/Uebungsflaechenpanel.h"
 #include "exercise/ui/UebungsStartFenster.h"
+#include "exercise/ui/Uebungsflaechenpanel.h"
 #include "view/szene/Szene.h"
 #include "view/szene/Szenenaufbau.h"
 
@@ -26,8 +27,8 @@ Uebungsverdrahtung::Uebungsverdrahtung(Uebungsfenster fenster, Dokument& dok, Sz
                                        Szenenaufbau& aufbau, Einstellungen& einst,
                                        const Arbeitsordner& ordner, UiPort& ui,
                                        UebungsfensterDienste dienste, QObject* parent)
-    : QObject(parent), fenster_(fenster), dok_(dok), szene_(szene), aufbau_(aufbau),
-      einst_(einst), dienste_(std::move(dienste)) {
+    : QObject(parent), fenster_(fenster), dok_(dok), szene_(szene), aufbau_(aufbau), einst_(einst),
+      dienste_(std::move(dienste)) {
     start_ = std::make_unique<UebungsStartFenster>(einst_, fenster_.hauptfenster);
 
     UebungslaufDienste d;
@@ -43,12 +44,13 @@ Uebungsverdrahtung::Uebungsverdrahtung(Uebungsfenster fenster, Dokument& dok, Sz
     d.szeneNeuZeichnen = [this] { szeneNeuZeichnen(); };
     d.objektNeuZeichnen = [this](int i) {
         aufbau_.ObjektNeuZeichnen(i);
-        panel_->bildAktualisiert();
+        if (i >= 0 && std::size_t(i) < dok_.Objekte.size())
+            panel_->bildAktualisiert(dok_.Objekte[std::size_t(i)].Umriss);
     };
     d.punktAktivieren = dienste_.punktAktivieren;
     lauf_ = std::make_unique<Uebungslauf>(dok_, szene_, einst_,
-                                          Uebungsordner{ordner.programm, ordner.sound}, ui,
-                                          *start_, std::move(d));
+                                          Uebungsordner{ordner.programm, ordner.sound}, ui, *start_,
+                                          std::move(d));
 
     panel_ = new Uebungsflaechenpanel(*lauf_, dok_, szene_, fenster_.bildPanel);
     panel_->hide();
@@ -88,13 +90,14 @@ void Uebungsverdrahtung::knoepfeErzeugen() {
         k->setToolTip(hinweis);
         k->setFocusPolicy(Qt::NoFocus);
         k->setMinimumHeight(30);
-        k->setStyleSheet(QStringLiteral(
-            "QPushButton { font-weight: bold; font-size: 11px; } QPushButton:checked { background: #466FBB; "
-            "color: white; border: 1px solid #2F4F87; border-radius: 3px; }"));
+        k->setStyleSheet(
+            QStringLiteral("QPushButton { font-weight: bold; font-size: 11px; } "
+                           "QPushButton:checked { background: #466FBB; "
+                           "color: white; border: 1px solid #2F4F87; border-radius: 3px; }"));
         return k;
     };
-    UebungenBtn = knopf("UebungenBtn", QStringLiteral("Übung"),
-                        QStringLiteral("Individual-Übung starten"));
+    UebungenBtn =
+        knopf("UebungenBtn", QStringLiteral("Übung"), QStringLiteral("Individual-Übung starten"));
     UebungenBtn->setCheckable(true);
     LernKartBtn = knopf("LernKartBtn", QStringLiteral("Lernansicht"),
                         QStringLiteral("Zurück zur Lernansicht"));

@@ -29,16 +29,16 @@ class UebungsStartFenster;
 // The controls of the main window that a run uses.
 struct Uebungsfenster {
     QMainWindow* hauptfenster = nullptr;
-    QWidget* bildPanel = nullptr;     // `LernKartPan`
-    QLabel* leinwandbild = nullptr;   // `LernKartPicImg`
+    QWidget* bildPanel = nullptr;   // `LernKartPan`
+    QLabel* leinwandbild = nullptr; // `LernKartPicImg`
     QWidget* werkzeugleiste = nullptr;
-    QWidget* klappKnopf = nullptr;    // `KlappPan`
+    QWidget* klappKnopf = nullptr; // `KlappPan`
 };
 
 // What the run needs of the main window.
 struct UebungsfensterDienste {
     std::function<void()> lernansichtZeigen;
-    std::function<void()> aufteilen;        // the window follows the view mode
+    std::function<void()> aufteilen; // the window follows the view mode
     std::function<void(int objekt)> punktAktivieren;
 };
 
