@@ -66,15 +66,6 @@ std::optional<Aufruf> aufrufLesen(const QStringList& args) {
     return a;
 }
 
-// The end of a sub-exercise keeps its protocol; there is no window to show.
-class OhneEndfenster : public UebungsendeFenster {
-public:
-    void protokollZeigen(const QString&, bool) override {}
-    void endfensterFuellen(const Endfensterwerte&) override {}
-    bool endfensterZeigen() override { return false; }
-    bool nurNichtGeloesteWiederholen() const override { return false; }
-};
-
 // The participant as the command line names them.
 class BenannteStartDienste : public GespeicherteStartDienste {
 public:
@@ -118,7 +109,7 @@ int SerienBefehl(const QStringList& args, KonsolenUiPort& konsole) {
     Uebungslauf lauf(dok, szene, einst, {ordner.programm, ordner.sound}, ui, start, dienste);
     if (aufruf->seed) lauf.zufall().seed(*aufruf->seed);
 
-    OhneEndfenster fenster;
+    KonsolenEndfenster fenster;
     bool wartet = false;
     QJsonArray teile;
     std::unique_ptr<Serienlauf> serie;

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSet>
 #include <cstdio>
 #include <deque>
 
@@ -18,7 +19,9 @@
 #include "core/einstellungen/EinstellungsSpeicher.h"
 #include "core/einstellungen/ZentraleVorgaben.h"
 #include "core/modell/ObjektTypen.h"
+#include "exercise/Notenskala.h"
 #include "exercise/Optionsuebernahme.h"
+#include "exercise/Uebungsende.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Vergleichsbezeichnung.h"
 #include "exercise/Zuordnungsuebung.h"
@@ -31,7 +34,7 @@ namespace {
 
 const char* const kGebrauch =
     "Gebrauch: kreidolin-tool uebung DATEI.kdl [--option NAME=WERT ...] [--seed N]\n"
-    "          (--solve | --script SKRIPT.json)\n";
+    "          (--solve | --script SKRIPT.json) [--bestenliste]\n";
 
 // Keeps the objects' states as the run left them when it ended or was aborted.
 class Endzustand : public Uebungsbeobachter {
@@ -64,6 +67,7 @@ struct Aufruf {
     std::vector<std::pair<QString, int>> optionen;
     std::optional<quint32> seed;
     bool loesen = false;
+    bool bestenliste = false; // enter the result as the end window's button does
     QString skript;
 };
 
@@ -92,6 +96,8 @@ std::optional<Aufruf> aufrufLesen(const QStringList& args) {
             a.seed = quint32(n);
         } else if (s == QLatin1String("--solve")) {
             a.loesen = true;
+        } else if (s == QLatin1String("--bestenliste")) {
+            a.bestenliste = true;
         } else if (s == QLatin1String("--script") && wert) {
             a.skript = args[++i];
         } else if (!s.startsWith(QLatin1String("--")) && a.datei.isEmpty()) {
@@ -121,6 +127,10 @@ bool optionImBereich(const QString& name, int wert) {
 QJsonObject ergebnisJson(const UebDataTyp& u, const QJsonArray& deckStatus,
                          const QStringList& meldungen) {
     QJsonObject j;
+    j[QStringLiteral("Note")] = u.Note;
+    j[QStringLiteral("Bewertung")] = Notenwort(u.Note, u.BewertSkala);
+    j[QStringLiteral("Notenbezeichnung")] = NotenBezeichnung(u.BewertSkala);
+    j[QStringLiteral("InBestenliste")] = u.InBestenliste;
     j[QStringLiteral("Richtig")] = u.Richtig;
     j[QStringLiteral("Fehlversuche")] = u.Fehlversuche;
     j[QStringLiteral("OffenePositionen")] = u.OffenePositionen;
@@ -186,7 +196,26 @@ int UebungBefehl(const QStringList& args, KonsolenUiPort& konsole) {
         szene.ZoomStufe = 0;
         aufbau.SzeneAufbauen();
     };
+    // A batch run saves no protocol and enters no best list unless asked to.
+    einst.OptAutoProtSpeichern = false;
+    einst.OptErgebBestListEintragen = false;
+    KonsolenEndfenster endfenster;
+    UebungsendeDienste endDienste;
+    endDienste.dokumentDatei = [&] { return dok.Header.Dateiname; };
+    endDienste.protokollUmfeld = [&] {
+        ProtokollUmfeld u;
+        u.titel = dok.Header.titel;
+        u.dokumentDatei = dok.Header.Dateiname;
+        u.dokTyp = dok.Header.DokTyp;
+        u.dokUnterTyp = dok.Header.DokUnterTyp;
+        return u;
+    };
+    Uebungsende uebungsende(einst, ui, endfenster, endDienste);
+    dienste.BeendeUebung = [&](Uebungslauf& l) { uebungsende.BeendeUebung(l); };
     Uebungslauf lauf(dok, szene, einst, {ordner.programm, ordner.sound}, ui, start, dienste);
+    lauf.dienste().BerechneNote = [&](double leistung) {
+        return BerechneNote(leistung, NotenskalaDerUebung(lauf.daten()));
+    };
     if (aufruf->seed) lauf.zufall().seed(*aufruf->seed);
     Endzustand ende(dok);
     lauf.beobachterAnmelden(&ende);
@@ -204,9 +233,11 @@ int UebungBefehl(const QStringList& args, KonsolenUiPort& konsole) {
             }
         }
     }
-    const QByteArray json =
-        QJsonDocument(ergebnisJson(lauf.daten(), ende.deckStatus(), ui.meldungen))
-            .toJson(QJsonDocument::Indented);
+    if (aufruf->bestenliste && uebungsende.werte().eintragenAnbieten)
+        uebungsende.InBestenlisteEintragen(lauf);
+    QJsonObject ergebnis = ergebnisJson(lauf.daten(), ende.deckStatus(), ui.meldungen);
+    ergebnis[QStringLiteral("ProtokollText")] = endfenster.protokoll;
+    const QByteArray json = QJsonDocument(ergebnis).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
     return 0;
 }

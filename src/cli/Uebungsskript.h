@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 #include <algorithm>
 #include <deque>
@@ -13,6 +14,7 @@
 #include "core/modell/ObjektTypen.h"
 #include "exercise/Optionsuebernahme.h"
 #include "exercise/UebungsStartDienste.h"
+#include "exercise/Uebungsende.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Vergleichsbezeichnung.h"
 #include "exercise/Zuordnungsuebung.h"
@@ -179,13 +181,13 @@ public:
             if (lauf_.laeuft()) z->PruefeTexteingaben();
             return;
         }
+        QSet<QString> kartentexte;
+        for (const AbfrageEintrag& k : liste)
+            kartentexte.insert(Vergleichsbezeichnung(dok().Objekte[std::size_t(k.karte)]));
         for (const AbfrageEintrag& e : liste) {
             if (e.ziel < 0) continue;
             const QString text = Vergleichsbezeichnung(dok().Objekte[std::size_t(e.ziel)]);
-            bool passt = false;
-            for (const AbfrageEintrag& k : liste)
-                passt = passt || Vergleichsbezeichnung(dok().Objekte[std::size_t(k.karte)]) == text;
-            if (!passt)
+            if (!kartentexte.contains(text))
                 ui_.meldungen
                     << QStringLiteral("Keine Karte beantwortet die Position \"%1\".").arg(text);
         }
@@ -226,6 +228,18 @@ public:
 private:
     Uebungslauf& lauf_;
     SkriptUiPort& ui_;
+};
+
+// The end of a run without windows: the protocol is kept, the end window is left at once.
+class KonsolenEndfenster : public UebungsendeFenster {
+public:
+    QString protokoll;
+    void protokollZeigen(const QString& text, bool ersetzen) override {
+        protokoll = ersetzen ? text : protokoll + text;
+    }
+    void endfensterFuellen(const Endfensterwerte&) override {}
+    bool endfensterZeigen() override { return false; }
+    bool nurNichtGeloesteWiederholen() const override { return false; }
 };
 
 } // namespace kreidolin

@@ -642,10 +642,4 @@ void Zuordnungsuebung::PruefeTexteingaben() {
     lauf_.nachVersuch(letztesZiel, ueb.Fehlversuche == 0.0);
 }
 
-std::unique_ptr<Uebungsart> UebungsartFuer(int dokTyp, Uebungslauf& lauf) {
-    if (dokTyp == dok::Zuordnung || dokTyp == dok::Lueckentext)
-        return std::make_unique<Zuordnungsuebung>(lauf);
-    return nullptr;
-}
-
 } // namespace kreidolin

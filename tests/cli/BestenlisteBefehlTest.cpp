@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -101,4 +102,42 @@ TEST_F(BestenlisteBefehl, ForeignOrMissingFilesFailWithTheMessage) {
     EXPECT_EQ(fehlt.code, 1);
     EXPECT_TRUE(fehlt.fehler.contains("existiert nicht."));
     EXPECT_EQ(werkzeug({QStringLiteral("bestenliste")}).code, 1);
+}
+
+TEST(UebungMitBestenliste, TheSolvedRunIsGradedAndEnteredOnce) {
+    QTemporaryDir ordner;
+    const QString listen = ordner.filePath(QStringLiteral("listen/"));
+    QDir().mkpath(listen);
+    QDir().mkpath(ordner.filePath(QStringLiteral("cfg/Kreidolin")));
+    {
+        QFile ini(ordner.filePath(QStringLiteral("cfg/Kreidolin/Kreidolin.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(("[General]\nOpt-BestListOrdner=" + listen + "\n").toUtf8());
+    }
+    const QString dokument =
+        QStringLiteral(KREIDOLIN_BINARY_DIR "/samples/Sachunterricht/Sonnenblume.kdl");
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), ordner.filePath(QStringLiteral("cfg")));
+    p.setProcessEnvironment(umgebung);
+    p.start(QStringLiteral(KREIDOLIN_TOOL),
+            {QStringLiteral("uebung"), dokument, QStringLiteral("--solve"),
+             QStringLiteral("--bestenliste")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QJsonObject j = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    EXPECT_EQ(j["Note"].toInt(), 1);
+    EXPECT_EQ(j["Bewertung"].toString(), "sehr gut");
+    EXPECT_TRUE(j["InBestenliste"].toBool());
+    const QString protokoll = j["ProtokollText"].toString();
+    EXPECT_TRUE(protokoll.startsWith("<tit>Übungsprotokoll\r\n"));
+    EXPECT_TRUE(protokoll.contains("Bewertung:\tsehr gut\r\nNote:\t1\r\n"));
+    EXPECT_TRUE(protokoll.contains("<tit>Detaillierter Ablauf\r\n"));
+
+    const Lauf liste = werkzeug({QStringLiteral("bestenliste"), listen + "Sonnenblume.hsc"});
+    ASSERT_EQ(liste.code, 0) << liste.fehler.toStdString();
+    const QStringList zeilen = QString::fromUtf8(liste.aus).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(zeilen.size(), 3);
+    EXPECT_TRUE(zeilen[1].startsWith("1\t(kein Name)\t")) << zeilen[1].toStdString();
+    EXPECT_TRUE(zeilen[1].contains("\t100.0 %\t"));
 }

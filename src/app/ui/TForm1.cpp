@@ -36,7 +36,9 @@
 #include "core/ui/Zeigerformen.h"
 #include "core/zeichnen/Startbild.h"
 #include "core/zeichnen/Zusatzschriften.h"
+#include "exercise/ui/Ergebnisse.h"
 #include "exercise/ui/UebungsOptionenMenue.h"
+#include "exercise/ui/UebungsStartFenster.h"
 #include "properties/Seitenraender.h"
 #include "view/ui/LernansichtSteuerung.h"
 #include "view/ui/ThemenMenue.h"
@@ -550,6 +552,13 @@ void TForm1::uebungErzeugen() {
         Uebungsfenster{this, LernKartPan, LernKartPicImg, WerkzeugPan, KlappPan}, dok_, szene_,
         *aufbau_, einst_, umgebung_.ordner, umgebung_.ui, std::move(d));
     uebungsOptionen_->statusGeschaltet = [this](bool) { uebung_->statusSichtbarkeit(); };
+    ergebnisse_ = new Ergebnisse(dok_, einst_, umgebung_.ui, *druckplatz_, this);
+    ergebnisse_->ordnerDialog = [this] { Dateiordner1Click(); };
+    ergebnisse_->optionenVorJederUebung = [this] {
+        return uebung_->startFenster().optionenVorJederUebung();
+    };
+    ergebnisse_->einhaengen(uebung_->lauf(), uebung_->menue(),
+                            menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1")));
 }
 
 void TForm1::netzAbbruchMelden() {

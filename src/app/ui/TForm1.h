@@ -33,6 +33,7 @@ class Startinfopanel;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
+class Ergebnisse;
 class UebungsOptionenMenue;
 class ThemenMenue;
 class Titelknoepfe;
@@ -196,6 +197,7 @@ private:
     // Exercise runs: their menu, buttons, clock and panels.
     void uebungErzeugen();
     std::unique_ptr<Uebungsverdrahtung> uebung_;
+    Ergebnisse* ergebnisse_ = nullptr; // grading, protocols and best lists of the runs
 
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }

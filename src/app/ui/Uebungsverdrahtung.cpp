@@ -12,6 +12,7 @@
 
 #include "board/Trefferpruefung.h"
 #include "core/einstellungen/Einstellungen.h"
+#include "core/modell/Dokument.h"
 #include "core/modell/ObjektTypen.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/ui/Uebstatuspanel.h"
@@ -43,7 +44,8 @@ Uebungsverdrahtung::Uebungsverdrahtung(Uebungsfenster fenster, Dokument& dok, Sz
     d.szeneNeuZeichnen = [this] { szeneNeuZeichnen(); };
     d.objektNeuZeichnen = [this](int i) {
         aufbau_.ObjektNeuZeichnen(i);
-        panel_->bildAktualisiert();
+        if (i >= 0 && std::size_t(i) < dok_.Objekte.size())
+            panel_->bildAktualisiert(dok_.Objekte[std::size_t(i)].Umriss);
     };
     d.punktAktivieren = dienste_.punktAktivieren;
     lauf_ = std::make_unique<Uebungslauf>(dok_, szene_, einst_,

@@ -9,6 +9,7 @@
 #include "core/dienste/UiPort.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "core/modell/Dokument.h"
+#include "core/modell/ObjektTypen.h"
 #include "exercise/Bestenlistenzugang.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/ui/BestListForm.h"
@@ -65,6 +66,19 @@ void Ergebnisse::anschliessen(Uebungslauf& lauf) {
     };
 }
 
+void Ergebnisse::einhaengen(Uebungslauf& lauf, QMenu* uebung, QMenu* optionen) {
+    anschliessen(lauf);
+    if (uebung) {
+        uebung->addSeparator();
+        uebungsmenueFuellen(uebung);
+    }
+    if (optionen) {
+        optionsmenueFuellen(optionen);
+        connect(optionen, &QMenu::aboutToShow, this,
+                [this] { menueZustand(lauf_ && lauf_->ansichtModus() == ansicht::Lernansicht); });
+    }
+}
+
 void Ergebnisse::uebungsmenueFuellen(QMenu* uebung) {
     const auto eintrag = [&](const char* name, const QString& text, void (Ergebnisse::*f)()) {
         QAction* a = uebung->addAction(text);
@@ -95,7 +109,16 @@ void Ergebnisse::menueZustand(bool lernansicht) {
 UebFertigForm* Ergebnisse::fertigForm() {
     if (!fertig_) {
         fertig_ = new UebFertigForm(fenster_);
-        fertig_->protokollZeigen = [this] { ProtokollderletztenUebung1Click(); };
+        fertig_->protokollZeigen = [this] {
+            // A window beside the modal end window takes no input; one it owns does.
+            UebProtokollForm* f = protokollForm();
+            if (f->parentWidget() != fertig_) {
+                const QRect lage = f->geometry();
+                f->setParent(fertig_, f->windowFlags());
+                f->setGeometry(lage);
+            }
+            ProtokollderletztenUebung1Click();
+        };
         fertig_->bestenlisteZeigen = [this] {
             listeZeigen(lauf_ && netzlauf(lauf_->daten().UebungsArt));
         };
@@ -136,7 +159,15 @@ void Ergebnisse::endfensterFuellen(const Endfensterwerte& werte) {
 }
 
 bool Ergebnisse::endfensterZeigen() {
-    return fertigForm()->exec() == QDialog::Accepted;
+    const bool wiederholen = fertigForm()->exec() == QDialog::Accepted;
+    if (protokoll_ && protokoll_->parentWidget() == fertig_) {
+        const bool offen = protokoll_->isVisible();
+        const QRect lage = protokoll_->geometry();
+        protokoll_->setParent(fenster_, protokoll_->windowFlags());
+        protokoll_->setGeometry(lage);
+        if (offen) protokoll_->show();
+    }
+    return wiederholen;
 }
 
 bool Ergebnisse::nurNichtGeloesteWiederholen() const {

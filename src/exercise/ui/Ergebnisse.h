@@ -36,6 +36,9 @@ public:
 
     // Becomes the run's end: its end hook and its grading.
     void anschliessen(Uebungslauf& lauf);
+    // The same, with the entries in the main window's menus "Übung" and "Optionen" (the
+    // grade-scale entry enabled only in the learning view).
+    void einhaengen(Uebungslauf& lauf, QMenu* uebung, QMenu* optionen);
 
     // The entries of the menus "Übung" and "Optionen".
     void uebungsmenueFuellen(QMenu* uebung);

@@ -61,7 +61,11 @@ UebProtokollForm::UebProtokollForm(UiPort& ui, Druckplatz& druckplatz, Prozessst
         if (!komForm_) komForm_ = new ProtKomForm(this);
         return komForm_->abfragen();
     };
-    resize(720, 560);
+    // The dialogs' button look here too, so that the row keeps its size whichever window owns
+    // this one; narrower than its buttons the window would cut their captions.
+    KnoepfeEinfaerben(*this);
+    setMinimumWidth(leiste->sizeHint().width() + 16);
+    resize(std::max(720, minimumWidth()), 560);
 }
 
 UebProtokollForm::~UebProtokollForm() = default;

@@ -74,6 +74,15 @@ void Uebungsflaechenpanel::bildAktualisiert() {
     zielMarkieren(markiert_);
 }
 
+void Uebungsflaechenpanel::bildAktualisiert(const DRechteck& u) {
+    const QRect b = bildLage();
+    const QRect r(
+        QPoint(b.left() + int(u.links * b.width()), b.top() + int(u.oben * b.height())),
+        QPoint(b.left() + int(u.rechts * b.width()), b.top() + int(u.unten * b.height())));
+    // Marks drawn beside the field (the check, the cross) are inside the margin.
+    update(r.adjusted(-24, -24, 24, 24));
+}
+
 void Uebungsflaechenpanel::spalteAnordnen() {
     const int x = lauf_.daten().BildBreite + 5;
     const int w = std::max(10, width() - x - 2);
@@ -91,6 +100,13 @@ void Uebungsflaechenpanel::paintEvent(QPaintEvent*) {
 
 void Uebungsflaechenpanel::resizeEvent(QResizeEvent*) {
     spalteAnordnen();
+    // A smaller window keeps every card within reach.
+    for (auto& [objekt, k] : karten_) {
+        if (k->objectName() == QLatin1String("WeiterKarte"))
+            k->move(width() - k->width() - 1, height() - k->height() - 1);
+        else
+            k->move(KarteImPanel(k->geometry(), QPoint(0, 0), size()).topLeft());
+    }
 }
 
 std::optional<QPointF> Uebungsflaechenpanel::imDokument(QPoint p) const {
