@@ -196,7 +196,8 @@ int UebungBefehl(const QStringList& args, KonsolenUiPort& konsole) {
         szene.ZoomStufe = 0;
         aufbau.SzeneAufbauen();
     };
-    // A batch run saves no protocol and enters no best list unless asked to.
+    // A batch run has no end window, saves no protocol and enters no best list unless asked to.
+    einst.OptUebErgebAnzeigen = false;
     einst.OptAutoProtSpeichern = false;
     einst.OptErgebBestListEintragen = false;
     KonsolenEndfenster endfenster;

@@ -16,6 +16,8 @@ QString IndividualBestlistePfad(const QString& bestListOrdner, const QString& do
 }
 
 QString NetzBestlistePfad(const QString& komOrdner, const QString& kanal) {
+    // Without a communication folder there is no network list, not one in the current folder.
+    if (komOrdner.isEmpty()) return {};
     return komOrdner + kanal + QStringLiteral("-qvrnetzuebung.hsc");
 }
 

@@ -12,7 +12,8 @@ namespace kreidolin {
 class UiPort;
 
 // Where the best lists lie: the individual one beside the others in the best-list folder under
-// the document's name, the network one in the communication folder under the channel's name.
+// the document's name, the network one in the communication folder under the channel's name
+// (none without that folder).
 QString IndividualBestlistePfad(const QString& bestListOrdner, const QString& dokumentDatei);
 QString NetzBestlistePfad(const QString& komOrdner, const QString& kanal);
 

@@ -29,6 +29,7 @@ TEST_F(Bestlistenzugang, FilePlaces) {
     EXPECT_EQ(pfad, ordner.path() + "/Wald.v2.hsc");
     EXPECT_EQ(NetzBestlistePfad(QStringLiteral("/srv/kom/"), QStringLiteral("MASTER-1")),
               "/srv/kom/MASTER-1-qvrnetzuebung.hsc");
+    EXPECT_EQ(NetzBestlistePfad(QString(), QStringLiteral("MASTER-1")), QString());
 }
 
 TEST_F(Bestlistenzugang, EntryOfARunTakesTrimmedNameAndTheClock) {
