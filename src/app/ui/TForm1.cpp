@@ -36,6 +36,7 @@
 #include "core/ui/Zeigerformen.h"
 #include "core/zeichnen/Startbild.h"
 #include "core/zeichnen/Zusatzschriften.h"
+#include "app/ui/Serienverdrahtung.h"
 #include "exercise/ui/Ergebnisse.h"
 #include "exercise/ui/UebungsOptionenMenue.h"
 #include "exercise/ui/UebungsStartFenster.h"
@@ -559,6 +560,22 @@ void TForm1::uebungErzeugen() {
     };
     ergebnisse_->einhaengen(uebung_->lauf(), uebung_->menue(),
                             menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1")));
+    SerienfensterDienste serie;
+    serie.dokumentLaden = [this](const QString& pfad, qint64 offset) {
+        if (offset == 0) return dokumentLesen(pfad);
+        // A document inside a series package has no file of its own to be saved to.
+        const bool gelesen = DokumentLesen(dok_, pfad, true, offset, umgebung_.ui, *this);
+        if (gelesen) dok_.Header.Dateiname.clear();
+        return gelesen;
+    };
+    serie.dokumentenOrdner = [this] { return themen_->listenordner(); };
+    serie.startseiteZeigen = [this] { themen_->Schliessen(); };
+    serien_ = new Serienverdrahtung(*uebung_, *ergebnisse_, einst_, umgebung_.ui, std::move(serie),
+                                    this);
+    uebungsOptionen_->statusGeschaltet = [this](bool) {
+        uebung_->statusSichtbarkeit();
+        serien_->statusSichtbarkeit();
+    };
 }
 
 void TForm1::netzAbbruchMelden() {

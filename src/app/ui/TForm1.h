@@ -34,6 +34,7 @@ class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
 class Ergebnisse;
+class Serienverdrahtung;
 class UebungsOptionenMenue;
 class ThemenMenue;
 class Titelknoepfe;
@@ -198,6 +199,7 @@ private:
     void uebungErzeugen();
     std::unique_ptr<Uebungsverdrahtung> uebung_;
     Ergebnisse* ergebnisse_ = nullptr; // grading, protocols and best lists of the runs
+    Serienverdrahtung* serien_ = nullptr; // exercise series and their packages
 
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }

@@ -48,6 +48,8 @@ public:
     // again; and the communication folder and channel of a network run.
     std::function<void()> ordnerDialog;
     std::function<void()> serieFortsetzen;
+    // A series names the sub-exercise and its weight in the protocol.
+    std::function<void(ProtokollUmfeld&)> protokollUmfeldErgaenzen;
     std::function<bool()> netzWiederholen;
     std::function<bool()> optionenVorJederUebung;
 
