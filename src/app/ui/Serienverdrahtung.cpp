@@ -14,6 +14,7 @@
 #include "exercise/Serienpaket.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/ui/Ergebnisse.h"
+#include "exercise/ui/UebProtokollForm.h"
 #include "exercise/ui/UebSerieFertigForm.h"
 #include "exercise/ui/UebserieStatusPan.h"
 #include "exercise/ui/Uebstatuspanel.h"
@@ -71,6 +72,8 @@ Serienverdrahtung::Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& erg
         UebSerieFertigForm& f = fertigForm();
         f.werteSetzen(w);
         f.exec();
+        QWidget* protokoll = ergebnisse_.protokollForm();
+        if (!protokoll->isVisible()) protokoll->setWindowModality(Qt::NonModal);
     };
     d.statusVerbergen = [this] {
         uebung_.status().hide();
@@ -126,7 +129,12 @@ UebungsserieForm& Serienverdrahtung::form() {
 UebSerieFertigForm& Serienverdrahtung::fertigForm() {
     if (!fertig_) {
         fertig_ = new UebSerieFertigForm(fenster_);
-        fertig_->protokollZeigen = [this] { ergebnisse_.ProtokollderletztenUebung1Click(); };
+        // Opened from a modal window, the protocol window must be modal too to take input.
+        fertig_->protokollZeigen = [this] {
+            QWidget* f = ergebnisse_.protokollForm();
+            if (!f->isVisible()) f->setWindowModality(Qt::ApplicationModal);
+            ergebnisse_.ProtokollderletztenUebung1Click();
+        };
     }
     return *fertig_;
 }
