@@ -49,7 +49,7 @@ private:
 Serienverdrahtung::Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& ergebnisse,
                                      Einstellungen& einst, UiPort& ui, SerienfensterDienste dienste,
                                      QWidget* fenster)
-    : QObject(fenster), uebung_(uebung), ergebnisse_(ergebnisse), einst_(einst), ui_(ui),
+    : uebung_(uebung), ergebnisse_(ergebnisse), einst_(einst), ui_(ui),
       dienste_(std::move(dienste)), fenster_(fenster) {
     // Directly beside (above, in the tool bar's column) the status panel.
     QWidget* statusPanel = &uebung_.status();

@@ -32,7 +32,8 @@ struct SerienfensterDienste {
 
 // Wires exercise series into the main window: the entries "Übungs-Serie erstellen..." and
 // "Übungs-Serien-Paket ausführen..." of the menu "Übung", the series dialog, the series panel
-// beside the status panel and the end window. The series itself runs in Serienlauf.
+// beside the status panel and the end window. The series itself runs in Serienlauf. The main
+// window owns it and lets it go before the run it plugs into.
 class Serienverdrahtung : public QObject {
     Q_OBJECT
 public:

@@ -570,8 +570,8 @@ void TForm1::uebungErzeugen() {
     };
     serie.dokumentenOrdner = [this] { return themen_->listenordner(); };
     serie.startseiteZeigen = [this] { themen_->Schliessen(); };
-    serien_ = new Serienverdrahtung(*uebung_, *ergebnisse_, einst_, umgebung_.ui, std::move(serie),
-                                    this);
+    serien_ = std::make_unique<Serienverdrahtung>(*uebung_, *ergebnisse_, einst_, umgebung_.ui,
+                                                  std::move(serie), this);
     uebungsOptionen_->statusGeschaltet = [this](bool) {
         uebung_->statusSichtbarkeit();
         serien_->statusSichtbarkeit();

@@ -199,7 +199,8 @@ private:
     void uebungErzeugen();
     std::unique_ptr<Uebungsverdrahtung> uebung_;
     Ergebnisse* ergebnisse_ = nullptr; // grading, protocols and best lists of the runs
-    Serienverdrahtung* serien_ = nullptr; // exercise series and their packages
+    // Exercise series and their packages; goes before the run it plugs into.
+    std::unique_ptr<Serienverdrahtung> serien_;
 
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
