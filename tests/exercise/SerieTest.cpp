@@ -330,6 +330,7 @@ TEST_F(SerieFixture, FolderReadingKeepsReadableDocumentsSortedByLowerCaseName) {
     dokument(QStringLiteral("Zebra.kdl"), {QStringLiteral("x")}, QStringLiteral("Z"));
     dokument(QStringLiteral("affe.kdl"), {QStringLiteral("x")}, QString());
     dokument(QStringLiteral(".Mitte.kdl"), {QStringLiteral("x")}, QStringLiteral("M"));
+    dokument(QStringLiteral("Gross.KDL"), {QStringLiteral("x")}, QStringLiteral("G"));
     QFile kaputt(themen + "kaputt.kdl");
     ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
     kaputt.write("nicht lesbar");
@@ -339,12 +340,13 @@ TEST_F(SerieFixture, FolderReadingKeepsReadableDocumentsSortedByLowerCaseName) {
     anders.close();
 
     const auto liste = SerienOrdnerEinlesen(themen, 4, 7);
-    ASSERT_EQ(liste.size(), 3u);
+    ASSERT_EQ(liste.size(), 4u);
     EXPECT_EQ(liste[0].DateinameKlein, ".mitte.kdl");
     EXPECT_EQ(liste[1].DateinameKlein, "affe.kdl");
     EXPECT_EQ(liste[1].Titel, "(ohne Titel)");
-    EXPECT_EQ(liste[2].DateinameKlein, "zebra.kdl");
-    EXPECT_EQ(liste[2].Pfad, themen + "Zebra.kdl");
+    EXPECT_EQ(liste[2].DateinameKlein, "gross.kdl");
+    EXPECT_EQ(liste[3].DateinameKlein, "zebra.kdl");
+    EXPECT_EQ(liste[3].Pfad, themen + "Zebra.kdl");
     for (const auto& d : liste) {
         EXPECT_EQ(d.Gewichtung, 4);
         EXPECT_EQ(d.Minuten, 7);
