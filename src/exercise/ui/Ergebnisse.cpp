@@ -120,7 +120,10 @@ UebFertigForm* Ergebnisse::fertigForm() {
             ProtokollderletztenUebung1Click();
         };
         fertig_->bestenlisteZeigen = [this] {
-            listeZeigen(lauf_ && netzlauf(lauf_->daten().UebungsArt));
+            if (lauf_ && netzlauf(lauf_->daten().UebungsArt))
+                listeZeigen(true);
+            else
+                Bestenliste1Click();
         };
         fertig_->inBestenlisteEintragen = [this] {
             if (lauf_) ende_->InBestenlisteEintragen(*lauf_);
