@@ -41,6 +41,7 @@ Ergebnisse::Ergebnisse(Dokument& dok, Einstellungen& einst, UiPort& ui, Druckpla
         u.dokUnterTyp = dok_.Header.DokUnterTyp;
         u.komOrdner = einst_.NetzKomOrdner;
         u.komKanal = einst_.NetzKomKanal;
+        if (umfeldErgaenzen) umfeldErgaenzen(u);
         return u;
     };
     d.optionenVorJederUebung = [this] {

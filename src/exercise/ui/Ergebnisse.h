@@ -50,6 +50,8 @@ public:
     std::function<void()> serieFortsetzen;
     std::function<bool()> netzWiederholen;
     std::function<bool()> optionenVorJederUebung;
+    // A series names its sub-exercise and the weight in the protocol.
+    std::function<void(ProtokollUmfeld&)> umfeldErgaenzen;
 
     void Bestenliste1Click();
     void BestenlistezurNetzwerkuebung1Click();
