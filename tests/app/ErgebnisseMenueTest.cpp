@@ -1,9 +1,18 @@
 #include <QAction>
+#include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "HauptfensterStart.h"
+#include "app/ui/Uebungsverdrahtung.h"
+#include "core/modell/ObjektTypen.h"
+#include "exercise/Uebungslauf.h"
+#include "exercise/ui/UebFertigForm.h"
 #include "exercise/ui/UebProtokollForm.h"
 
 using namespace kreidolin;
@@ -32,4 +41,40 @@ TEST(ErgebnisseMenue, EntriesOfTheResultsAnswerInTheLearningView) {
     ASSERT_NE(protokoll, nullptr);
     EXPECT_TRUE(protokoll->isVisible());
     EXPECT_EQ(protokoll->windowTitle(), "Übungsprotokoll");
+}
+
+TEST(ErgebnisseMenue, AFinishedRunShowsTheEndWindowAndItsProtocol) {
+    QTemporaryDir dir;
+    FakeUiPort ui;
+    FakeGeheimSpeicher geheim;
+    const QString ini = dir.path() + "/k.ini";
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nOpt-UebNameEingabe=0\n");
+    }
+    const QString dokument =
+        QStringLiteral(KREIDOLIN_BINARY_DIR "/samples/Sachunterricht/Sonnenblume.kdl");
+    auto form = test::HauptfensterStarten(dir.path(), ui, geheim, {dokument}, ini);
+    Uebungslauf& lauf = form->uebung().lauf();
+    ASSERT_TRUE(lauf.StartUebung(false, false, UebungsArten::Individual));
+
+    // The end window is modal: leave it with "Zur Lernansicht" once it is up.
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        auto* fertig = form->findChild<UebFertigForm*>();
+        ASSERT_NE(fertig, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([fertig] { return fertig->isVisible(); }));
+        gesehen = true;
+        EXPECT_EQ(fertig->RichtigLab->text(), "0  von  7");
+        EXPECT_EQ(fertig->BewertLab->text(), "ungenügend");
+        fertig->LernBtn->click();
+    });
+    lauf.Beenden();
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(form->szene().AnsichtModus, ansicht::Lernansicht);
+    auto* protokoll = form->findChild<UebProtokollForm*>();
+    ASSERT_NE(protokoll, nullptr);
+    EXPECT_TRUE(protokoll->RichEdit1->toPlainText().startsWith("Übungsprotokoll\n"));
+    EXPECT_TRUE(protokoll->RichEdit1->toPlainText().contains("Datei:\tSonnenblume.kdl"));
 }
