@@ -129,11 +129,16 @@ void Uebungsflaechenpanel::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void Uebungsflaechenpanel::leeren() {
-    for (auto& [objekt, k] : karten_)
-        delete k;
+    // Removed later: the run may end inside a card's or field's own handler.
+    for (auto& [objekt, k] : karten_) {
+        k->hide();
+        k->deleteLater();
+    }
     karten_.clear();
-    for (auto& [j, f] : felder_)
-        delete f;
+    for (auto& [j, f] : felder_) {
+        f->hide();
+        f->deleteLater();
+    }
     felder_.clear();
     markiert_.reset();
     UebMoveAnker->hide();
@@ -157,7 +162,10 @@ void Uebungsflaechenpanel::rueckmeldungZeigen(const QString& text, Farbe farbe) 
 }
 
 Kartenpanel* Uebungsflaechenpanel::neueKarte(int objekt, const QString& text, const QImage& bild) {
-    delete karten_[objekt];
+    if (Kartenpanel* alt = karten_[objekt]) {
+        alt->hide();
+        alt->deleteLater();
+    }
     auto* k = new Kartenpanel(objekt, text, bild, this);
     k->gegriffen = [this](int o) {
         if (lauf_.art()) lauf_.art()->karteGreifen(o);
@@ -242,7 +250,10 @@ void Uebungsflaechenpanel::karteSofortZeichnen(int objekt) {
 }
 
 void Uebungsflaechenpanel::textfeldAnlegen(int j, const Textfeldvorgabe& v) {
-    delete felder_[j];
+    if (QLineEdit* alt = felder_[j]) {
+        alt->hide();
+        alt->deleteLater();
+    }
     auto* f = new QLineEdit(this);
     f->setObjectName(QStringLiteral("Textfeld%1").arg(j));
     f->setMaxLength(255);
