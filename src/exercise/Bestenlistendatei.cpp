@@ -104,9 +104,9 @@ DateiZugriff BestlisteEinmalAnhaengen(const QString& pfad, const BestListDataTyp
     } else {
         QByteArray alt;
         if (!allesLesen(datei.fd(), groesse, alt)) return DateiZugriff::Fehler;
-        const std::optional<BestlisteInhalt> inhalt = BestlisteLesen(alt);
-        if (!inhalt) return DateiZugriff::Fehler;
-        neu = BestlisteSatz(eintrag, inhalt->felder);
+        const std::optional<BestlisteFelder> felder = BestlistePruefen(alt);
+        if (!felder) return DateiZugriff::Fehler;
+        neu = BestlisteSatz(eintrag, *felder);
     }
     if (!allesSchreiben(datei.fd(), neu, groesse)) {
         // Never leave half a record behind.
