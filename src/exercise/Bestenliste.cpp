@@ -42,6 +42,15 @@ public:
         pos_ += laenge;
         return true;
     }
+    bool ueberspringen(qsizetype bytes) {
+        if (d_.size() - pos_ < bytes) return false;
+        pos_ += bytes;
+        return true;
+    }
+    bool textUeberspringen() {
+        qint32 laenge = 0;
+        return ganzzahl(laenge) && laenge >= 0 && ueberspringen(laenge);
+    }
 
 private:
     QByteArrayView d_;
@@ -85,19 +94,29 @@ BestlisteFelder FelderAusSchluesselliste(const QString& liste) {
     return f;
 }
 
-std::optional<BestlisteInhalt> BestlisteLesen(QByteArrayView daten) {
+namespace {
+
+// Walks the whole file; the entries are built only when asked for.
+std::optional<BestlisteFelder> durchlaufen(QByteArrayView daten,
+                                           std::vector<BestListDataTyp>* eintraege) {
     if (daten.size() > kBestlisteBudget) return std::nullopt;
     Leser leser(daten);
     QString magic, liste;
     if (!leser.text(magic) || magic != QLatin1String(kBestlisteMagic)) return std::nullopt;
     if (!leser.text(liste)) return std::nullopt;
-    BestlisteInhalt inhalt;
-    inhalt.felder = FelderAusSchluesselliste(liste);
-    const BestlisteFelder& f = inhalt.felder;
+    const BestlisteFelder f = FelderAusSchluesselliste(liste);
     // A key list naming none of the fields would let the loop below run without consuming.
     if (f == BestlisteFelder{false, false, false, false, false} && !leser.amEnde())
         return std::nullopt;
     while (!leser.amEnde()) {
+        if (!eintraege) {
+            if ((f.Name && !leser.textUeberspringen()) ||
+                (f.Rechner && !leser.textUeberspringen()) ||
+                (f.Beginn && !leser.ueberspringen(8)) || (f.Dauer && !leser.ueberspringen(4)) ||
+                (f.Leistung && !leser.ueberspringen(8)))
+                return std::nullopt;
+            continue;
+        }
         BestListDataTyp e;
         qint32 dauer = 0;
         double beginn = 0.0, leistung = 0.0;
@@ -108,9 +127,23 @@ std::optional<BestlisteInhalt> BestlisteLesen(QByteArrayView daten) {
         if (f.Beginn) e.Beginn = DatumAusTageszahl(beginn);
         e.Dauer = std::max<qint32>(0, dauer);
         e.Leistung = leistungBegrenzt(leistung);
-        inhalt.eintraege.push_back(std::move(e));
+        eintraege->push_back(std::move(e));
     }
+    return f;
+}
+
+} // namespace
+
+std::optional<BestlisteInhalt> BestlisteLesen(QByteArrayView daten) {
+    BestlisteInhalt inhalt;
+    const std::optional<BestlisteFelder> felder = durchlaufen(daten, &inhalt.eintraege);
+    if (!felder) return std::nullopt;
+    inhalt.felder = *felder;
     return inhalt;
+}
+
+std::optional<BestlisteFelder> BestlistePruefen(QByteArrayView daten) {
+    return durchlaufen(daten, nullptr);
 }
 
 QByteArray BestlisteKopf() {

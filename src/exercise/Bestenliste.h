@@ -45,7 +45,10 @@ struct BestlisteInhalt {
 // Reads a whole file. Fails on a wrong magic, a record cut short, a string longer than the rest
 // of the file, or a file larger than the reading budget.
 std::optional<BestlisteInhalt> BestlisteLesen(QByteArrayView daten);
-inline constexpr qint64 kBestlisteBudget = qint64(256) << 20;
+// The same check without building the entries; the fields the file's records hold.
+std::optional<BestlisteFelder> BestlistePruefen(QByteArrayView daten);
+// About 600 000 entries, far more than a class writes, and a bounded amount of memory.
+inline constexpr qint64 kBestlisteBudget = qint64(32) << 20;
 
 // The start of a new file: magic and key list.
 QByteArray BestlisteKopf();

@@ -39,10 +39,15 @@ DateiZugriff sperren(int fd, short art, UiPort& ui) {
     sperre.l_start = 0;
     sperre.l_len = 0;
     const qint64 bis = ui.tick() + kBestlisteSperrWarteMs;
+    int befehl = F_OFD_SETLK;
     for (;;) {
         // Locks of the open file, not of the process, so that two uses in one process exclude
-        // each other as two computers do.
-        if (::fcntl(fd, F_OFD_SETLK, &sperre) == 0) return DateiZugriff::Erfolg;
+        // each other as two computers do; a file system without them gets the process's lock.
+        if (::fcntl(fd, befehl, &sperre) == 0) return DateiZugriff::Erfolg;
+        if (errno == EINVAL && befehl == F_OFD_SETLK) {
+            befehl = F_SETLK;
+            continue;
+        }
         if (errno != EACCES && errno != EAGAIN && errno != EINTR) return DateiZugriff::Fehler;
         if (ui.tick() >= bis) return DateiZugriff::Belegt;
         ui.warten(kSperrSchrittMs, true);
@@ -99,9 +104,9 @@ DateiZugriff BestlisteEinmalAnhaengen(const QString& pfad, const BestListDataTyp
     } else {
         QByteArray alt;
         if (!allesLesen(datei.fd(), groesse, alt)) return DateiZugriff::Fehler;
-        const std::optional<BestlisteInhalt> inhalt = BestlisteLesen(alt);
-        if (!inhalt) return DateiZugriff::Fehler;
-        neu = BestlisteSatz(eintrag, inhalt->felder);
+        const std::optional<BestlisteFelder> felder = BestlistePruefen(alt);
+        if (!felder) return DateiZugriff::Fehler;
+        neu = BestlisteSatz(eintrag, *felder);
     }
     if (!allesSchreiben(datei.fd(), neu, groesse)) {
         // Never leave half a record behind.

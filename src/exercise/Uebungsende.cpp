@@ -82,7 +82,9 @@ void Uebungsende::BeendeUebung(Uebungslauf& lauf) {
             dienste_.jetzt ? dienste_.jetzt() : QDateTime::currentDateTime(), Computername(), ui_);
 
     const bool vollstaendig = ueb.AbfragenUebung == ueb.AbfragenGesamt;
-    if (art == UebungsArten::Individual && vollstaendig) {
+    // A document that was never saved has no best list to enter.
+    const bool mitDatei = dienste_.dokumentDatei && !dienste_.dokumentDatei().isEmpty();
+    if (art == UebungsArten::Individual && vollstaendig && mitDatei) {
         if (einst_.OptErgebBestListEintragen && eintragen(ueb))
             werte_.eingetragen = true;
         else

@@ -125,8 +125,10 @@ TEST(BestlisteFormat, DamagedOrForeignContentIsRejected) {
         {"negative length", negativ},
         {"no keys but data", text("QVR-HSC-1.00") + text("||") + "x"},
     };
-    for (const auto& f : faelle)
+    for (const auto& f : faelle) {
         EXPECT_FALSE(BestlisteLesen(f.daten)) << f.fall;
+        EXPECT_FALSE(BestlistePruefen(f.daten)) << f.fall;
+    }
     EXPECT_TRUE(BestlisteLesen(BestlisteKopf()));
 }
 

@@ -148,6 +148,13 @@ TEST_F(UebungsendeFixture, APartialRepeatNeitherEntersNorOffersTheBestList) {
     EXPECT_FALSE(QFileInfo::exists(liste()));
 }
 
+TEST_F(UebungsendeFixture, AnUnsavedDocumentOffersNoBestList) {
+    dok.Header.Dateiname.clear();
+    ende->BeendeUebung(*lauf);
+    EXPECT_FALSE(fenster.werte.eintragenAnbieten);
+    EXPECT_FALSE(fenster.werte.eingetragen);
+}
+
 TEST_F(UebungsendeFixture, WithoutTheEndWindowATextSaysTheRunHasEnded) {
     einst.OptUebErgebAnzeigen = false;
     ende->BeendeUebung(*lauf);

@@ -89,7 +89,7 @@ Serienverdrahtung::Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& erg
     beobachter_ = std::make_unique<Statusbeobachter>(*this);
     uebung_.lauf().beobachterAnmelden(beobachter_.get());
     ergebnisse_.serieFortsetzen = [this] { serie_->SetzeSerieFort(); };
-    ergebnisse_.protokollUmfeldErgaenzen = [this](ProtokollUmfeld& u) {
+    ergebnisse_.umfeldErgaenzen = [this](ProtokollUmfeld& u) {
         serie_->umfeldErgaenzen(u);
     };
 

@@ -41,7 +41,7 @@ Ergebnisse::Ergebnisse(Dokument& dok, Einstellungen& einst, UiPort& ui, Druckpla
         u.dokUnterTyp = dok_.Header.DokUnterTyp;
         u.komOrdner = einst_.NetzKomOrdner;
         u.komKanal = einst_.NetzKomKanal;
-        if (protokollUmfeldErgaenzen) protokollUmfeldErgaenzen(u);
+        if (umfeldErgaenzen) umfeldErgaenzen(u);
         return u;
     };
     d.optionenVorJederUebung = [this] {
@@ -121,7 +121,10 @@ UebFertigForm* Ergebnisse::fertigForm() {
             ProtokollderletztenUebung1Click();
         };
         fertig_->bestenlisteZeigen = [this] {
-            listeZeigen(lauf_ && netzlauf(lauf_->daten().UebungsArt));
+            if (lauf_ && netzlauf(lauf_->daten().UebungsArt))
+                listeZeigen(true);
+            else
+                Bestenliste1Click();
         };
         fertig_->inBestenlisteEintragen = [this] {
             if (lauf_) ende_->InBestenlisteEintragen(*lauf_);

@@ -48,10 +48,10 @@ public:
     // again; and the communication folder and channel of a network run.
     std::function<void()> ordnerDialog;
     std::function<void()> serieFortsetzen;
-    // A series names the sub-exercise and its weight in the protocol.
-    std::function<void(ProtokollUmfeld&)> protokollUmfeldErgaenzen;
     std::function<bool()> netzWiederholen;
     std::function<bool()> optionenVorJederUebung;
+    // A series names its sub-exercise and the weight in the protocol.
+    std::function<void(ProtokollUmfeld&)> umfeldErgaenzen;
 
     void Bestenliste1Click();
     void BestenlistezurNetzwerkuebung1Click();
