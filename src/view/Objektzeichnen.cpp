@@ -9,6 +9,7 @@
 #include "core/Bildoperationen.h"
 #include "core/ObjektTypen.h"
 #include "core/Runden.h"
+#include "core/Textfluss.h"
 #include "core/Textzeichnen.h"
 
 namespace kreidolin {
@@ -63,14 +64,26 @@ QPolygonF ellipsenPolygon(QPointF mitte, double rx, double ry) {
     return p;
 }
 
-// Filled ellipse with an outline one pixel wide.
+// The ring between two polygons of the same orientation, as one polygon: the inner one runs
+// backwards, so with winding fill its inside has no coverage.
+QPolygonF ring(const QPolygonF& aussen, const QPolygonF& innen) {
+    QPolygonF r = aussen;
+    r << aussen.first() << innen.first();
+    for (qsizetype i = innen.size() - 1; i >= 0; --i)
+        r << innen[i];
+    r << aussen.first();
+    return r;
+}
+
+// Filled ellipse with an outline one pixel wide. Rim and fill cover different pixels, so a
+// translucent point shows its fill colour and only the rim is darker.
 void ellipseZeichnen(QImage& ziel, const QRectF& r, Farbe fuellung, Farbe rand, int alpha) {
     imStueck(ziel, r.toAlignedRect().adjusted(-1, -1, 1, 1), [&](QImage& stueck, QPoint o) {
         const QPointF m = r.center() - o;
         const QPolygonF aussen = ellipsenPolygon(m, r.width() / 2.0, r.height() / 2.0);
-        PolygonFuellen(stueck, aussen, rand, alpha);
         const QPolygonF innen = ellipsenPolygon(m, std::max(0.0, r.width() / 2.0 - 1.0),
                                                 std::max(0.0, r.height() / 2.0 - 1.0));
+        PolygonFuellen(stueck, ring(aussen, innen), rand, alpha);
         PolygonFuellen(stueck, innen, fuellung, alpha);
     });
 }
@@ -314,11 +327,14 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, QImage& ziel, int index,
     schrift.stil = o.Stil & stil::Maske;
     schrift.farbe = o.Typ == typ::Lueckenfeld ? dok.Header.LueckentextCol : o.Farbe;
     schrift.zeichenhoehe = runden((2.0 * o.Fsize + 22.0) * s);
-    const bool lueckentextFeld = istLueckentextFeld(dok, o);
-    if (lueckentextFeld)
-        schrift.zeichenhoehe = dok.Header.LueckentextHoehe != 0
-                                   ? std::abs(dok.Header.LueckentextHoehe)
-                                   : runden(22.0 * s) - szene.Layout.lueckentextSchrumpfung;
+    // A gap field stands in a line of a text flow (a gap text or a table cell) and takes the
+    // height that flow was laid out with.
+    if (o.Typ == typ::Lueckenfeld)
+        schrift.zeichenhoehe =
+            dok.Header.LueckentextHoehe != 0
+                ? std::abs(dok.Header.LueckentextHoehe)
+                : runden(22.0 * s) -
+                      (istLueckentextFeld(dok, o) ? szene.Layout.lueckentextSchrumpfung : 0);
     schrift.zeichenhoehe = std::max(1, schrift.zeichenhoehe);
 
     // Fixed card sizes of generated cards; a fixed height may round to 0 pixels.
@@ -353,15 +369,20 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, QImage& ziel, int index,
         w = hatFestB ? festB : m.rechteck.width();
         h = hatFestH ? festH : m.rechteck.height();
         if (o.Typ == typ::Lueckenfeld) {
-            const int minB =
-                TextMessen(schrift, QString(std::max(0, dok.Header.MinLuecke), u'X')).width();
-            w = std::max(w, minB);
+            // As wide as the gap's room in the line, which its anchor is the middle of, so that
+            // the answer starts where the gap does, right after the word part before it.
+            const int luecke =
+                Lueckenbreite([&](const QString& t) { return TextMessen(schrift, t).width(); }, cap,
+                              dok.Header.MinLuecke);
+            w = std::max(w, luecke);
             h += 4;
         }
         w = std::max(w, runden(30.0 * s));
     }
 
-    const int g = runden(7.0 * s);
+    // A gap field's anchor lies 4 pixels below its line's text and the card is 4 pixels
+    // taller than the text: 2 pixels between anchor and card put the answer on the line.
+    const int g = o.Typ == typ::Lueckenfeld ? 2 : runden(7.0 * s);
     QRect karte(0, 0, w, h);
     switch (o.KAusrAkt) {
     case kausr::Rechts:
