@@ -11,11 +11,11 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "core/DokumentDatei.h"
-#include "core/Einstellungen.h"
-#include "core/EinstellungsSpeicher.h"
-#include "core/GeheimSpeicher.h"
-#include "core/StillerUiPort.h"
+#include "core/datei/DokumentDatei.h"
+#include "core/dienste/StillerUiPort.h"
+#include "core/einstellungen/Einstellungen.h"
+#include "core/einstellungen/EinstellungsSpeicher.h"
+#include "core/einstellungen/GeheimSpeicher.h"
 
 extern char** environ;
 
@@ -52,7 +52,7 @@ void BM_StartBisZumErstenBild(benchmark::State& state) {
         ObjektHinzufuegen(dok, 0, 1, QStringLiteral("Karte %1").arg(i), -1, 0.1 + i * 0.02, 0.5, 0,
                           0);
     StillerUiPort ui;
-    DokumentUmgebung umgebung;
+    DokumentDienste umgebung;
     const QString dokument = dir.filePath("Messdokument.kdl");
     if (!DokumentSchreiben(dok, dokument, false, ui, umgebung)) {
         state.SkipWithError("the document could not be written");

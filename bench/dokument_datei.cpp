@@ -14,11 +14,11 @@
 #include <random>
 #include <vector>
 
-#include "core/Dokument.h"
-#include "core/DokumentDatei.h"
-#include "core/ObjektTypen.h"
-#include "core/PngCodec.h"
-#include "core/StillerUiPort.h"
+#include "core/datei/DokumentDatei.h"
+#include "core/datei/PngCodec.h"
+#include "core/dienste/StillerUiPort.h"
+#include "core/modell/Dokument.h"
+#include "core/modell/ObjektTypen.h"
 
 using namespace kreidolin;
 
@@ -68,7 +68,7 @@ struct Vorlage {
             pngs.push_back(PngKodieren(b, 5));
         pfad = QDir(ordner.path()).filePath(QStringLiteral("bench.kdl"));
         StillerUiPort ui;
-        DokumentUmgebung umgebung;
+        DokumentDienste umgebung;
         if (!DokumentSchreiben(dok, pfad, false, ui, umgebung)) std::abort();
     }
 };
@@ -146,7 +146,7 @@ size_t rohKodieren(const std::vector<uchar>& rgba, int w, int h) {
 void BM_DokumentLesen(benchmark::State& state) {
     Vorlage& v = vorlage();
     StillerUiPort ui;
-    DokumentUmgebung umgebung;
+    DokumentDienste umgebung;
     for (auto _ : state) {
         Dokument dok;
         if (!DokumentLesen(dok, v.pfad, false, 0, ui, umgebung))
@@ -169,7 +169,7 @@ void BM_LibpngDekodieren(benchmark::State& state) {
 void BM_DokumentSchreiben(benchmark::State& state) {
     Vorlage& v = vorlage();
     StillerUiPort ui;
-    DokumentUmgebung umgebung;
+    DokumentDienste umgebung;
     const QString ziel = QDir(v.ordner.path()).filePath(QStringLiteral("aus.kdl"));
     for (auto _ : state) {
         if (!DokumentSchreiben(v.dok, ziel, false, ui, umgebung))

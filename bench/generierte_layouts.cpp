@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "core/Dokument.h"
-#include "view/GenerierteLayouts.h"
+#include "core/modell/Dokument.h"
+#include "view/layout/GenerierteLayouts.h"
 
 using namespace kreidolin;
 

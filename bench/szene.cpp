@@ -7,14 +7,14 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "core/Bildoperationen.h"
-#include "core/DokumentDatei.h"
-#include "core/ObjektTypen.h"
-#include "core/Resampling.h"
-#include "core/StillerUiPort.h"
-#include "view/LernansichtLeseschritte.h"
-#include "view/Seitenbild.h"
-#include "view/Szenenaufbau.h"
+#include "core/datei/DokumentDatei.h"
+#include "core/dienste/StillerUiPort.h"
+#include "core/modell/ObjektTypen.h"
+#include "core/modell/Resampling.h"
+#include "core/zeichnen/Bildoperationen.h"
+#include "view/szene/LernansichtLeseschritte.h"
+#include "view/szene/Seitenbild.h"
+#include "view/szene/Szenenaufbau.h"
 
 using namespace kreidolin;
 

@@ -7,9 +7,9 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "core/Dokument.h"
-#include "core/Textfluss.h"
-#include "view/Lueckentextlayout.h"
+#include "core/modell/Dokument.h"
+#include "core/zeichnen/Textfluss.h"
+#include "view/layout/Lueckentextlayout.h"
 
 using namespace kreidolin;
 

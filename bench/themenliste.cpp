@@ -7,9 +7,9 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "core/DokumentDatei.h"
-#include "core/StillerUiPort.h"
-#include "view/Themenliste.h"
+#include "core/datei/DokumentDatei.h"
+#include "core/dienste/StillerUiPort.h"
+#include "view/themen/Themenliste.h"
 
 using namespace kreidolin;
 
@@ -34,7 +34,7 @@ struct Ordner {
         }
         dok.Basisbild = bild;
         StillerUiPort ui;
-        DokumentUmgebung umgebung;
+        DokumentDienste umgebung;
         const QString erstes = dir.filePath(QStringLiteral("t0000.kdl"));
         if (!DokumentSchreiben(dok, erstes, false, ui, umgebung)) std::abort();
         for (int i = 1; i < kDokumente; ++i)

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/Arbeitsordner.h"
+#include "core/einstellungen/Arbeitsordner.h"
 
 namespace kreidolin {
 

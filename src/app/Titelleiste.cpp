@@ -1,6 +1,6 @@
 #include "app/Titelleiste.h"
 
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 
 namespace kreidolin {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DRechteck.h"
+#include "core/modell/DRechteck.h"
 
 namespace kreidolin {
 

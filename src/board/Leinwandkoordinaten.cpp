@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Runden.h"
+#include "core/modell/Runden.h"
 
 namespace kreidolin {
 

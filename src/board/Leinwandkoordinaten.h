@@ -4,7 +4,7 @@
 #include <QPointF>
 #include <QSize>
 
-#include "core/DRechteck.h"
+#include "core/modell/DRechteck.h"
 
 namespace kreidolin {
 

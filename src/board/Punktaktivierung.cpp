@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "board/Zielaufloesung.h"
-#include "core/ObjektTypen.h"
-#include "core/UiPort.h"
+#include "core/dienste/UiPort.h"
+#include "core/modell/ObjektTypen.h"
 
 namespace kreidolin {
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 
 namespace kreidolin {
 

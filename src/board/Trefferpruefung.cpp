@@ -1,7 +1,7 @@
 #include "board/Trefferpruefung.h"
 
-#include "core/Geometrie.h"
-#include "core/ObjektTypen.h"
+#include "core/modell/Geometrie.h"
+#include "core/modell/ObjektTypen.h"
 
 namespace kreidolin {
 

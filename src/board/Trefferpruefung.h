@@ -2,7 +2,7 @@
 
 #include <QPointF>
 
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 
 namespace kreidolin {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/Zeigerbilder.h"
+#include "core/zeichnen/Zeigerbilder.h"
 
 namespace kreidolin {
 

@@ -6,8 +6,8 @@
 #include "board/Ausschnittbewegung.h"
 #include "board/Fragennavigation.h"
 #include "board/Trefferpruefung.h"
-#include "core/ObjektTypen.h"
-#include "core/UiPort.h"
+#include "core/dienste/UiPort.h"
+#include "core/modell/ObjektTypen.h"
 
 namespace kreidolin {
 

@@ -9,9 +9,9 @@
 #include "board/Leinwandkoordinaten.h"
 #include "board/Strichmaschine.h"
 #include "board/Werkzeug.h"
-#include "core/Dokument.h"
-#include "view/Szene.h"
-#include "view/Szenenaufbau.h"
+#include "core/modell/Dokument.h"
+#include "view/szene/Szene.h"
+#include "view/szene/Szenenaufbau.h"
 
 namespace kreidolin {
 

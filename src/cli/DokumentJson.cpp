@@ -7,10 +7,10 @@
 #include <QSet>
 #include <iterator>
 
-#include "core/Bilddatei.h"
-#include "core/Lueckentabelle.h"
-#include "core/PngCodec.h"
-#include "core/Resampling.h"
+#include "core/datei/Bilddatei.h"
+#include "core/datei/PngCodec.h"
+#include "core/modell/Lueckentabelle.h"
+#include "core/modell/Resampling.h"
 
 namespace kreidolin {
 namespace {

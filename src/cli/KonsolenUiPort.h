@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StillerUiPort.h"
+#include "core/dienste/StillerUiPort.h"
 
 namespace kreidolin {
 

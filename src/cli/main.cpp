@@ -9,7 +9,7 @@
 #include "cli/DokumentJson.h"
 #include "cli/KonsolenUiPort.h"
 #include "cli/RenderBefehl.h"
-#include "core/DokumentDatei.h"
+#include "core/datei/DokumentDatei.h"
 
 using namespace kreidolin;
 
@@ -43,7 +43,7 @@ int gebrauch() {
 
 // Reads the document as opening it in the program does.
 bool lesen(Dokument& dok, const QString& pfad, qint64 offset, KonsolenUiPort& ui, QString& magic) {
-    DokumentUmgebung umgebung;
+    DokumentDienste umgebung;
     if (!DokumentLesen(dok, pfad, false, offset, ui, umgebung)) return false;
     if (const auto kopf = KopfLesen(pfad, offset)) magic = kopf->magic;
     return true;
@@ -112,7 +112,7 @@ int build(const QStringList& args, KonsolenUiPort& ui) {
         ui.schreibe(QStringLiteral("%1: %2").arg(args[0], fehler));
         return 1;
     }
-    DokumentUmgebung umgebung;
+    DokumentDienste umgebung;
     return DokumentSchreiben(dok, args[1], true, ui, umgebung) ? 0 : 1;
 }
 

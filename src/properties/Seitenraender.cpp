@@ -1,6 +1,6 @@
 #include "properties/Seitenraender.h"
 
-#include "core/Runden.h"
+#include "core/modell/Runden.h"
 
 namespace kreidolin {
 

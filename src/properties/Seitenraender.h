@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/DRechteck.h"
-#include "core/HeaderDataTyp.h"
+#include "core/modell/DRechteck.h"
+#include "core/modell/HeaderDataTyp.h"
 
 namespace kreidolin {
 

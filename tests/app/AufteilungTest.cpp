@@ -2,7 +2,7 @@
 
 #include "app/Fensteraufteilung.h"
 #include "app/Titelleiste.h"
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 
 using namespace kreidolin;
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/ui/TForm1.h"
-#include "core/Anzeigepruefung.h"
-#include "core/Arbeitsordner.h"
+#include "core/dienste/Anzeigepruefung.h"
+#include "core/einstellungen/Arbeitsordner.h"
 #include "support/FakeGeheimSpeicher.h"
 #include "support/FakeUiPort.h"
 

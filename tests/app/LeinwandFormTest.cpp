@@ -12,8 +12,8 @@
 #include "app/ui/TForm1.h"
 #include "board/Leinwandkoordinaten.h"
 #include "board/ui/Leinwandbedienung.h"
-#include "core/DokumentDatei.h"
-#include "core/ObjektTypen.h"
+#include "core/datei/DokumentDatei.h"
+#include "core/modell/ObjektTypen.h"
 #include "core/ui/TInfoBoxForm.h"
 #include "support/FakeGeheimSpeicher.h"
 #include "support/FakeUiPort.h"
@@ -46,7 +46,7 @@ protected:
         const int link =
             ObjektHinzufuegen(d, typ::DokumentLink, 2, "Zweites.KDL", -1, 0.5, 0.7, 5, 0);
         d.Objekte[size_t(link)].PktCap = "D";
-        DokumentUmgebung u;
+        DokumentDienste u;
         FakeUiPort stumm;
         erstes = dir.path() + "/themen/Erstes.kdl";
         zweites = dir.path() + "/themen/zweites.kdl";

@@ -8,8 +8,8 @@
 
 #include "HauptfensterStart.h"
 #include "app/ui/TForm1.h"
-#include "core/DokumentDatei.h"
-#include "core/ObjektTypen.h"
+#include "core/datei/DokumentDatei.h"
+#include "core/modell/ObjektTypen.h"
 #include "support/FakeGeheimSpeicher.h"
 #include "support/FakeUiPort.h"
 #include "view/ui/LernansichtSteuerung.h"
@@ -30,7 +30,7 @@ protected:
 
     TForm1& starten(const Dokument& d) {
         const QString pfad = dir.path() + "/dokument.kdl";
-        DokumentUmgebung u;
+        DokumentDienste u;
         FakeUiPort stumm;
         Dokument kopie = d;
         EXPECT_TRUE(DokumentSchreiben(kopie, pfad, false, stumm, u));

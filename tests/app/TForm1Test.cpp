@@ -17,7 +17,7 @@
 
 #include "HauptfensterStart.h"
 #include "app/ui/TForm1.h"
-#include "core/DokumentDatei.h"
+#include "core/datei/DokumentDatei.h"
 #include "core/ui/TDateiordnerForm.h"
 #include "core/ui/TSchriftartForm.h"
 #include "support/FakeGeheimSpeicher.h"
@@ -68,7 +68,7 @@ protected:
         d.Header.titel = titel;
         d.Basisbild = QImage(40, 30, QImage::Format_ARGB32);
         d.Basisbild.fill(Qt::red);
-        DokumentUmgebung u;
+        DokumentDienste u;
         FakeUiPort stumm;
         const QString pfad = dir.path() + "/themen/" + name;
         QDir().mkpath(dir.path() + "/themen");
@@ -199,7 +199,7 @@ TEST_F(TForm1Fixture, ClosingSavesEveryMergedSetting) {
     EXPECT_FALSE(gespeichert.contains("TB-Kennwort"));
     EXPECT_EQ(geheim.werte.value("TB-Kennwort"), "klartext");
     // Every stored value, always; the two protected ones live in the secret store only.
-    EXPECT_EQ(gespeichert.allKeys().size(), 96);
+    EXPECT_EQ(gespeichert.allKeys().size(), 97);
 }
 
 TEST_F(TForm1Fixture, AChangedDocumentAsksFirstAndCancelStopsBeforeTheClosingQuestion) {

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "board/Fragennavigation.h"
-#include "core/ObjektTypen.h"
+#include "core/modell/ObjektTypen.h"
 
 using namespace kreidolin;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/Trefferpruefung.h"
-#include "core/ObjektTypen.h"
+#include "core/modell/ObjektTypen.h"
 
 using namespace kreidolin;
 

@@ -2,7 +2,7 @@
 #include <stdexcept>
 
 #include "board/Zeigersteuerung.h"
-#include "core/ObjektTypen.h"
+#include "core/modell/ObjektTypen.h"
 #include "support/FakeUiPort.h"
 #include "view/SzenenFixture.h"
 

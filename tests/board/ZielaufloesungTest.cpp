@@ -5,7 +5,7 @@
 
 #include "board/Punktaktivierung.h"
 #include "board/Zielaufloesung.h"
-#include "core/ObjektTypen.h"
+#include "core/modell/ObjektTypen.h"
 #include "support/FakeUiPort.h"
 
 using namespace kreidolin;

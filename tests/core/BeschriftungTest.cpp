@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/Beschriftung.h"
-#include "core/Bildoperationen.h"
-#include "core/Runden.h"
+#include "core/modell/Runden.h"
+#include "core/zeichnen/Beschriftung.h"
+#include "core/zeichnen/Bildoperationen.h"
 
 using namespace kreidolin;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Beschriftungsliste.h"
+#include "core/datei/Beschriftungsliste.h"
 
 using namespace kreidolin;
 

@@ -2,8 +2,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/Bilddatei.h"
-#include "core/Resampling.h"
+#include "core/datei/Bilddatei.h"
+#include "core/modell/Resampling.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
 

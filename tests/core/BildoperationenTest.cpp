@@ -3,10 +3,10 @@
 #include <QFontMetricsF>
 #include <QRawFont>
 
-#include "core/Bildoperationen.h"
-#include "core/Resampling.h"
-#include "core/Stiftzeichnen.h"
-#include "core/Textzeichnen.h"
+#include "core/modell/Resampling.h"
+#include "core/zeichnen/Bildoperationen.h"
+#include "core/zeichnen/Stiftzeichnen.h"
+#include "core/zeichnen/Textzeichnen.h"
 
 using namespace kreidolin;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Cp1252.h"
+#include "core/datei/Cp1252.h"
 
 using namespace kreidolin;
 

@@ -2,8 +2,8 @@
 
 #include <QElapsedTimer>
 
-#include "core/DateiMeldungen.h"
-#include "core/Systemdienste.h"
+#include "core/dienste/DateiMeldungen.h"
+#include "core/dienste/Systemdienste.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
 

@@ -7,14 +7,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "core/Dekorbilder.h"
-#include "core/Dokument.h"
-#include "core/NeunTeile.h"
+#include "core/modell/Dokument.h"
 #include "core/ui/QtUiPort.h"
-#include "core/ui/StatusFenster.h"
 #include "core/ui/TDateiordnerForm.h"
 #include "core/ui/TInfoForm.h"
 #include "core/ui/TSchriftartForm.h"
+#include "core/ui/TStatusForm.h"
+#include "core/zeichnen/Dekorbilder.h"
+#include "core/zeichnen/NeunTeile.h"
 #include "support/FakeUiPort.h"
 
 using namespace kreidolin;
@@ -144,7 +144,7 @@ TEST(Dialogaussehen, TheColourSchemeComesFromThePictures) {
 }
 
 TEST(Statusfenster, ShowsAtOnceWithoutBlocking) {
-    StatusFenster s;
+    TStatusForm s;
     s.zeigen("Bitte warten...\r\nDie Dokumente werden gelesen.");
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.windowTitle(), "Information");

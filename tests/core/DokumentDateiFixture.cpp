@@ -1,6 +1,6 @@
 #include "DokumentDateiFixture.h"
 
-#include "core/ObjektTypen.h"
+#include "core/modell/ObjektTypen.h"
 
 namespace kreidolin::test {
 

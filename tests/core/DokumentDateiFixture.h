@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "DokumentTestHilfen.h"
-#include "core/Dokument.h"
-#include "core/DokumentDatei.h"
+#include "core/datei/DokumentDatei.h"
+#include "core/modell/Dokument.h"
 #include "support/FakeUiPort.h"
 
 namespace kreidolin::test {

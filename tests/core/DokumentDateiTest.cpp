@@ -2,13 +2,13 @@
 #include <random>
 
 #include "DokumentDateiFixture.h"
-#include "core/BildPasswort.h"
-#include "core/Cp1252.h"
-#include "core/DateiMeldungen.h"
-#include "core/DokumentSchluessel.h"
-#include "core/ObjektTypen.h"
-#include "core/Platzhalterbild.h"
-#include "core/Resampling.h"
+#include "core/datei/BildPasswort.h"
+#include "core/datei/Cp1252.h"
+#include "core/datei/DokumentSchluessel.h"
+#include "core/dienste/DateiMeldungen.h"
+#include "core/modell/ObjektTypen.h"
+#include "core/modell/Resampling.h"
+#include "core/zeichnen/Platzhalterbild.h"
 
 using namespace kreidolin;
 using namespace kreidolin::test;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Dokument.h"
-#include "core/ObjektTypen.h"
+#include "core/modell/Dokument.h"
+#include "core/modell/ObjektTypen.h"
 
 using namespace kreidolin;
 

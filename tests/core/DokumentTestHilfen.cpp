@@ -6,9 +6,9 @@
 #include <cstring>
 #include <random>
 
-#include "core/Cp1252.h"
-#include "core/PngCodec.h"
-#include "core/Schriften.h"
+#include "core/datei/Cp1252.h"
+#include "core/datei/PngCodec.h"
+#include "core/zeichnen/Schriften.h"
 
 namespace kreidolin::test {
 

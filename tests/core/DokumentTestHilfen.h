@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <functional>
 
-#include "core/DRechteck.h"
-#include "core/DokumentDatei.h"
-#include "core/DokumentUmgebung.h"
+#include "core/datei/DokumentDatei.h"
+#include "core/datei/DokumentDienste.h"
+#include "core/modell/DRechteck.h"
 
 namespace kreidolin::test {
 
@@ -30,7 +30,7 @@ private:
 };
 
 // Records the hooks of reading and writing in the order they were called.
-class ProtokollUmgebung : public DokumentUmgebung {
+class ProtokollUmgebung : public DokumentDienste {
 public:
     QStringList aufrufe;
     QString arbeitsblattVorgabe = QStringLiteral("frisch");

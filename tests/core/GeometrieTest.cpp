@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Geometrie.h"
+#include "core/modell/Geometrie.h"
 
 using namespace kreidolin;
 

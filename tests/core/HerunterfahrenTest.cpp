@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Dokument.h"
-#include "core/Herunterfahren.h"
+#include "core/dienste/Herunterfahren.h"
+#include "core/modell/Dokument.h"
 #include "support/FakeUiPort.h"
 
 using namespace kreidolin;
@@ -9,7 +9,7 @@ using kreidolin::test::FakeUiPort;
 
 namespace {
 
-struct ProtokollSchritte : BeendenSchritte {
+struct ProtokollSchritte : BeendenDienste {
     QStringList protokoll;
     bool uebungAbbrechen = true, speichernGelingt = true, chronikWeiter = true;
     bool laufendeUebungAbbrechen() override {

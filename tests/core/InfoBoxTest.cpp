@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "core/ui/BildAnzeige.h"
+#include "core/ui/Bildpanel.h"
 #include "core/ui/TInfoBoxForm.h"
 #include "core/ui/TPasswortForm.h"
 #include "support/FakeUiPort.h"
@@ -232,8 +232,8 @@ TEST(InfoBox, CloseButtonHidesTheBox) {
 
 // ---- Display control ----
 
-TEST(BildAnzeige, ShowsThePictureCentredAndReportsControlPixels) {
-    BildAnzeige anzeige;
+TEST(Bildpanel, ShowsThePictureCentredAndReportsControlPixels) {
+    Bildpanel anzeige;
     anzeige.resize(100, 80);
     anzeige.setHintergrund(0x00FF00);
     QImage bild(40, 20, QImage::Format_ARGB32);
@@ -247,9 +247,9 @@ TEST(BildAnzeige, ShowsThePictureCentredAndReportsControlPixels) {
     EXPECT_EQ(gezeigt.pixel(70, 50), qRgb(0, 255, 0));
 
     anzeige.show();
-    QSignalSpy druck(&anzeige, &BildAnzeige::zeigerGedrueckt);
-    QSignalSpy zug(&anzeige, &BildAnzeige::zeigerBewegt);
-    QSignalSpy los(&anzeige, &BildAnzeige::zeigerLosgelassen);
+    QSignalSpy druck(&anzeige, &Bildpanel::zeigerGedrueckt);
+    QSignalSpy zug(&anzeige, &Bildpanel::zeigerBewegt);
+    QSignalSpy los(&anzeige, &Bildpanel::zeigerLosgelassen);
     QTest::mousePress(&anzeige, Qt::LeftButton, Qt::ShiftModifier, QPoint(12, 34));
     QTest::mouseMove(&anzeige, QPoint(20, 40));
     QTest::mouseRelease(&anzeige, Qt::RightButton, {}, QPoint(21, 41));

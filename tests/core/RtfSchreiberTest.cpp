@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "core/Cp1252.h"
-#include "core/RtfSchreiber.h"
+#include "core/datei/Cp1252.h"
+#include "core/datei/RtfSchreiber.h"
 
 using namespace kreidolin;
 

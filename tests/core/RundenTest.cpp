@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Runden.h"
+#include "core/modell/Runden.h"
 
 using namespace kreidolin;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Schriften.h"
+#include "core/zeichnen/Schriften.h"
 
 using namespace kreidolin;
 

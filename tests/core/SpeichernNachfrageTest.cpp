@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Dokument.h"
-#include "core/Herunterfahren.h"
+#include "core/dienste/Herunterfahren.h"
+#include "core/modell/Dokument.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
 

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/Anzeigepruefung.h"
-#include "core/Arbeitsordner.h"
-#include "core/Kommandozeile.h"
-#include "core/Zusatzschriften.h"
+#include "core/dienste/Anzeigepruefung.h"
+#include "core/einstellungen/Arbeitsordner.h"
+#include "core/einstellungen/Kommandozeile.h"
+#include "core/zeichnen/Zusatzschriften.h"
 
 using namespace kreidolin;
 

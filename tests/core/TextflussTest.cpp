@@ -6,10 +6,10 @@
 #include <map>
 #include <random>
 
-#include "core/Dokument.h"
-#include "core/Runden.h"
-#include "core/Textfluss.h"
-#include "core/Textzeichnen.h"
+#include "core/modell/Dokument.h"
+#include "core/modell/Runden.h"
+#include "core/zeichnen/Textfluss.h"
+#include "core/zeichnen/Textzeichnen.h"
 
 using namespace kreidolin;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/HeaderDataTyp.h"
+#include "core/modell/HeaderDataTyp.h"
 #include "properties/Seitenraender.h"
 
 using namespace kreidolin;

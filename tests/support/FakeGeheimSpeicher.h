@@ -2,7 +2,7 @@
 
 #include <QMap>
 
-#include "core/GeheimSpeicher.h"
+#include "core/einstellungen/GeheimSpeicher.h"
 
 namespace kreidolin::test {
 

@@ -5,7 +5,7 @@
 #include <deque>
 #include <optional>
 
-#include "core/UiPort.h"
+#include "core/dienste/UiPort.h"
 
 namespace kreidolin::test {
 

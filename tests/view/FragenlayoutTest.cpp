@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LayoutTestHilfen.h"
-#include "core/ObjektTypen.h"
-#include "view/Fragenlayout.h"
+#include "core/modell/ObjektTypen.h"
+#include "view/layout/Fragenlayout.h"
 
 using namespace kreidolin;
 using test::ObjekteVomTyp;

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "LayoutTestHilfen.h"
-#include "core/ObjektTypen.h"
-#include "view/Kreuzverbindung.h"
+#include "core/modell/ObjektTypen.h"
+#include "view/layout/Kreuzverbindung.h"
 
 using namespace kreidolin;
 using test::ObjekteVomTyp;

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <vector>
 
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 
 namespace kreidolin::test {
 

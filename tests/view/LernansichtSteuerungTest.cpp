@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "core/ObjektTypen.h"
+#include "core/modell/ObjektTypen.h"
 #include "view/SzenenFixture.h"
 #include "view/ui/LernansichtSteuerung.h"
 

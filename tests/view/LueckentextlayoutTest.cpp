@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "LayoutTestHilfen.h"
-#include "core/ObjektTypen.h"
-#include "view/GenerierteLayouts.h"
-#include "view/Lueckentextlayout.h"
+#include "core/modell/ObjektTypen.h"
+#include "view/layout/GenerierteLayouts.h"
+#include "view/layout/Lueckentextlayout.h"
 
 using namespace kreidolin;
 using test::ObjekteVomTyp;

@@ -2,11 +2,11 @@
 
 #include <QImage>
 
-#include "core/Bildoperationen.h"
-#include "core/Dokument.h"
-#include "core/Resampling.h"
-#include "view/Szene.h"
-#include "view/Szenenaufbau.h"
+#include "core/modell/Dokument.h"
+#include "core/modell/Resampling.h"
+#include "core/zeichnen/Bildoperationen.h"
+#include "view/szene/Szene.h"
+#include "view/szene/Szenenaufbau.h"
 
 namespace kreidolin::test {
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "LayoutTestHilfen.h"
-#include "core/Bildoperationen.h"
-#include "core/ObjektTypen.h"
-#include "core/Runden.h"
-#include "core/Textzeichnen.h"
-#include "view/Objektzeichnen.h"
-#include "view/Seitenbild.h"
+#include "core/modell/ObjektTypen.h"
+#include "core/modell/Runden.h"
+#include "core/zeichnen/Bildoperationen.h"
+#include "core/zeichnen/Textzeichnen.h"
 #include "view/SzenenFixture.h"
-#include "view/Zoom.h"
+#include "view/szene/Objektzeichnen.h"
+#include "view/szene/Seitenbild.h"
+#include "view/szene/Zoom.h"
 
 using namespace kreidolin;
 using namespace kreidolin::test;

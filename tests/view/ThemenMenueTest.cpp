@@ -14,12 +14,12 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "core/Dokument.h"
-#include "core/DokumentDatei.h"
+#include "core/datei/DokumentDatei.h"
+#include "core/modell/Dokument.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
-#include "view/ThemenlisteDokument.h"
-#include "view/Themennavigation.h"
+#include "view/themen/ThemenlisteDokument.h"
+#include "view/themen/Themennavigation.h"
 #include "view/ui/TThemenlisteForm.h"
 #include "view/ui/ThemenMenue.h"
 #include "view/ui/Titelknoepfe.h"
@@ -35,7 +35,7 @@ class MenueFixture : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     FakeUiPort ui;
-    DokumentUmgebung umgebung;
+    DokumentDienste umgebung;
     Dokument dok;
     QString themenordner, aktuellerOrdner, startdokument;
     Themenordner ordner{themenordner, aktuellerOrdner, startdokument};
@@ -52,13 +52,13 @@ protected:
             d.Basisbild = QImage(2, 2, QImage::Format_ARGB32);
             d.Basisbild.fill(Qt::white);
             FakeUiPort stumm;
-            DokumentUmgebung u;
+            DokumentDienste u;
             ASSERT_TRUE(DokumentSchreiben(
                 d, dir.filePath(QStringLiteral("dok%1.kdl").arg(i, 3, 10, QLatin1Char('0'))), false,
                 stumm, u));
         }
         ordner.aktuellerOrdner = dir.path() + "/";
-        ThemenSchritte s;
+        ThemenDienste s;
         s.menueAuffrischen = [this] {
             if (menue) menue->Auffrischen();
             if (knoepfe) knoepfe->auffrischen();

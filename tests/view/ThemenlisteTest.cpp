@@ -3,11 +3,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/DokumentDatei.h"
+#include "core/datei/DokumentDatei.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
-#include "view/ThemenSeiten.h"
-#include "view/Themenliste.h"
+#include "view/themen/ThemenSeiten.h"
+#include "view/themen/Themenliste.h"
 
 using namespace kreidolin;
 
@@ -19,7 +19,7 @@ void dokumentAnlegen(const QString& pfad, const QString& titel) {
     dok.Basisbild = QImage(4, 4, QImage::Format_ARGB32);
     dok.Basisbild.fill(Qt::white);
     test::FakeUiPort ui;
-    DokumentUmgebung umgebung;
+    DokumentDienste umgebung;
     ASSERT_TRUE(DokumentSchreiben(dok, pfad, false, ui, umgebung));
 }
 

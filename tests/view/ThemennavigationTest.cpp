@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/Dokument.h"
-#include "core/DokumentDatei.h"
+#include "core/datei/DokumentDatei.h"
+#include "core/modell/Dokument.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
-#include "view/Themennavigation.h"
+#include "view/themen/Themennavigation.h"
 
 using namespace kreidolin;
 using kreidolin::test::FakeUiPort;
@@ -16,7 +16,7 @@ using kreidolin::test::FakeUiPort;
 namespace {
 
 // Records what the reader and the navigation hand to the rest of the program.
-struct Umgebung : DokumentUmgebung {
+struct Umgebung : DokumentDienste {
     int geschlossen = 0;
     void DokumentGeschlossen() override { ++geschlossen; }
 };
@@ -30,7 +30,7 @@ protected:
     Dokument dok;
     QString themenordner, aktuellerOrdner, startdokument;
     Themenordner ordner{themenordner, aktuellerOrdner, startdokument};
-    ThemenSchritte schritte;
+    ThemenDienste schritte;
     std::unique_ptr<Themennavigation> nav;
     int menueAufrufe = 0;
     int wiederGeoeffnet = 0;
@@ -56,7 +56,7 @@ protected:
         d.Basisbild = QImage(4, 4, QImage::Format_ARGB32);
         d.Basisbild.fill(Qt::white);
         FakeUiPort stumm;
-        DokumentUmgebung u;
+        DokumentDienste u;
         ASSERT_TRUE(DokumentSchreiben(d, pfad(name), false, stumm, u));
     }
 

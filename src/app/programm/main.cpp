@@ -6,9 +6,9 @@
 #include <QTranslator>
 
 #include "app/ui/TForm1.h"
-#include "core/Arbeitsordner.h"
-#include "core/EinstellungsSpeicher.h"
-#include "core/KeychainSpeicher.h"
+#include "core/einstellungen/Arbeitsordner.h"
+#include "core/einstellungen/EinstellungsSpeicher.h"
+#include "core/einstellungen/KeychainSpeicher.h"
 #include "core/ui/QtUiPort.h"
 
 int main(int argc, char** argv) {

@@ -17,20 +17,20 @@
 #include "app/Titelleiste.h"
 #include "board/Fragennavigation.h"
 #include "board/ui/Leinwandbedienung.h"
-#include "core/Anzeigepruefung.h"
-#include "core/DateiMeldungen.h"
-#include "core/DokumentDatei.h"
-#include "core/IniDatei.h"
-#include "core/Kommandozeile.h"
-#include "core/Runden.h"
-#include "core/Startbild.h"
-#include "core/UiPort.h"
-#include "core/Zusatzschriften.h"
+#include "core/datei/DokumentDatei.h"
+#include "core/datei/IniDatei.h"
+#include "core/dienste/Anzeigepruefung.h"
+#include "core/dienste/DateiMeldungen.h"
+#include "core/dienste/UiPort.h"
+#include "core/einstellungen/Kommandozeile.h"
+#include "core/modell/Runden.h"
 #include "core/ui/DialogAussehen.h"
 #include "core/ui/TDateiordnerForm.h"
 #include "core/ui/TInfoForm.h"
 #include "core/ui/TSchriftartForm.h"
 #include "core/ui/Zeigerformen.h"
+#include "core/zeichnen/Startbild.h"
+#include "core/zeichnen/Zusatzschriften.h"
 #include "properties/Seitenraender.h"
 #include "view/ui/LernansichtSteuerung.h"
 #include "view/ui/ThemenMenue.h"
@@ -52,7 +52,7 @@ QString alsFarbe(Farbe f) {
 
 // The start information: its text on a white card in the middle of the canvas, so that the
 // start picture stays visible around it.
-class StartInfoPanel : public QLabel {
+class Startinfopanel : public QLabel {
 public:
     using QLabel::QLabel;
 
@@ -98,8 +98,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     dok_.Listenposition = -1;
     szene_.NummerModus = nummermodus::Geordnet;
     aufbau_ = std::make_unique<Szenenaufbau>(
-        dok_, szene_,
-        SzenenRueckrufe{[this] { StartInfoPan->hide(); }, [this] { bildAnzeigen(); }});
+        dok_, szene_, SzenenDienste{[this] { StartInfoPan->hide(); }, [this] { bildAnzeigen(); }});
 
     zeigerformen_ = std::make_unique<Zeigerformen>();
     ZusatzschriftenRegistrieren();
@@ -171,7 +170,7 @@ void TForm1::fensterErzeugen() {
     LernKartPicImg->setObjectName(QStringLiteral("LernKartPicImg"));
     LernKartPicImg->setAlignment(Qt::AlignCenter);
     LernKartPicImg->installEventFilter(this);
-    StartInfoPan = new StartInfoPanel(LernKartPan);
+    StartInfoPan = new Startinfopanel(LernKartPan);
     StartInfoPan->setObjectName(QStringLiteral("StartInfoPan"));
     StartInfoPan->setAlignment(Qt::AlignCenter);
     StartInfoPan->setWordWrap(true);
@@ -682,7 +681,7 @@ int TForm1::werkzeug() const {
 // Topic navigation.
 
 void TForm1::themenErzeugen() {
-    ThemenSchritte schritte;
+    ThemenDienste schritte;
     schritte.laufendeUebungAbbrechen = [this] { return laufendeUebungAbbrechen(); };
     schritte.lernansicht = [this] { return AnsichtModus == 2; };
     schritte.titelleisteAktualisieren = [this] { titelleisteAktualisieren(); };

@@ -7,17 +7,17 @@
 
 #include "app/Fensteraufteilung.h"
 #include "app/Startumgebung.h"
-#include "core/DRechteck.h"
-#include "core/Dekorbilder.h"
-#include "core/Dokument.h"
-#include "core/DokumentUmgebung.h"
-#include "core/Einstellungen.h"
-#include "core/EinstellungsSpeicher.h"
-#include "core/Herunterfahren.h"
-#include "core/ZentraleVorgaben.h"
-#include "view/Szene.h"
-#include "view/Szenenaufbau.h"
-#include "view/Themennavigation.h"
+#include "core/datei/DokumentDienste.h"
+#include "core/dienste/Herunterfahren.h"
+#include "core/einstellungen/Einstellungen.h"
+#include "core/einstellungen/EinstellungsSpeicher.h"
+#include "core/einstellungen/ZentraleVorgaben.h"
+#include "core/modell/DRechteck.h"
+#include "core/modell/Dokument.h"
+#include "core/zeichnen/Dekorbilder.h"
+#include "view/szene/Szene.h"
+#include "view/szene/Szenenaufbau.h"
+#include "view/themen/Themennavigation.h"
 
 class QAction;
 class QActionGroup;
@@ -38,7 +38,7 @@ class Leinwandbedienung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
-class TForm1 : public QMainWindow, public DokumentUmgebung, public BeendenSchritte {
+class TForm1 : public QMainWindow, public DokumentDienste, public BeendenDienste {
     Q_OBJECT
 public:
     explicit TForm1(Startumgebung umgebung, QWidget* parent = nullptr);
@@ -96,6 +96,7 @@ protected:
     void AlsAktuellZeigen() override;
     void ZeigerpositionenLoeschen() override;
     void DokumentGeschlossen() override;
+    qint64 BildSpeicherGrenze() const override { return BildSpeicherBytes(einst_); }
 
     // Closing the program.
     bool laufendeUebungAbbrechen() override;

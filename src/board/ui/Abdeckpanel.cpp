@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "core/Farbe.h"
+#include "core/modell/Farbe.h"
 #include "core/ui/Zeigerformen.h"
 
 namespace kreidolin {

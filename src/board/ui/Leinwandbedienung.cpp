@@ -13,8 +13,9 @@
 #include <QVBoxLayout>
 
 #include "board/ui/Abdeckpanel.h"
-#include "core/Herunterfahren.h"
-#include "core/UiPort.h"
+#include "core/dienste/Herunterfahren.h"
+#include "core/dienste/UiPort.h"
+#include "core/ui/Mausereignis.h"
 #include "core/ui/TInfoBoxForm.h"
 #include "core/ui/Zeigerformen.h"
 
@@ -23,7 +24,7 @@ namespace kreidolin {
 namespace {
 
 // A line of the crosshair: inverts what lies under it.
-class Fadenlinie : public QWidget {
+class Fadenlinienpanel : public QWidget {
 public:
     using QWidget::QWidget;
 
@@ -136,7 +137,7 @@ void Leinwandbedienung::bereichErzeugen() {
     BereichInfoPan->hide();
 
     for (QWidget** faden : {&ZFadenX, &ZFadenY}) {
-        *faden = new Fadenlinie(bild);
+        *faden = new Fadenlinienpanel(bild);
         (*faden)->setAttribute(Qt::WA_TransparentForMouseEvents);
         (*faden)->hide();
     }
@@ -328,8 +329,9 @@ void Leinwandbedienung::punktAktivieren(int index) {
 
 bool Leinwandbedienung::eventFilter(QObject* objekt, QEvent* e) {
     const auto typ = e->type();
+    // Non-null exactly for the mouse event types used below.
+    QMouseEvent* m = AlsMausereignis(e);
     if (objekt == fenster_.bild) {
-        auto* m = static_cast<QMouseEvent*>(e);
         switch (typ) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -349,7 +351,6 @@ bool Leinwandbedienung::eventFilter(QObject* objekt, QEvent* e) {
         }
     }
     if (objekt == BereichInfoPan) {
-        auto* m = static_cast<QMouseEvent*>(e);
         if (typ == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
             steuerung_->BereichInfoDruecken(m->position().toPoint());
             return true;

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/NeunTeile.h"
+#include "core/zeichnen/NeunTeile.h"
 
 namespace kreidolin {
 

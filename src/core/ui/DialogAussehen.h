@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "core/Dekorbilder.h"
+#include "core/zeichnen/Dekorbilder.h"
 
 class QPainter;
 class QPushButton;

@@ -15,9 +15,9 @@
 #include <QThread>
 #include <QUrl>
 
-#include "core/Systemdienste.h"
+#include "core/dienste/Systemdienste.h"
 #include "core/ui/DialogAussehen.h"
-#include "core/ui/StatusFenster.h"
+#include "core/ui/TStatusForm.h"
 
 namespace kreidolin {
 
@@ -207,7 +207,7 @@ void QtUiPort::warteCursor(bool an) {
 }
 
 void QtUiPort::statusZeigen(const QString& text) {
-    if (!status_) status_ = std::make_unique<StatusFenster>();
+    if (!status_) status_ = std::make_unique<TStatusForm>();
     status_->zeigen(text);
 }
 

@@ -4,14 +4,14 @@
 #include <QPointer>
 #include <memory>
 
-#include "core/UiPort.h"
+#include "core/dienste/UiPort.h"
 
 class QSoundEffect;
 class QWidget;
 
 namespace kreidolin {
 
-class StatusFenster;
+class TStatusForm;
 
 // The UI port of the running program: message boxes with German buttons, the file and folder
 // dialogs, the desktop's "open with", sound and the status window.
@@ -54,7 +54,7 @@ private:
 
     QPointer<QWidget> hauptfenster_;
     QElapsedTimer uhr_;
-    std::unique_ptr<StatusFenster> status_;
+    std::unique_ptr<TStatusForm> status_;
     std::unique_ptr<QSoundEffect> ton_;
 };
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/UiPort.h"
+#include "core/dienste/UiPort.h"
 
 namespace kreidolin {
 

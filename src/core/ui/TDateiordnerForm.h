@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/Ordnerpruefung.h"
+#include "core/einstellungen/Ordnerpruefung.h"
 #include "core/ui/DialogAussehen.h"
 
 class QLineEdit;

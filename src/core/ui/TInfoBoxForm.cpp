@@ -17,12 +17,13 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "core/DateiMeldungen.h"
-#include "core/RtfSchreiber.h"
-#include "core/Textfluss.h"
-#include "core/UiPort.h"
+#include "core/datei/RtfSchreiber.h"
+#include "core/dienste/DateiMeldungen.h"
+#include "core/dienste/UiPort.h"
 #include "core/ui/DialogAussehen.h"
+#include "core/ui/Mausereignis.h"
 #include "core/ui/TPasswortForm.h"
+#include "core/zeichnen/Textfluss.h"
 
 namespace kreidolin {
 
@@ -199,7 +200,8 @@ void TInfoBoxForm::keyPressEvent(QKeyEvent* e) {
 // Dragging the text with the left button scrolls it.
 bool TInfoBoxForm::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == InfoBildLab || objekt == ScrollBox1->viewport()) {
-        auto* maus = static_cast<QMouseEvent*>(ereignis);
+        // Non-null exactly for the mouse event types used below.
+        QMouseEvent* maus = AlsMausereignis(ereignis);
         QScrollBar* leiste = ScrollBox1->verticalScrollBar();
         switch (ereignis->type()) {
         case QEvent::MouseButtonPress:

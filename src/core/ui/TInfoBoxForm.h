@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/ObjDataTyp.h"
+#include "core/modell/ObjDataTyp.h"
 
 class QLabel;
 class QPushButton;

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 
 namespace kreidolin {
 

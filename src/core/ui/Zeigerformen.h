@@ -3,7 +3,7 @@
 #include <QCursor>
 #include <map>
 
-#include "core/Zeigerbilder.h"
+#include "core/zeichnen/Zeigerbilder.h"
 
 namespace kreidolin {
 

@@ -12,11 +12,11 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "core/DateiMeldungen.h"
-#include "core/RtfSchreiber.h"
-#include "core/UiPort.h"
+#include "core/datei/RtfSchreiber.h"
+#include "core/dienste/DateiMeldungen.h"
+#include "core/dienste/UiPort.h"
 #include "core/ui/DialogAussehen.h"
-#include "view/ThemenlisteDokument.h"
+#include "view/themen/ThemenlisteDokument.h"
 
 namespace kreidolin {
 

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/Dokument.h"
-#include "view/Themennavigation.h"
+#include "core/modell/Dokument.h"
+#include "view/themen/Themennavigation.h"
 #include "view/ui/TThemenlisteForm.h"
 
 namespace kreidolin {

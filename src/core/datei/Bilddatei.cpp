@@ -1,0 +1,73 @@
+#include "core/datei/Bilddatei.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include "core/datei/PngCodec.h"
+#include "core/dienste/UiPort.h"
+#include "core/modell/Resampling.h"
+
+namespace kreidolin {
+namespace {
+
+QString endung(const QString& pfad) {
+    return QFileInfo(pfad).suffix().toLower();
+}
+
+QImage alsDokumentBild(QImage bild) {
+    if (bild.isNull()) return bild;
+    bild = bild.convertToFormat(QImage::Format_ARGB32);
+    setzeResampling(bild, Resampling::Linear);
+    return bild;
+}
+
+} // namespace
+
+QImage BildLaden(const QString& pfad, UiPort& ui) {
+    WarteCursor warte(ui);
+    const QString e = endung(pfad);
+    if (e == QLatin1String("png")) {
+        QFile f(pfad);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return PngLesen(f);
+    }
+    QImageReader leser(pfad, e == QLatin1String("jpg") ? QByteArray("jpeg") : QByteArray());
+    leser.setAutoTransform(false);
+    const QSize groesse = leser.size();
+    if (groesse.width() > kMaxBildKante || groesse.height() > kMaxBildKante) return {};
+    QImage bild = leser.read();
+    if (e == QLatin1String("jpg") && !bild.isNull())
+        bild = bild.convertToFormat(QImage::Format_RGB32);
+    return alsDokumentBild(bild);
+}
+
+bool BildSpeichern(const QImage& bild, const QString& pfad, UiPort& ui) {
+    WarteCursor warte(ui);
+    bool ok = !bild.isNull();
+    if (ok) {
+        QSaveFile datei(pfad);
+        ok = datei.open(QIODevice::WriteOnly);
+        if (ok) {
+            const QString e = endung(pfad);
+            if (e == QLatin1String("png")) {
+                ok = PngSchreiben(bild, datei, 5);
+            } else if (e == QLatin1String("jpg")) {
+                QImageWriter schreiber(&datei, "jpeg");
+                schreiber.setQuality(99);
+                ok = schreiber.write(bild.convertToFormat(QImage::Format_RGB32));
+            } else {
+                QImageWriter schreiber(&datei, "bmp");
+                ok = schreiber.write(bild);
+            }
+            ok = ok && datei.commit();
+        }
+    }
+    if (!ok) ui.fehler(QStringLiteral("Datei konnte nicht erstellt werden:\r\n%1").arg(pfad));
+    return ok;
+}
+
+} // namespace kreidolin

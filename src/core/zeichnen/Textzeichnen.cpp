@@ -1,0 +1,107 @@
+#include "core/zeichnen/Textzeichnen.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+#include "core/modell/ObjektTypen.h"
+#include "core/modell/Runden.h"
+
+namespace kreidolin {
+
+namespace {
+
+int qtAusrichtung(Textausrichtung a) {
+    switch (a) {
+    case Textausrichtung::Zentriert:
+        return Qt::AlignHCenter;
+    case Textausrichtung::Rechts:
+        return Qt::AlignRight;
+    case Textausrichtung::Links:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QString zeilenumbrueche(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+} // namespace
+
+int ZeichenhoeheAusPunkten(int punkte) {
+    return runden(punkte * 96.0 / 72.0);
+}
+
+QFont SchriftFuer(const Schriftwahl& wahl) {
+    QFont f(wahl.name);
+    // A TrueType font's internal leading is its line height (ascent + descent) less the em
+    // square, so the character height Windows asks for is the em height itself, which is what
+    // Qt calls the pixel size.
+    f.setPixelSize(std::max(1, wahl.zeichenhoehe));
+    f.setBold(wahl.stil & stil::Fett);
+    f.setItalic(wahl.stil & stil::Kursiv);
+    f.setUnderline(wahl.stil & stil::Unterstrichen);
+    f.setStrikeOut(wahl.stil & stil::Durchgestrichen);
+    f.setKerning(false);
+    return f;
+}
+
+QSize TextMessen(const Schriftwahl& wahl, const QString& text) {
+    const QFontMetricsF fm(SchriftFuer(wahl));
+    return QSize(runden(fm.horizontalAdvance(text)), runden(fm.ascent()) + runden(fm.descent()));
+}
+
+void TextZeichnen(QImage& bild, const Schriftwahl& wahl, QPoint punkt, const QString& text,
+                  Textausrichtung ausrichtung) {
+    if (bild.isNull() || text.isEmpty()) return;
+    const QFont f = SchriftFuer(wahl);
+    const QFontMetricsF fm(f);
+    const int breite = runden(fm.horizontalAdvance(text));
+    int x = punkt.x();
+    if (ausrichtung == Textausrichtung::Zentriert)
+        x -= breite / 2;
+    else if (ausrichtung == Textausrichtung::Rechts)
+        x -= breite;
+    QPainter p(&bild);
+    p.setFont(f);
+    p.setPen(zuQColor(wahl.farbe));
+    p.drawText(QPointF(x, punkt.y() + runden(fm.ascent())), text);
+}
+
+QSize TextUmbrochenMessen(const Schriftwahl& wahl, const QString& text, int breite,
+                          Textausrichtung ausrichtung) {
+    const QFontMetrics fm(SchriftFuer(wahl));
+    const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, breite), 1000000),
+                                    Qt::TextWordWrap | qtAusrichtung(ausrichtung) | Qt::AlignTop,
+                                    zeilenumbrueche(text));
+    return r.size();
+}
+
+void TextUmbrochenZeichnen(QImage& bild, const Schriftwahl& wahl, const QRect& r,
+                           const QString& text, Textausrichtung ausrichtung) {
+    if (bild.isNull() || text.isEmpty()) return;
+    QPainter p(&bild);
+    p.setFont(SchriftFuer(wahl));
+    p.setPen(zuQColor(wahl.farbe));
+    // The rectangle may be shorter than the text: drawn unclipped, as it was measured.
+    const QRect raum(r.left(), r.top(), std::max(1, r.width()), std::max(r.height(), 1000000));
+    p.drawText(raum, Qt::TextWordWrap | qtAusrichtung(ausrichtung) | Qt::AlignTop,
+               zeilenumbrueche(text));
+}
+
+Textausrichtung AusrichtungAusTAusr(int tausr) {
+    switch (tausr) {
+    case tausr::Zentriert:
+        return Textausrichtung::Zentriert;
+    case tausr::Rechts:
+        return Textausrichtung::Rechts;
+    default:
+        return Textausrichtung::Links;
+    }
+}
+
+} // namespace kreidolin
