@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Fensteraufteilung.h"
+#include "app/Menuezustand.h"
 #include "app/Startumgebung.h"
 #include "core/datei/DokumentDienste.h"
 #include "core/dienste/Herunterfahren.h"
@@ -54,7 +55,7 @@ public:
     const QString& aktuellerOrdner() const { return aktuellerOrdner_; }
     const QString& startdokument() const { return startdokument_; }
     const QString& protokollStartordner() const { return protokollStartordner_; }
-    int ansichtModus() const { return AnsichtModus; }
+    int ansichtModus() const { return szene_.AnsichtModus; }
     int werkzeug() const;
     const Zeigerformen& zeigerformen() const { return *zeigerformen_; }
     const Farbschema& farbschema() const { return farben_; }
@@ -110,6 +111,8 @@ private:
     void menueErzeugen();
     void ersteAktivierung();
     void lernansichtZeigen();
+    void menuesNachAnsicht();
+    Menuezustand menues() const { return MenuezustandIn(szene_.AnsichtModus); }
     void aufteilen();
     void titelleisteAktualisieren();
     void startInfoAktualisieren();
@@ -119,7 +122,6 @@ private:
     // Filled by the parts of the program that come later; each one says which.
     void szeneAufbauen();
     void nummerierungAnwenden();
-    bool frageTaste(int taste);
     // The start picture fills the page in the ratio of the settings.
     void startseitenRaender();
     void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
@@ -142,11 +144,6 @@ private:
     std::unique_ptr<Zeigerformen> zeigerformen_;
     QImage startbild_;
 
-    int AnsichtModus = 2;
-    int Werkzeug = 1;
-    QPoint LetzterPunkt, Ankerpunkt;
-    int chronikBildHoehe = 120;
-    int chronikBildBreite = 0;
     bool titelVerborgen_ = false;
     bool werkzeugleisteGeklappt_ = false;
     QString themenordner_, aktuellerOrdner_, startdokument_, protokollStartordner_;
@@ -202,7 +199,6 @@ public:
 private:
     void themenErzeugen();
     void themenlisteLesen();
-    void themenMenueZustand();
 
     std::unique_ptr<Themennavigation> themen_;
     ThemenMenue* themenMenue_ = nullptr;
