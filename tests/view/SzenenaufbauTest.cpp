@@ -699,3 +699,50 @@ TEST(Lueckenfeld, AufgedeckteAntwortStehtInDerZeileAufIhrerGrundlinie) {
         EXPECT_LE(zu.left(), antwort.links);
     }
 }
+
+// --- Captions within their frame --------------------------------------------------------------
+
+// A caption wider than the room beside its anchor wraps there: a question inside the page's
+// inner margins, any other card inside the page; a short one stays on one line.
+TEST(Beschriftungsbreite, ZuLangeTexteBrechenImRahmenUm) {
+    struct Fall {
+        const char* name;
+        bool frage;
+        const char* text;
+        bool umgebrochen;
+    };
+    const char* lang = "Wie heißt die Hauptstadt von Mecklenburg-Vorpommern und wie viele Menschen "
+                       "wohnen dort?";
+    for (const Fall& fall : {Fall{"long question", true, lang, true},
+                             Fall{"short question", true, "Wie heißt du?", false},
+                             Fall{"long label near the right edge", false, lang, true}}) {
+        SCOPED_TRACE(fall.name);
+        SzenenFixture f(870, 600, 0xFFFFFF);
+        HeaderDataTyp& kopf = f.dok.Header;
+        kopf.EinrueckRand = {0.08, 0.08, 0.08, 0.08};
+        int i = -1;
+        if (fall.frage) {
+            kopf.DokTyp = dok::Einzelfragen;
+            kopf.fragentext = QString::fromUtf8(fall.text) + QStringLiteral(" // Schwerin");
+            f.aufbau.NachLesenAnordnen();
+            f.dok.AktFrageNummer = 1;
+            i = int(ObjekteVomTyp(f.dok, typ::EinzelFrage)[0] - f.dok.Objekte.data());
+        } else {
+            i = f.beschriftung(typ::FixeBeschriftung, QString::fromUtf8(fall.text), 0.3, 0.5,
+                               kausr::Rechts);
+        }
+        f.aufbau.SzeneAufbauen();
+        const ObjDataTyp& o = f.obj(i);
+        const double rand = fall.frage ? 1.0 - kopf.EinrueckRand.rechts : 1.0;
+        EXPECT_LE(o.Umriss.rechts, rand + 0.002);
+        Schriftwahl schrift;
+        schrift.name = f.dok.Schriftart;
+        schrift.zeichenhoehe = runden(2.0 * o.Fsize + 22.0);
+        const int zeile = TextMessen(schrift, QStringLiteral("X")).height();
+        const int hoehe = runden((o.Umriss.unten - o.Umriss.oben) * 600);
+        if (fall.umgebrochen)
+            EXPECT_GE(hoehe, 2 * zeile - 2);
+        else
+            EXPECT_NEAR(hoehe, zeile, 2);
+    }
+}

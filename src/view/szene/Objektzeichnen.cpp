@@ -181,6 +181,42 @@ void abdeckungZeichnen(const Dokument& dok, const Szene& szene, QImage& ziel, co
     if (o.DeckStatus == -3) uebungsmarke(ziel, karte, false);
 }
 
+// The gap between a card and its anchor. A gap field's anchor lies 4 pixels below its line's
+// text and the card is 4 pixels taller than the text: 2 pixels put the answer on the line.
+int kartenAbstand(const ObjDataTyp& o, double s) {
+    return o.Typ == typ::Lueckenfeld ? 2 : runden(7.0 * s);
+}
+
+// The generated texts of question documents, laid out inside the page's inner margins.
+bool istFragentext(int t) {
+    return t == typ::EinzelAntwort || t == typ::EinzelFrage || t == typ::FrageBeschriftung ||
+           t == typ::MCFrageText || t == typ::MCAntwortText;
+}
+
+// The width a card without a fixed width wraps its caption in: the room from where the card
+// stands to the page edge on its side, or to the inner margins for the texts of question pages.
+int Umbruchbreite(const ObjDataTyp& o, QPoint anker, int abstand, const HeaderDataTyp& kopf,
+                  int bildbreite) {
+    const bool innen = istFragentext(o.Typ);
+    const int links = innen ? runden(bildbreite * kopf.EinrueckRand.links) : 0;
+    const int rechts =
+        innen ? bildbreite - runden(bildbreite * kopf.EinrueckRand.rechts) : bildbreite;
+    int raum = 0;
+    switch (o.KAusrAkt) {
+    case kausr::Rechts:
+        raum = rechts - (anker.x() + abstand);
+        break;
+    case kausr::Links:
+        raum = anker.x() - abstand - links;
+        break;
+    default: // centred on the anchor
+        raum = 2 * std::min(anker.x() - links, rechts - anker.x());
+        break;
+    }
+    // An anchor at or beyond the edge still gets a card of the least width.
+    return std::max(raum, std::max(1, runden(30.0 * bildbreite / 870.0)));
+}
+
 void umrissMerken(ObjDataTyp& o, const QRect& r, const QSize& bild) {
     const double w = std::max(1, bild.width());
     const double h = std::max(1, bild.height());
@@ -362,7 +398,8 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, QImage& ziel, int index,
         w = hatFestB ? festB : pw;
         h = hatFestH ? festH : ph;
     } else {
-        const int umbruch = hatFestB ? festB : bb;
+        const int umbruch =
+            hatFestB ? festB : Umbruchbreite(o, anker, kartenAbstand(o, s), dok.Header, bb);
         const BeschriftungsErgebnis m =
             BeschriftungEinpassen(nullptr, schrift, cap, QRect(0, 0, umbruch, bh), o.TAusr,
                                   vertikal::Oben, hatFestH ? festH : 1 << 28, false);
@@ -380,9 +417,7 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, QImage& ziel, int index,
         w = std::max(w, runden(30.0 * s));
     }
 
-    // A gap field's anchor lies 4 pixels below its line's text and the card is 4 pixels
-    // taller than the text: 2 pixels between anchor and card put the answer on the line.
-    const int g = o.Typ == typ::Lueckenfeld ? 2 : runden(7.0 * s);
+    const int g = kartenAbstand(o, s);
     QRect karte(0, 0, w, h);
     switch (o.KAusrAkt) {
     case kausr::Rechts:
