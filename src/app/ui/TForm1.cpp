@@ -579,6 +579,7 @@ void TForm1::AlsAktuellZeigen() {
 
 void TForm1::ZeigerpositionenLoeschen() {
     leinwand_->steuerung().NachDokumentOeffnen();
+    leinwand_->DokumentGewechselt();
 }
 
 void TForm1::startseitenRaender() {
@@ -587,6 +588,7 @@ void TForm1::startseitenRaender() {
 }
 
 void TForm1::DokumentGeschlossen() {
+    leinwand_->DokumentGewechselt();
     dok_.Basisbild = startbild_;
     startseitenRaender();
     titelleisteAktualisieren();

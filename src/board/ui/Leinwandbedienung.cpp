@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -103,6 +104,12 @@ Leinwandbedienung::Leinwandbedienung(LeinwandFenster fenster, Dokument& dok, Sze
     knoepfeErzeugen();
     menueErzeugen();
     infoBox = std::make_unique<TInfoBoxForm>(ui_, fenster_.hauptfenster);
+    infoBox->platz = [bild] { return QRect(bild->mapToGlobal(QPoint(0, 0)), bild->size()); };
+    // Escape closes the box also while the main window has the keyboard.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), fenster_.hauptfenster);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (infoBox->isVisible()) infoBox->close();
+    });
     steuerung_->WerkzeugWaehlen(werkzeug::Zeiger);
 }
 
@@ -313,6 +320,11 @@ void Leinwandbedienung::werkzeugAnzeigen(int w) {
     }
     WerkZeiger1->setChecked(k == Werkzeugknopf::Zeiger);
     WerkVerschiebehand1->setChecked(k == Werkzeugknopf::Hand);
+}
+
+void Leinwandbedienung::DokumentGewechselt() {
+    // The box shows a text of the document that was open.
+    infoBox->close();
 }
 
 void Leinwandbedienung::punktAktivieren(int index) {

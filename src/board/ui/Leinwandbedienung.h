@@ -57,6 +57,9 @@ public:
 
     Zeigersteuerung& steuerung() { return *steuerung_; }
 
+    // Another document was opened or the document was closed.
+    void DokumentGewechselt();
+
     void AbdeckerBtnMouseDown();
     void Abdeckblatteinblenden1Click();
     void Abdeckblattausblenden1Click();
