@@ -55,7 +55,6 @@ void allesAendern(Einstellungen& e) {
             **s = QStringLiteral("Wert ä€ %1").arg(n);
         else
             **std::get_if<double*>(&eintrag.feld) = 0.001 * n + 1e-13; // fractions
-
     }
 }
 
@@ -122,14 +121,31 @@ TEST_F(EinstellungenFixture, EveryValueSurvivesARoundTrip) {
     }
 }
 
-TEST_F(EinstellungenFixture, FloatsAreStoredAsTheirEightRawBytes) {
+// Fractions are written as decimals people can read and edit; files of older versions hold
+// eight raw bytes, and a decimal comma typed by hand is taken too.
+TEST_F(EinstellungenFixture, FloatsAreWrittenAsDecimalsAndEveryFormIsRead) {
     Einstellungen e;
     e.NoteMinQuote[0] = 0.1;
     speichern(e);
-    QSettings roh(pfad(), QSettings::IniFormat);
-    const QVariant v = roh.value("Opt-NoteMinQuote1");
-    ASSERT_EQ(v.typeId(), QMetaType::QByteArray);
-    EXPECT_EQ(v.toByteArray(), QByteArray::fromHex("9a9999999999b93f"));
+    QFile datei(pfad());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray text = datei.readAll();
+    EXPECT_TRUE(text.contains("\nOpt-NoteMinQuote1=0.1\n")) << text.constData();
+    EXPECT_TRUE(text.contains("\nOpt-NoteMinQuote2=0.7\n"));
+    EXPECT_TRUE(text.contains("\nOpt-PunkteMinQuote15=0.95\n"));
+    EXPECT_FALSE(text.contains("@ByteArray"));
+
+    struct Fall {
+        const char* eintrag;
+        double wert;
+    };
+    for (const Fall& fall : {Fall{"@ByteArray(\\0\\0\\0\\0\\0\\0\\xe8?)", 0.75}, Fall{"0.8", 0.8},
+                             Fall{" 0,65 ", 0.65}, Fall{"1e-1", 0.1}, Fall{"halb", 0.85},
+                             Fall{"nan", 0.85}, Fall{"inf", 0.85}}) {
+        SCOPED_TRACE(fall.eintrag);
+        rohSchreiben(QByteArray("[General]\nOpt-NoteMinQuote1=") + fall.eintrag + "\n");
+        EXPECT_DOUBLE_EQ(laden().NoteMinQuote[0], fall.wert);
+    }
     EXPECT_EQ(DoubleAusBytes(QByteArray::fromHex("000000000000e83f")), 0.75);
 }
 
@@ -153,7 +169,7 @@ TEST_F(EinstellungenFixture, NamesAreFoundWithoutRegardToCase) {
 
 TEST_F(EinstellungenFixture, MissingAndUnreadableValuesKeepTheirDefaults) {
     rohSchreiben("[General]\nOpt-UebNameEingabe=ja\nNetzKomVerfahren=zwei\n"
-                 "Opt-NoteMinQuote1=0.5\nOpt-NoteMinQuote2=@ByteArray(abc)\n");
+                 "Opt-NoteMinQuote1=fünfzig\nOpt-NoteMinQuote2=@ByteArray(abc)\n");
     Einstellungen e = laden();
     const Einstellungen vorgabe;
     EXPECT_TRUE(e.OptUebNameEingabe);
