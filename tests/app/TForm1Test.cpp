@@ -29,10 +29,10 @@ using kreidolin::test::FakeUiPort;
 
 namespace {
 
+// The whiteboard's "Neues Blatt" does not exist yet, so the hint does not send anyone there.
 const QString kStartInfo = QStringLiteral(
     "Um ein Kreidolin-Dokument anzuzeigen,\n\nrufen Sie das Menü \"Themenauswahl\" oder "
-    "\"Datei / Öffnen\" auf.\n\n\n\nFür einen neuen Tafelanschrieb\n\nklicken Sie auf den "
-    "Knopf \"Neues Blatt\" (rechts bei Tafelanschrieb).\n");
+    "\"Datei / Öffnen\" auf.\n");
 
 // A program folder of its own with a settings file and, where a test wants it, config.ini.
 class TForm1Fixture : public ::testing::Test {
@@ -132,6 +132,33 @@ TEST_F(TForm1Fixture, TheStartTopicFolderOfTheCentralDefaultsApplies) {
     EXPECT_EQ(starten().themenordner(), "/srv/themen/");
 }
 
+// The folder listed at the end of one run is where the next run starts without an argument;
+// a folder that has gone since, and the central defaults' start folder, leave it out.
+TEST_F(TForm1Fixture, TheNextStartListsTheFolderListedLast) {
+    const QString themen = dir.path() + "/themen/";
+    dokumentAnlegen("Tiere.kdl", "Tiere");
+    starten({themen});
+    ui.bestaetigungen = {true};
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(QSettings(einstellungsDatei(), QSettings::IniFormat)
+                  .value("Opt-LetzterThemenordner")
+                  .toString(),
+              themen);
+    form.reset();
+
+    EXPECT_EQ(starten().themenordner(), themen);
+    EXPECT_EQ(form->themen().anzahl(), 1);
+    form.reset();
+
+    datei(programm() + "config.ini", "[Start]\nThemenordner=/srv/themen\n");
+    EXPECT_EQ(starten().themenordner(), "/srv/themen/");
+    form.reset();
+
+    QFile::remove(programm() + "config.ini");
+    QDir(themen).removeRecursively();
+    EXPECT_EQ(starten().themenordner(), programm());
+}
+
 TEST_F(TForm1Fixture, ACommandLineFolderBecomesTheTopicFolder) {
     QDir().mkpath(dir.path() + "/themen");
     TForm1& f = starten({dir.path() + "/themen"});
@@ -199,7 +226,7 @@ TEST_F(TForm1Fixture, ClosingSavesEveryMergedSetting) {
     EXPECT_FALSE(gespeichert.contains("TB-Kennwort"));
     EXPECT_EQ(geheim.werte.value("TB-Kennwort"), "klartext");
     // Every stored value, always; the two protected ones live in the secret store only.
-    EXPECT_EQ(gespeichert.allKeys().size(), 97);
+    EXPECT_EQ(gespeichert.allKeys().size(), 98);
 }
 
 TEST_F(TForm1Fixture, AChangedDocumentAsksFirstAndCancelStopsBeforeTheClosingQuestion) {

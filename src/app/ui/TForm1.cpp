@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/Startinfo.h"
 #include "app/Titelleiste.h"
 #include "board/ui/Leinwandbedienung.h"
 #include "core/datei/DokumentDatei.h"
@@ -40,10 +41,6 @@ namespace kreidolin {
 
 namespace {
 
-const QString kStartInfoText = QStringLiteral(
-    "Um ein Kreidolin-Dokument anzuzeigen,\r\n\r\nrufen Sie das Menü \"Themenauswahl\" oder "
-    "\"Datei / Öffnen\" auf.\r\n\r\n\r\n\r\nFür einen neuen Tafelanschrieb\r\n\r\nklicken Sie "
-    "auf den Knopf \"Neues Blatt\" (rechts bei Tafelanschrieb).\r\n");
 constexpr Farbe kStartInfoFarbe = 0x6A6F6F;
 
 QString alsFarbe(Farbe f) {
@@ -313,8 +310,9 @@ void TForm1::ersteAktivierung() {
 
     lernansichtZeigen();
 
-    const StartAuswahl start = KommandozeileAuswerten(umgebung_.argumente, zentral_.Themenordner,
-                                                      umgebung_.ordner.programm);
+    const StartAuswahl start =
+        KommandozeileAuswerten(umgebung_.argumente, zentral_.Themenordner,
+                               umgebung_.ordner.programm, einst_.LetzterThemenordner);
     themenordner_ = start.themenordner;
     if (!start.startdokument.isEmpty()) {
         startdokument_ = start.startdokument;
@@ -322,7 +320,8 @@ void TForm1::ersteAktivierung() {
     }
     aktuellerOrdner_ = themenordner_;
 
-    StartInfoPan->setText(QString(kStartInfoText).replace(QStringLiteral("\r\n"), "\n"));
+    StartInfoPan->setText(StartInfoText(leinwand_->weissesBlattMoeglich())
+                              .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     StartInfoPan->setStyleSheet(
         QStringLiteral("#StartInfoPan { color: %1; background: transparent; }")
             .arg(alsFarbe(kStartInfoFarbe)));
@@ -621,6 +620,7 @@ void TForm1::freigeben() {
         *bild = QImage();
     netzwerkAufraeumen();
     einst_.Schriftart = dok_.Schriftart;
+    einst_.LetzterThemenordner = themen_->listenordner();
     if (!EinstellungenSpeichern(einst_, speicher_, umgebung_.geheim))
         MeldeNichtGeschrieben(umgebung_.ui, speicher_.dateipfad());
 }

@@ -57,6 +57,9 @@ public:
 
     Zeigersteuerung& steuerung() { return *steuerung_; }
 
+    // Whether a press on the start information starts a white whiteboard sheet.
+    bool weissesBlattMoeglich() const { return bool(dienste_.weissesBlatt); }
+
     // Another document was opened or the document was closed.
     void DokumentGewechselt();
 

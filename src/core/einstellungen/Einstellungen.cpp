@@ -51,6 +51,7 @@ std::vector<EinstellungsEintrag> EinstellungsTabelle(Einstellungen& e) {
     const std::vector<EinstellungsEintrag> rest = {
         {QStringLiteral("Opt-BewertSkala"), &e.BewertSkala},
         {QStringLiteral("Opt-Schriftart"), &e.Schriftart},
+        {QStringLiteral("Opt-LetzterThemenordner"), &e.LetzterThemenordner},
         {QStringLiteral("Opt-Uebungsrueckmeldung-RichtigTonDatei"), &e.RichtigTonDatei},
         {QStringLiteral("Opt-Uebungsrueckmeldung-FalschTonDatei"), &e.FalschTonDatei},
         {QStringLiteral("Opt-Uebungsrueckmeldung-RichtigText"), &e.RichtigText},
