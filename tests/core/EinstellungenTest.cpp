@@ -68,9 +68,9 @@ TEST(EinstellungsTabelle, HoldsEveryStoredNameOnce) {
         EXPECT_FALSE(namen.contains(eintrag.name.toLower())) << eintrag.name.toStdString();
         namen.insert(eintrag.name.toLower());
     }
-    // 14 + 9 links + 2 keyboard + 2 + 5 grades + 15 points + 40 + 10 stamp fonts; the two
+    // 14 + 9 links + 2 keyboard + 2 + 5 grades + 15 points + 41 + 10 stamp fonts; the two
     // protected account values are kept apart.
-    EXPECT_EQ(t.size(), 97u);
+    EXPECT_EQ(t.size(), 98u);
     for (const char* name :
          {"Opt-Sound", "Opt-PunkteMinQuote15", "UebOptKorb-ZLimitSek", "EditorSchriftart-FontFett",
           "Symbolstempel-Fontname10", "Opt-VerknuepfungHintT", "TB-Email"})
@@ -139,11 +139,16 @@ TEST_F(EinstellungenFixture, FloatsAreWrittenAsDecimalsAndEveryFormIsRead) {
         const char* eintrag;
         double wert;
     };
+    QByteArray padding;
     for (const Fall& fall : {Fall{"@ByteArray(\\0\\0\\0\\0\\0\\0\\xe8?)", 0.75}, Fall{"0.8", 0.8},
                              Fall{" 0,65 ", 0.65}, Fall{"1e-1", 0.1}, Fall{"halb", 0.85},
                              Fall{"nan", 0.85}, Fall{"inf", 0.85}}) {
         SCOPED_TRACE(fall.eintrag);
-        rohSchreiben(QByteArray("[General]\nOpt-NoteMinQuote1=") + fall.eintrag + "\n");
+        // A comment of its own length each time: QSettings takes a file of the same size and
+        // time stamp from its cache.
+        padding += 'x';
+        rohSchreiben(QByteArray("[General]\nOpt-NoteMinQuote1=") + fall.eintrag + "\n;" + padding +
+                     "\n");
         EXPECT_DOUBLE_EQ(laden().NoteMinQuote[0], fall.wert);
     }
     EXPECT_EQ(DoubleAusBytes(QByteArray::fromHex("000000000000e83f")), 0.75);
