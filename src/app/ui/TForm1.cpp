@@ -24,6 +24,7 @@
 #include "core/dienste/Systemdienste.h"
 #include "core/dienste/UiPort.h"
 #include "core/einstellungen/Kommandozeile.h"
+#include "core/ui/Druckplatz.h"
 #include "core/ui/DialogAussehen.h"
 #include "core/ui/TDateiordnerForm.h"
 #include "core/ui/TInfoForm.h"
@@ -98,6 +99,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
         dok_, szene_, SzenenDienste{[this] { StartInfoPan->hide(); }, [this] { bildAnzeigen(); }});
 
     zeigerformen_ = std::make_unique<Zeigerformen>();
+    druckplatz_ = std::make_unique<Druckplatz>(umgebung_.ui);
     ZusatzschriftenRegistrieren();
     zufall_.seed(quint32(QDateTime::currentMSecsSinceEpoch() ^ QCoreApplication::applicationPid()));
 
@@ -642,7 +644,7 @@ void TForm1::leinwandErzeugen() {
     d.programmordner = umgebung_.ordner.programm;
     leinwand_ = std::make_unique<Leinwandbedienung>(
         LeinwandFenster{this, LernKartPicImg, StartInfoPan, WerkzeugPan, menuBar()}, dok_, szene_,
-        *aufbau_, umgebung_.ui, *zeigerformen_, std::move(d));
+        *aufbau_, umgebung_.ui, *druckplatz_, *zeigerformen_, std::move(d));
 }
 
 int TForm1::werkzeug() const {
@@ -665,7 +667,7 @@ void TForm1::themenErzeugen() {
     themen_ = std::make_unique<Themennavigation>(
         dok_, umgebung_.ui, *this, Themenordner{themenordner_, aktuellerOrdner_, startdokument_},
         startbild_, std::move(schritte));
-    themenMenue_ = new ThemenMenue(*themen_, umgebung_.ui, this);
+    themenMenue_ = new ThemenMenue(*themen_, umgebung_.ui, *druckplatz_, this);
     const QList<QAction*> menues = menuBar()->actions();
     menuBar()->insertMenu(menues.value(1), themenMenue_->menue());
     titelknoepfe_ = new Titelknoepfe(*themen_, TitelPan);

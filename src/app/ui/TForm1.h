@@ -28,6 +28,7 @@ class QPushButton;
 
 namespace kreidolin {
 
+class Druckplatz;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
@@ -142,6 +143,7 @@ private:
     QRandomGenerator zufall_;
     Farbschema farben_;
     std::unique_ptr<Zeigerformen> zeigerformen_;
+    std::unique_ptr<Druckplatz> druckplatz_; // the one printer of the run
     QImage startbild_;
 
     bool titelVerborgen_ = false;
