@@ -1,7 +1,9 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -263,17 +265,46 @@ TEST_F(TForm1Fixture, TheToolBarSideAndFoldingFollowTheMenu) {
     TForm1& f = starten();
     auto* leiste = kind<QWidget>("WerkzeugPan");
     const int breite = kind<QWidget>("ZentralPan")->width();
-    EXPECT_EQ(leiste->x(), breite - 118);
+    // 118 pixels, or what the captions of its controls need in this font.
+    const int leisteBreite = leiste->width();
+    EXPECT_GE(leisteBreite, 118);
+    EXPECT_GE(leisteBreite, leiste->layout()->minimumSize().width());
+    EXPECT_EQ(leiste->x(), breite - leisteBreite);
     kind<QAction>("WerkzeugleisteLinks1")->trigger();
     EXPECT_EQ(f.einstellungen().WerkzeugPos, 1);
     EXPECT_EQ(leiste->x(), 8);
-    EXPECT_EQ(kind<QWidget>("LernKartPan")->x(), 118);
+    EXPECT_EQ(kind<QWidget>("LernKartPan")->x(), std::max(118, leisteBreite + 8));
 
     kind<QPushButton>("KlappPan")->click();
     EXPECT_FALSE(leiste->isVisible());
     EXPECT_EQ(kind<QWidget>("LernKartPan")->width(), breite);
     EXPECT_EQ(kind<QPushButton>("KlappPan")->toolTip(), "Werkzeugleiste aufklappen");
     EXPECT_EQ(kind<QAction>("Werkzeugleisteklappen1")->text(), "Werkzeugleiste auf&klappen");
+}
+
+// At its least size the window still shows every control of the tool bar whole, and the
+// first window fits the screen it opens on.
+TEST_F(TForm1Fixture, AtItsLeastSizeEveryToolBarControlIsReachable) {
+    TForm1& f = starten();
+    const QRect frei = f.screen()->availableGeometry();
+    EXPECT_LE(f.width(), frei.width());
+    EXPECT_LE(f.height(), frei.height());
+    for (int seite : {0, 1}) {
+        f.WerkzeugleisteSeite(seite);
+        f.resize(f.minimumSize());
+        QCoreApplication::processEvents();
+        auto* zentral = kind<QWidget>("ZentralPan");
+        int gesehen = 0;
+        for (QAbstractButton* k : kind<QWidget>("WerkzeugPan")->findChildren<QAbstractButton*>()) {
+            if (!k->isVisibleTo(&f)) continue;
+            const QRect r(k->mapTo(zentral, QPoint(0, 0)), k->size());
+            EXPECT_TRUE(zentral->rect().contains(r)) << k->objectName().toStdString();
+            EXPECT_GE(k->width(), k->fontMetrics().horizontalAdvance(k->text()))
+                << k->text().toStdString();
+            ++gesehen;
+        }
+        EXPECT_GE(gesehen, 10);
+    }
 }
 
 TEST_F(TForm1Fixture, ClickingTheTitleHidesAndShowsIt) {

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -24,8 +25,8 @@
 #include "core/dienste/Systemdienste.h"
 #include "core/dienste/UiPort.h"
 #include "core/einstellungen/Kommandozeile.h"
-#include "core/ui/Druckplatz.h"
 #include "core/ui/DialogAussehen.h"
+#include "core/ui/Druckplatz.h"
 #include "core/ui/TDateiordnerForm.h"
 #include "core/ui/TInfoForm.h"
 #include "core/ui/TSchriftartForm.h"
@@ -121,7 +122,17 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     titelleisteAktualisieren();
     ZeigerpositionenLoeschen();
     ZeigerwerkzeugWaehlen();
+
+    // Every control stays reachable, and the first window fits the screen it opens on.
+    setMinimumSize(FensterMindestgroesse(werkzeugleisteInhalt(), Aufteilungsvorgaben{}.titelHoehe,
+                                         menuBar()->sizeHint().height()));
+    if (const QScreen* s = screen())
+        setGeometry(StartfensterLage(s->availableGeometry(), minimumSize()));
     aufteilen();
+}
+
+QSize TForm1::werkzeugleisteInhalt() const {
+    return WerkzeugPan->layout() ? WerkzeugPan->layout()->minimumSize() : QSize();
 }
 
 TForm1::~TForm1() = default;
@@ -192,8 +203,6 @@ void TForm1::fensterErzeugen() {
                        "border-radius: 4px; font-weight: bold; font-size: 16px; }")
             .arg(alsFarbe(kKnopfFarbe), u.darker(130).name()));
     connect(KlappPan, &QPushButton::clicked, this, &TForm1::Werkzeugleisteklappen1Click);
-
-    resize(1076, 780);
 }
 
 void TForm1::menueErzeugen() {
@@ -356,6 +365,7 @@ void TForm1::aufteilen() {
     v.titelSichtbar = menues().titelleiste;
     v.werkzeugLinks = einst_.WerkzeugPos != 0;
     v.geklappt = werkzeugleisteGeklappt_;
+    v.werkzeugInhaltBreite = werkzeugleisteInhalt().width();
     const Fensteraufteilung a = FensterAufteilen(v);
     TitelPan->setGeometry(a.titelleiste);
     TitelPan->setVisible(v.titelSichtbar);

@@ -115,6 +115,7 @@ private:
     void menuesNachAnsicht();
     Menuezustand menues() const { return MenuezustandIn(szene_.AnsichtModus); }
     void aufteilen();
+    QSize werkzeugleisteInhalt() const;
     void titelleisteAktualisieren();
     void startInfoAktualisieren();
     void bildAnzeigen();
