@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "HauptfensterStart.h"
@@ -385,6 +387,37 @@ TEST_F(TForm1Fixture, TheTopicMenuListsTheFolderAndTheTitleBarStepsThroughIt) {
     zurueck->click();
     EXPECT_EQ(kind<QLabel>("DokTitelLab")->text(), "(1) Ameisen");
     EXPECT_LT(kind<QLabel>("DokTitelLab")->geometry().right(), zurueck->x());
+    EXPECT_TRUE(ui.meldungen.empty());
+}
+
+// What a presenter remote and a laptop keyboard send: Page Down / Page Up step through the topic
+// list, Ctrl with the main keyboard's "+" / "-" and Ctrl with the wheel zoom.
+TEST_F(TForm1Fixture, PageKeysStepThroughTheTopicListAndCtrlZooms) {
+    dokumentAnlegen("a.kdl", "Ameisen");
+    dokumentAnlegen("b.kdl", "Bäume");
+    TForm1& f = starten({dir.path() + "/themen"});
+    QTest::keyClick(&f, Qt::Key_PageDown);
+    EXPECT_EQ(f.dokument().Header.titel, "Ameisen");
+    QTest::keyClick(&f, Qt::Key_PageDown);
+    EXPECT_EQ(f.dokument().Header.titel, "Bäume");
+    QTest::keyClick(&f, Qt::Key_PageUp);
+    EXPECT_EQ(f.dokument().Header.titel, "Ameisen");
+
+    QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(f.szene().ZoomStufe, 2);
+    QWidget* bild = kind<QWidget>("LernKartPicImg");
+    const QPointF mitte = QRectF(bild->rect()).center();
+    QWheelEvent rad(mitte, bild->mapToGlobal(mitte), {}, QPoint(0, 120), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bild, &rad);
+    EXPECT_EQ(f.szene().ZoomStufe, 4);
+    QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(f.szene().ZoomStufe, 2);
+    // Zoomed in, the wheel without Ctrl scrolls the view down.
+    QWheelEvent runter(mitte, bild->mapToGlobal(mitte), {}, QPoint(0, -120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bild, &runter);
+    EXPECT_GT(f.szene().Ausschnittursprung.y(), 0);
     EXPECT_TRUE(ui.meldungen.empty());
 }
 

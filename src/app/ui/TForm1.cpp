@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "app/Startinfo.h"
+#include "app/Tastenbefehle.h"
 #include "app/Titelleiste.h"
 #include "board/ui/Leinwandbedienung.h"
 #include "core/datei/DokumentDatei.h"
@@ -453,18 +454,26 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
     if (menues().fragetasten)
-        if (const auto frage = FragentasteZiel(dok_, e->key(), e->modifiers())) {
+        if (const auto frage = FragentasteZiel(dok_, Fragentaste(e->key()), e->modifiers())) {
             dok_.AktFrageNummer = *frage;
             aufbau_->ObjekteNeuZeichnen();
             return;
         }
-    if ((e->modifiers() & Qt::ControlModifier) && (e->modifiers() & Qt::KeypadModifier) &&
-        (e->key() == Qt::Key_Plus || e->key() == Qt::Key_Minus)) {
-        if (e->key() == Qt::Key_Plus)
-            steuerung_->ZoomRein();
-        else
-            steuerung_->ZoomRaus();
+    switch (TastenbefehlFuer(e->key(), e->modifiers())) {
+    case Tastenbefehl::ZoomRein:
+        steuerung_->ZoomRein();
         return;
+    case Tastenbefehl::ZoomRaus:
+        steuerung_->ZoomRaus();
+        return;
+    case Tastenbefehl::VorigesDokument:
+        themen_->VorherigesDokument();
+        return;
+    case Tastenbefehl::NaechstesDokument:
+        themen_->NaechstesDokument();
+        return;
+    case Tastenbefehl::Keiner:
+        break;
     }
     if (e->key() == Qt::Key_G && (e->modifiers() & Qt::ShiftModifier) &&
         (e->modifiers() & Qt::AltModifier)) {
@@ -533,6 +542,11 @@ void TForm1::Info1Click() {
 }
 
 void TForm1::Vollbild1Click() {
+    // F11 leaves full screen again.
+    if (windowFlags() & Qt::FramelessWindowHint) {
+        Fenster1Click();
+        return;
+    }
     setWindowFlag(Qt::FramelessWindowHint, true);
     showMaximized();
     raise();
@@ -651,6 +665,7 @@ void TForm1::leinwandErzeugen() {
     };
     d.aktuellerOrdner = [this] { return aktuellerOrdner_; };
     d.themenordner = [this] { return themenordner_; };
+    d.zoomen = [this](bool hinein) { hinein ? steuerung_->ZoomRein() : steuerung_->ZoomRaus(); };
     d.programmordner = umgebung_.ordner.programm;
     leinwand_ = std::make_unique<Leinwandbedienung>(
         LeinwandFenster{this, LernKartPicImg, StartInfoPan, WerkzeugPan, menuBar()}, dok_, szene_,

@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "board/ui/Abdeckpanel.h"
 #include "core/dienste/Herunterfahren.h"
@@ -339,6 +340,19 @@ void Leinwandbedienung::punktAktivieren(int index) {
     PunktAktivieren(dok_, index, d, ui_);
 }
 
+void Leinwandbedienung::radDrehen(const QWheelEvent& e) {
+    QPoint stufen = e.angleDelta();
+    if (e.modifiers() & Qt::ControlModifier) {
+        if (dienste_.zoomen && stufen.y() != 0) dienste_.zoomen(stufen.y() > 0);
+        return;
+    }
+    // Shift turns the wheel sideways where the platform has not done so already.
+    if ((e.modifiers() & Qt::ShiftModifier) && stufen.x() == 0) stufen = QPoint(stufen.y(), 0);
+    // A notch (120) scrolls as many lines of 20 pixels as the desktop asks for.
+    const int zeilen = std::max(1, QApplication::wheelScrollLines());
+    steuerung_->Rollen(-stufen * zeilen * 20 / 120);
+}
+
 bool Leinwandbedienung::eventFilter(QObject* objekt, QEvent* e) {
     const auto typ = e->type();
     // Non-null exactly for the mouse event types used below.
@@ -358,6 +372,9 @@ bool Leinwandbedienung::eventFilter(QObject* objekt, QEvent* e) {
         case QEvent::Leave:
             steuerung_->Verlassen();
             return false;
+        case QEvent::Wheel:
+            radDrehen(*static_cast<QWheelEvent*>(e));
+            return true;
         default:
             return false;
         }

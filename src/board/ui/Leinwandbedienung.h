@@ -11,6 +11,7 @@ class QAction;
 class QLabel;
 class QMenuBar;
 class QToolButton;
+class QWheelEvent;
 
 namespace kreidolin {
 
@@ -36,6 +37,7 @@ struct LeinwandDienste {
     std::function<void(const QString& ordner)> ordnerOeffnen;
     std::function<QString()> aktuellerOrdner;
     std::function<QString()> themenordner;
+    std::function<void(bool hinein)> zoomen; // Ctrl with the mouse wheel
     QString programmordner;
 };
 
@@ -102,6 +104,7 @@ protected:
 
 private:
     void knoepfeErzeugen();
+    void radDrehen(const QWheelEvent& e);
     void menueErzeugen();
     void bereichErzeugen();
 
