@@ -207,9 +207,11 @@ TEST_F(LeinwandForm, TheCoverSheetButtonTogglesAndAMovedSheetComesBack) {
     auto* blatt = kind<QWidget>("AbdeckPan");
     QTest::mouseClick(knopf, Qt::LeftButton);
     ASSERT_TRUE(blatt->isVisible());
+    EXPECT_TRUE(knopf->isChecked()) << "the button shows the sheet is out";
     EXPECT_EQ(blatt->geometry(), QRect(QPoint(0, 0), bild()->size()));
     QTest::mouseClick(knopf, Qt::LeftButton);
     EXPECT_FALSE(blatt->isVisible());
+    EXPECT_FALSE(knopf->isChecked());
 
     QTest::mouseClick(knopf, Qt::LeftButton);
     senden(blatt, QEvent::MouseButtonPress, QPoint(200, 200), Qt::LeftButton, Qt::LeftButton);
@@ -226,8 +228,10 @@ TEST_F(LeinwandForm, TheCoverSheetButtonTogglesAndAMovedSheetComesBack) {
     QTest::mouseClick(knopf, Qt::LeftButton);
     EXPECT_TRUE(blatt->isVisible());
     EXPECT_EQ(blatt->geometry(), QRect(QPoint(0, 0), bild()->size()));
+    EXPECT_TRUE(knopf->isChecked()) << "a click that brings the sheet back keeps it shown";
     kind<QAction>("Abdeckblattausblenden1")->trigger();
     EXPECT_FALSE(blatt->isVisible());
+    EXPECT_FALSE(knopf->isChecked());
 }
 
 } // namespace

@@ -165,6 +165,10 @@ void Leinwandbedienung::knoepfeErzeugen() {
         b->setCheckable(pruefbar);
         b->setAutoRaise(false);
         b->setFixedSize(kKnopf);
+        // The chosen tool stands out as clearly as the chosen zoom level beside it.
+        b->setStyleSheet(
+            QStringLiteral("QToolButton:checked { background: #A9C4EE; border: 2px solid #2F4F87; "
+                           "border-radius: 3px; }"));
         return b;
     };
     ZeigerBtn =
@@ -173,12 +177,13 @@ void Leinwandbedienung::knoepfeErzeugen() {
                     QIcon(QPixmap::fromImage(ZeigerbildZeichnen(Zeigerform::Hand).bild)), true);
     BereichBtn = knopf("BereichBtn", QStringLiteral("Bereich auswählen"), bereichSymbol(), true);
     AbdeckerBtn = knopf("AbdeckerBtn", QStringLiteral("verschiebbares Abdeckblatt ein-/ausblenden"),
-                        abdeckerSymbol(), false);
+                        abdeckerSymbol(), true);
     // Pressed, not clicked: the tool changes as the button goes down.
     connect(ZeigerBtn, &QToolButton::pressed, this, [this] { steuerung_->ZeigerBtn(); });
     connect(HandBtn, &QToolButton::pressed, this, [this] { steuerung_->HandBtn(); });
     connect(BereichBtn, &QToolButton::pressed, this, [this] { steuerung_->BereichBtn(); });
     connect(AbdeckerBtn, &QToolButton::pressed, this, &Leinwandbedienung::AbdeckerBtnMouseDown);
+    connect(AbdeckerBtn, &QToolButton::toggled, this, &Leinwandbedienung::abdeckerZeigen);
     // The checked state follows the tool, never the click.
     for (QToolButton* b : {ZeigerBtn, HandBtn, BereichBtn})
         connect(b, &QToolButton::toggled, this,
@@ -237,19 +242,28 @@ void Leinwandbedienung::menueErzeugen() {
             &Leinwandbedienung::Abdeckblattausblenden1Click);
 }
 
+// The cover sheet's button shows whether the sheet is out; a click never changes that itself.
+void Leinwandbedienung::abdeckerZeigen() {
+    const QSignalBlocker still(AbdeckerBtn);
+    AbdeckerBtn->setChecked(steuerung_->abdeckblatt().sichtbar());
+}
+
 void Leinwandbedienung::AbdeckerBtnMouseDown() {
     steuerung_->abdeckblatt().Umschalten(fenster_.bild->size());
     AbdeckPan->folgen();
+    abdeckerZeigen();
 }
 
 void Leinwandbedienung::Abdeckblatteinblenden1Click() {
     steuerung_->abdeckblatt().Einblenden(fenster_.bild->size());
     AbdeckPan->folgen();
+    abdeckerZeigen();
 }
 
 void Leinwandbedienung::Abdeckblattausblenden1Click() {
     steuerung_->abdeckblatt().Ausblenden();
     AbdeckPan->folgen();
+    abdeckerZeigen();
 }
 
 bool Leinwandbedienung::startInfoSichtbar() const {

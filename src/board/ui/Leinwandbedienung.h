@@ -105,6 +105,7 @@ protected:
 private:
     void knoepfeErzeugen();
     void radDrehen(const QWheelEvent& e);
+    void abdeckerZeigen();
     void menueErzeugen();
     void bereichErzeugen();
 
