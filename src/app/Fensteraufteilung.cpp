@@ -28,6 +28,11 @@ Fensteraufteilung FensterAufteilen(const Aufteilungsvorgaben& v) {
         a.klappKnopf = QRect(QPoint(b - 24, titel + 8), kKlappKnopfGroesse);
     }
     a.lernKartPicImg = QRect(0, 0, std::max(0, a.lernKartPan.width() - 17), a.lernKartPan.height());
+    a.klappPfeil = v.geklappt != v.werkzeugLinks ? QStringLiteral("‹") : QStringLiteral("›");
+    a.klappHinweis = v.geklappt ? QStringLiteral("Werkzeugleiste aufklappen")
+                                : QStringLiteral("Werkzeugleiste zuklappen");
+    a.klappMenueText = v.geklappt ? QStringLiteral("Werkzeugleiste auf&klappen")
+                                  : QStringLiteral("Werkzeugleiste zu&klappen");
     return a;
 }
 
@@ -44,7 +49,7 @@ QSize FensterMindestgroesse(QSize werkzeugInhalt, int titelHoehe, int menueHoehe
 
 QRect StartfensterLage(const QRect& verfuegbar, QSize mindest) {
     const QSize platz = verfuegbar.size() - kFensterrahmen;
-    QSize g = kStartfensterGroesse.boundedTo(platz).expandedTo(mindest);
+    QSize g = kGrundgroesse.boundedTo(platz).expandedTo(mindest);
     g = g.boundedTo(verfuegbar.size()); // a screen below the least size still shows the window
     QRect r(QPoint(0, 0), g);
     r.moveCenter(verfuegbar.center());

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 namespace kreidolin {
 
@@ -13,6 +14,9 @@ struct Fensteraufteilung {
     QRect werkzeugleiste;
     bool werkzeugleisteSichtbar = true;
     QRect klappKnopf;
+    QString klappPfeil;     // points where the tool bar will go
+    QString klappHinweis;   // "Werkzeugleiste aufklappen" / "... zuklappen"
+    QString klappMenueText; // the menu entry's text with its accelerator
     QRect lernKartPan;
     QRect lernKartPicImg; // inside `lernKartPan`, 17 pixels narrower
 };
@@ -35,6 +39,9 @@ inline constexpr QSize kKlappKnopfGroesse{16, 40};
 
 Fensteraufteilung FensterAufteilen(const Aufteilungsvorgaben& v);
 
+// The main window's usual size: at start where it fits, and after Shift+Alt+G.
+inline constexpr QSize kGrundgroesse{1076, 780};
+
 // The tool bar's width: the usual one, or what its controls need on the given side.
 int WerkzeugleisteBreite(int inhaltBreite, bool links);
 
@@ -47,7 +54,6 @@ QSize FensterMindestgroesse(QSize werkzeugInhalt, int titelHoehe, int menueHoehe
 // size unless the screen itself is smaller; centred in the area.
 QRect StartfensterLage(const QRect& verfuegbar, QSize mindest);
 
-inline constexpr QSize kStartfensterGroesse{1076, 780};
 inline constexpr QSize kFensterrahmen{16, 48}; // a window manager's frame and title, about
 
 } // namespace kreidolin
