@@ -33,11 +33,13 @@ class Startinfopanel;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
+class UebungsOptionenMenue;
 class ThemenMenue;
 class Titelknoepfe;
 class Zeigerformen;
 class LernansichtSteuerung;
 class Leinwandbedienung;
+class Uebungsverdrahtung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
@@ -181,6 +183,8 @@ private:
     QAction* WerkzeugleisteRechts1 = nullptr;
     QAction* WerkzeugleisteLinks1 = nullptr;
     QAction* Werkzeugleisteklappen1 = nullptr;
+    // The exercise switches and "Übungsrückmeldung..." of the options menu; owned by the menu.
+    UebungsOptionenMenue* uebungsOptionen_ = nullptr;
 
     std::unique_ptr<TDateiordnerForm> dateiordnerForm_;
     std::unique_ptr<TSchriftartForm> schriftartForm_;
@@ -190,8 +194,13 @@ private:
     void leinwandErzeugen();
     std::unique_ptr<Leinwandbedienung> leinwand_;
 
+    // Exercise runs: their menu, buttons, clock and panels.
+    void uebungErzeugen();
+    std::unique_ptr<Uebungsverdrahtung> uebung_;
+
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
+    Uebungsverdrahtung& uebung() { return *uebung_; }
 
     // Topic navigation: the folder's documents in the menu "&Themenauswahl", the title bar's
     // next / previous buttons, opening, closing and saving documents.
