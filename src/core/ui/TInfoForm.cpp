@@ -34,7 +34,8 @@ TInfoForm::TInfoForm(const QString& titel, const QString& version, QWidget* pare
     auto* text = new QLabel(
         QStringLiteral("Ein Programm für den Unterricht: Lerndokumente zeigen, ihre "
                        "Abfragefelder auf- und abdecken, zoomen, Ebenen schalten, Infopunkte und "
-                       "Verknüpfungen öffnen und mit dem Abdeckblatt arbeiten.\n\n"
+                       "Verknüpfungen öffnen, mit dem Abdeckblatt arbeiten und Dokumente als Übung "
+                       "durchführen.\n\n"
                        "Kreidolin-Dokumente (*.kdl) werden mit dem Autorenwerkzeug erstellt und "
                        "hier geöffnet.\n\nFreie Software für Linux, gebaut mit Qt."),
         this);
