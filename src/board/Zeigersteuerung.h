@@ -10,8 +10,8 @@
 #include "board/Strichmaschine.h"
 #include "board/Werkzeug.h"
 #include "core/modell/Dokument.h"
-#include "view/Szene.h"
-#include "view/Szenenaufbau.h"
+#include "view/szene/Szene.h"
+#include "view/szene/Szenenaufbau.h"
 
 namespace kreidolin {
 

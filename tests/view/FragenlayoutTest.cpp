@@ -2,7 +2,7 @@
 
 #include "LayoutTestHilfen.h"
 #include "core/modell/ObjektTypen.h"
-#include "view/Fragenlayout.h"
+#include "view/layout/Fragenlayout.h"
 
 using namespace kreidolin;
 using test::ObjekteVomTyp;

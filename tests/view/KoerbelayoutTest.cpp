@@ -3,8 +3,8 @@
 #include "LayoutTestHilfen.h"
 #include "core/modell/ObjektTypen.h"
 #include "core/zeichnen/Bildoperationen.h"
-#include "view/GenerierteLayouts.h"
-#include "view/Koerbelayout.h"
+#include "view/layout/GenerierteLayouts.h"
+#include "view/layout/Koerbelayout.h"
 
 using namespace kreidolin;
 using test::ObjekteVomTyp;

@@ -2,8 +2,8 @@
 
 #include "LayoutTestHilfen.h"
 #include "core/modell/ObjektTypen.h"
-#include "view/GenerierteLayouts.h"
-#include "view/Tabellenlayout.h"
+#include "view/layout/GenerierteLayouts.h"
+#include "view/layout/Tabellenlayout.h"
 
 using namespace kreidolin;
 using test::ObjekteVomTyp;

@@ -15,9 +15,9 @@
 #include "core/modell/DRechteck.h"
 #include "core/modell/Dokument.h"
 #include "core/zeichnen/Dekorbilder.h"
-#include "view/Szene.h"
-#include "view/Szenenaufbau.h"
-#include "view/Themennavigation.h"
+#include "view/szene/Szene.h"
+#include "view/szene/Szenenaufbau.h"
+#include "view/themen/Themennavigation.h"
 
 class QAction;
 class QActionGroup;

@@ -16,7 +16,7 @@
 #include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/UiPort.h"
 #include "core/ui/DialogAussehen.h"
-#include "view/ThemenlisteDokument.h"
+#include "view/themen/ThemenlisteDokument.h"
 
 namespace kreidolin {
 

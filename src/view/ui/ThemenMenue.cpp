@@ -16,7 +16,7 @@
 #include <cstdlib>
 
 #include "core/modell/Dokument.h"
-#include "view/Themennavigation.h"
+#include "view/themen/Themennavigation.h"
 #include "view/ui/TThemenlisteForm.h"
 
 namespace kreidolin {

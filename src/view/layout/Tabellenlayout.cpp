@@ -1,11 +1,11 @@
-#include "view/Tabellenlayout.h"
+#include "view/layout/Tabellenlayout.h"
 
 #include <algorithm>
 
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Bildoperationen.h"
 #include "core/zeichnen/Textfluss.h"
-#include "view/GenerierteObjekte.h"
+#include "view/layout/GenerierteObjekte.h"
 
 namespace kreidolin {
 

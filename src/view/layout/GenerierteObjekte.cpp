@@ -1,4 +1,4 @@
-#include "view/GenerierteObjekte.h"
+#include "view/layout/GenerierteObjekte.h"
 
 #include <QRegularExpression>
 #include <QStringList>

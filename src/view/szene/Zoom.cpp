@@ -1,4 +1,4 @@
-#include "view/Zoom.h"
+#include "view/szene/Zoom.h"
 
 #include <algorithm>
 

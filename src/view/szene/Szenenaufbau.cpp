@@ -1,4 +1,4 @@
-#include "view/Szenenaufbau.h"
+#include "view/szene/Szenenaufbau.h"
 
 #include <algorithm>
 #include <numeric>
@@ -7,10 +7,10 @@
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Bildoperationen.h"
-#include "view/LayoutAufrufe.h"
-#include "view/Nummerierung.h"
-#include "view/Objektzeichnen.h"
-#include "view/Zoom.h"
+#include "view/szene/LayoutAufrufe.h"
+#include "view/szene/Nummerierung.h"
+#include "view/szene/Objektzeichnen.h"
+#include "view/szene/Zoom.h"
 
 namespace kreidolin {
 

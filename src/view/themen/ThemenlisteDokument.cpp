@@ -1,4 +1,4 @@
-#include "view/ThemenlisteDokument.h"
+#include "view/themen/ThemenlisteDokument.h"
 
 #include <QTextBlockFormat>
 #include <QTextCharFormat>

@@ -1,4 +1,4 @@
-#include "view/Fragenlayout.h"
+#include "view/layout/Fragenlayout.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -7,7 +7,7 @@
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Resampling.h"
 #include "core/modell/Runden.h"
-#include "view/GenerierteObjekte.h"
+#include "view/layout/GenerierteObjekte.h"
 
 namespace kreidolin {
 

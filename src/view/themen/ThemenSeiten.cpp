@@ -1,4 +1,4 @@
-#include "view/ThemenSeiten.h"
+#include "view/themen/ThemenSeiten.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <QSize>
 
 #include "core/modell/Dokument.h"
-#include "view/Szene.h"
+#include "view/szene/Szene.h"
 
 namespace kreidolin {
 

@@ -1,4 +1,4 @@
-#include "view/GenerierteLayouts.h"
+#include "view/layout/GenerierteLayouts.h"
 
 #include "core/modell/ObjektTypen.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/modell/Dokument.h"
-#include "view/Szene.h"
+#include "view/szene/Szene.h"
 
 namespace kreidolin {
 

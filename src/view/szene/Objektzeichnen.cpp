@@ -1,4 +1,4 @@
-#include "view/Objektzeichnen.h"
+#include "view/szene/Objektzeichnen.h"
 
 #include <QFontDatabase>
 #include <QPolygonF>

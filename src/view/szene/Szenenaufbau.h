@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "core/modell/Dokument.h"
-#include "view/Seitenbild.h"
-#include "view/Szene.h"
+#include "view/szene/Seitenbild.h"
+#include "view/szene/Szene.h"
 
 namespace kreidolin {
 

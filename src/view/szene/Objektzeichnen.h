@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "core/modell/Dokument.h"
-#include "view/Szene.h"
+#include "view/szene/Szene.h"
 
 namespace kreidolin {
 

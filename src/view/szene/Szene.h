@@ -9,8 +9,8 @@
 #include "core/modell/DRechteck.h"
 #include "core/modell/Dokument.h"
 #include "core/modell/ObjektTypen.h"
-#include "view/LayoutUmgebung.h"
-#include "view/Seitenbild.h"
+#include "view/layout/LayoutUmgebung.h"
+#include "view/szene/Seitenbild.h"
 
 namespace kreidolin {
 

@@ -3,12 +3,12 @@
 #include <QImage>
 #include <QSize>
 
-#include "view/Fragenlayout.h"
-#include "view/Koerbelayout.h"
-#include "view/Kreuzverbindung.h"
-#include "view/LayoutUmgebung.h"
-#include "view/Lueckentextlayout.h"
-#include "view/Tabellenlayout.h"
+#include "view/layout/Fragenlayout.h"
+#include "view/layout/Koerbelayout.h"
+#include "view/layout/Kreuzverbindung.h"
+#include "view/layout/LayoutUmgebung.h"
+#include "view/layout/Lueckentextlayout.h"
+#include "view/layout/Tabellenlayout.h"
 
 namespace kreidolin {
 

@@ -1,10 +1,10 @@
-#include "view/Lueckentextlayout.h"
+#include "view/layout/Lueckentextlayout.h"
 
 #include <algorithm>
 
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Textfluss.h"
-#include "view/GenerierteObjekte.h"
+#include "view/layout/GenerierteObjekte.h"
 
 namespace kreidolin {
 

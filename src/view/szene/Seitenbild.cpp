@@ -1,4 +1,4 @@
-#include "view/Seitenbild.h"
+#include "view/szene/Seitenbild.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "view/Themennavigation.h"
+#include "view/themen/Themennavigation.h"
 
 #include <QDir>
 #include <QFileInfo>

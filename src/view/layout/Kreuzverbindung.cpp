@@ -1,11 +1,11 @@
-#include "view/Kreuzverbindung.h"
+#include "view/layout/Kreuzverbindung.h"
 
 #include <algorithm>
 
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Runden.h"
-#include "view/GenerierteObjekte.h"
-#include "view/Koerbelayout.h"
+#include "view/layout/GenerierteObjekte.h"
+#include "view/layout/Koerbelayout.h"
 
 namespace kreidolin {
 

@@ -1,4 +1,4 @@
-#include "view/Themenliste.h"
+#include "view/themen/Themenliste.h"
 
 #include <QDir>
 #include <QFileInfo>

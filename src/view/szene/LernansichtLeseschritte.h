@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/datei/DokumentDienste.h"
-#include "view/Szenenaufbau.h"
+#include "view/szene/Szenenaufbau.h"
 
 namespace kreidolin {
 

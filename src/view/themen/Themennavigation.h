@@ -4,8 +4,8 @@
 #include <QString>
 #include <functional>
 
-#include "view/ThemenSeiten.h"
-#include "view/Themenliste.h"
+#include "view/themen/ThemenSeiten.h"
+#include "view/themen/Themenliste.h"
 
 namespace kreidolin {
 

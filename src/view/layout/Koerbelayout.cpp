@@ -1,4 +1,4 @@
-#include "view/Koerbelayout.h"
+#include "view/layout/Koerbelayout.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Bildoperationen.h"
 #include "core/zeichnen/Textzeichnen.h"
-#include "view/GenerierteObjekte.h"
+#include "view/layout/GenerierteObjekte.h"
 
 namespace kreidolin {
 

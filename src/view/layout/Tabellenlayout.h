@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "view/LayoutUmgebung.h"
+#include "view/layout/LayoutUmgebung.h"
 
 namespace kreidolin {
 

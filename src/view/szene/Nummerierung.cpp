@@ -1,11 +1,11 @@
-#include "view/Nummerierung.h"
+#include "view/szene/Nummerierung.h"
 
 #include <algorithm>
 #include <map>
 #include <numeric>
 
 #include "core/modell/ObjektTypen.h"
-#include "view/Zufall.h"
+#include "view/szene/Zufall.h"
 
 namespace kreidolin {
 

@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QStringList>
 
-#include "view/LayoutUmgebung.h"
+#include "view/layout/LayoutUmgebung.h"
 
 namespace kreidolin {
 

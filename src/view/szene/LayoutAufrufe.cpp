@@ -1,9 +1,9 @@
-#include "view/LayoutAufrufe.h"
+#include "view/szene/LayoutAufrufe.h"
 
-#include "view/GenerierteLayouts.h"
-#include "view/Nummerierung.h"
-#include "view/Seitenbild.h"
-#include "view/Zoom.h"
+#include "view/layout/GenerierteLayouts.h"
+#include "view/szene/Nummerierung.h"
+#include "view/szene/Seitenbild.h"
+#include "view/szene/Zoom.h"
 
 namespace kreidolin {
 
