@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 #include "exercise/UebDataTyp.h"
 
 namespace kreidolin {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Runden.h"
+#include "core/modell/Runden.h"
 
 namespace kreidolin {
 

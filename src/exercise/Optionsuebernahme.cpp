@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ObjektTypen.h"
+#include "core/modell/ObjektTypen.h"
 
 namespace kreidolin {
 

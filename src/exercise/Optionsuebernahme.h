@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Einstellungen.h"
+#include "core/einstellungen/Einstellungen.h"
 #include "exercise/UebDataTyp.h"
 #include "exercise/UebungsStartDienste.h"
 

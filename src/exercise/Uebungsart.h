@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "core/Dokument.h"
+#include "core/modell/Dokument.h"
 
 namespace kreidolin {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/ObjektTypen.h"
-#include "core/UiPort.h"
+#include "core/modell/ObjektTypen.h"
+#include "core/dienste/UiPort.h"
 #include "exercise/Aktionssatz.h"
 #include "exercise/Kartenspalte.h"
 #include "exercise/Optionsuebernahme.h"

@@ -6,10 +6,10 @@
 #include <random>
 #include <vector>
 
-#include "core/Arbeitsordner.h"
-#include "core/Dokument.h"
-#include "core/Einstellungen.h"
-#include "core/Farbe.h"
+#include "core/einstellungen/Arbeitsordner.h"
+#include "core/modell/Dokument.h"
+#include "core/einstellungen/Einstellungen.h"
+#include "core/modell/Farbe.h"
 #include "exercise/Kennzahlen.h"
 #include "exercise/UebDataTyp.h"
 #include "exercise/Uebungsart.h"

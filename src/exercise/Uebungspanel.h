@@ -5,8 +5,8 @@
 #include <QString>
 #include <optional>
 
-#include "core/DRechteck.h"
-#include "core/Farbe.h"
+#include "core/modell/DRechteck.h"
+#include "core/modell/Farbe.h"
 
 namespace kreidolin {
 

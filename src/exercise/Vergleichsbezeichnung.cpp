@@ -1,6 +1,6 @@
 #include "exercise/Vergleichsbezeichnung.h"
 
-#include "core/ObjektTypen.h"
+#include "core/modell/ObjektTypen.h"
 
 namespace kreidolin {
 

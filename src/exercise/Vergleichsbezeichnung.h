@@ -3,7 +3,7 @@
 #include <QString>
 #include <random>
 
-#include "core/ObjDataTyp.h"
+#include "core/modell/ObjDataTyp.h"
 
 namespace kreidolin {
 

@@ -1,6 +1,6 @@
 #include "exercise/Zuordnungstreffer.h"
 
-#include "core/ObjektTypen.h"
+#include "core/modell/ObjektTypen.h"
 #include "exercise/UebDataTyp.h"
 
 namespace kreidolin {

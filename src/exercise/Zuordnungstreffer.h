@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/DRechteck.h"
-#include "core/Dokument.h"
+#include "core/modell/DRechteck.h"
+#include "core/modell/Dokument.h"
 
 namespace kreidolin {
 

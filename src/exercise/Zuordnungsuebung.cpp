@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ObjektTypen.h"
-#include "core/Runden.h"
-#include "core/UiPort.h"
+#include "core/modell/ObjektTypen.h"
+#include "core/modell/Runden.h"
+#include "core/dienste/UiPort.h"
 #include "exercise/Kartenspalte.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Uebungspanel.h"
