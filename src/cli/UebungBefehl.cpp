@@ -21,8 +21,8 @@
 #include "exercise/Uebungslauf.h"
 #include "exercise/Vergleichsbezeichnung.h"
 #include "exercise/Zuordnungsuebung.h"
-#include "view/LernansichtLeseschritte.h"
-#include "view/Szenenaufbau.h"
+#include "view/szene/LernansichtLeseschritte.h"
+#include "view/szene/Szenenaufbau.h"
 
 namespace kreidolin {
 

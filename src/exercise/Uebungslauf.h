@@ -15,7 +15,7 @@
 #include "exercise/Uebungsart.h"
 #include "exercise/Uebungsbeobachter.h"
 #include "exercise/UebungsStartDienste.h"
-#include "view/Szene.h"
+#include "view/szene/Szene.h"
 
 namespace kreidolin {
 

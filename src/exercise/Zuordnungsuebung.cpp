@@ -11,7 +11,7 @@
 #include "exercise/Uebungspanel.h"
 #include "exercise/Vergleichsbezeichnung.h"
 #include "exercise/Zuordnungstreffer.h"
-#include "view/Lueckentextlayout.h"
+#include "view/layout/Lueckentextlayout.h"
 
 namespace kreidolin {
 
