@@ -38,6 +38,8 @@ public:
     virtual void zeitlimitErreicht() = 0;
     // The target that is marked between drags, or -1.
     virtual int markiertesZiel() const { return -1; }
+    // The exercise view is left after a run: the kind puts back what it moved.
+    virtual void ansichtVerlassen() {}
 
     // Pointer events of the panel. `lage` is the card's rectangle on the panel.
     virtual void karteGreifen(int karte) = 0;

@@ -310,6 +310,7 @@ void Uebungslauf::UebungsansichtVerlassen() {
     for (ObjDataTyp& o : dok_.Objekte)
         if (o.DeckStatus != DeckStatus::Verdeckt && o.DeckStatus != DeckStatus::Sichtbar)
             o.DeckStatus = DeckStatus::Sichtbar;
+    if (art_) art_->ansichtVerlassen();
     dok_.AktFrageNummer = 1;
     szene_.ZoomStufe = 0;
     szene_.AnsichtModus = ansicht::Lernansicht;

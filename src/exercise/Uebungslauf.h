@@ -72,6 +72,7 @@ public:
     AbfrageListe& liste() { return liste_; }
     const AbfrageListe& liste() const { return liste_; }
     Dokument& dokument() { return dok_; }
+    Szene& szene() { return szene_; }
     const Einstellungen& einstellungen() const { return einst_; }
     UiPort& ui() { return ui_; }
     std::mt19937& zufall() { return zufall_; }
