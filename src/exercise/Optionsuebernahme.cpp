@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "core/modell/ObjektTypen.h"
+#include "exercise/Uebungsoptionen.h"
 
 namespace kreidolin {
 
 namespace {
 
-int minSek(const QString& text) {
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    return ok ? std::clamp(v, 0, 59) : 0;
+// A stored index within a group of `anzahl` items; anything else is the first item.
+int imBereich(int index, int anzahl) {
+    return index >= 0 && index < anzahl ? index : 0;
 }
 
 } // namespace
@@ -20,7 +20,7 @@ void OptionenUebernehmen(UebDataTyp& ueb, int dokTyp, const UebOptWerte& w,
                          const Einstellungen& einst) {
     const auto zeit = [&] {
         ueb.ZeitLimitIndex = std::clamp(w.Zeitlimit, 0, 2);
-        ueb.ZeitLimitWert = std::clamp(w.ZLimitMin, 0, 59) * 60 + std::clamp(w.ZLimitSek, 0, 59);
+        ueb.ZeitLimitWert = ZeitLimitSekunden(w);
     };
     switch (dokTyp) {
     case dok::Zuordnung:
@@ -56,14 +56,15 @@ void OptionenUebernehmen(UebDataTyp& ueb, int dokTyp, const UebOptWerte& w,
         return;
     }
     ueb.RiFaRueckmeldungItemIndex = 0;
-    ueb.NoteMinQuote.fill(0.0);
-    ueb.PunkteMinQuote.fill(0.0);
-    std::copy_n(einst.NoteMinQuote.begin(),
-                std::min(einst.NoteMinQuote.size(), ueb.NoteMinQuote.size()),
-                ueb.NoteMinQuote.begin());
-    std::copy_n(einst.PunkteMinQuote.begin(),
-                std::min(einst.PunkteMinQuote.size(), ueb.PunkteMinQuote.size()),
-                ueb.PunkteMinQuote.begin());
+    // Index i of the run's scales is the bound of grade i or of i points; the settings hold
+    // grades 1..5 and points 1..15, the outer entries are fixed.
+    ueb.NoteMinQuote.front() = 1.0;
+    std::copy(einst.NoteMinQuote.begin(), einst.NoteMinQuote.end(), ueb.NoteMinQuote.begin() + 1);
+    ueb.NoteMinQuote.back() = 0.0;
+    ueb.PunkteMinQuote.front() = 0.0;
+    std::copy(einst.PunkteMinQuote.begin(), einst.PunkteMinQuote.end(),
+              ueb.PunkteMinQuote.begin() + 1);
+    ueb.PunkteMinQuote.back() = 1.0;
     ueb.BewertSkala = einst.BewertSkala;
 }
 
@@ -82,33 +83,34 @@ void SerienOptionenAnwenden(UebDataTyp& ueb, int dokTyp, int serienRichtig, int 
 
 UebOptWerte GespeicherteOptionen(const Einstellungen& e, int dokTyp) {
     UebOptWerte w;
+    const OptionenGruppenGroessen g = GruppenGroessen(OptionenDialogFuer(dokTyp));
     switch (dokTyp) {
     case dok::Zuordnung:
     case dok::Lueckentext:
-        w.ZuordnungRichtig = e.UebOptZuordnungRichtig;
-        w.ZuordnungFalsch = e.UebOptZuordnungFalsch;
-        w.Zuordnungstexte = e.UebOptZuordnungstexte;
-        w.Zuordnungsziele = e.UebOptZuordnungsziele;
-        w.AbfrageModus = e.UebOptAbfrageModus;
-        w.Zeitlimit = e.UebOptZeitLimit;
-        w.ZLimitMin = minSek(e.UebOptZLimitMin);
-        w.ZLimitSek = minSek(e.UebOptZLimitSek);
+        w.ZuordnungRichtig = imBereich(e.UebOptZuordnungRichtig, g.zuordnungRichtig);
+        w.ZuordnungFalsch = imBereich(e.UebOptZuordnungFalsch, g.zuordnungFalsch);
+        w.Zuordnungstexte = imBereich(e.UebOptZuordnungstexte, g.zuordnungstexte);
+        w.Zuordnungsziele = imBereich(e.UebOptZuordnungsziele, g.zuordnungsziele);
+        w.AbfrageModus = imBereich(e.UebOptAbfrageModus, g.abfrageModus);
+        w.Zeitlimit = imBereich(e.UebOptZeitLimit, g.zeitlimit);
+        w.ZLimitMin = ZeitfeldWert(e.UebOptZLimitMin);
+        w.ZLimitSek = ZeitfeldWert(e.UebOptZLimitSek);
         w.AnzZeichenVorgabe = e.UebOptAnzZeichenVorgeben;
         break;
     case dok::Einzelfragen:
     case dok::MultipleChoice:
-        w.ZuordnungFalsch = e.UebOptFragenZuordnungFalsch;
-        w.Zuordnungstexte = e.UebOptFragenZuordnungstexte;
-        w.Zuordnungsziele = e.UebOptFragenZuordnungsziele;
-        w.Zeitlimit = e.UebOptFragenZeitlimit;
-        w.ZLimitMin = minSek(e.UebOptFragenZLimitMin);
-        w.ZLimitSek = minSek(e.UebOptFragenZLimitSek);
+        w.ZuordnungFalsch = imBereich(e.UebOptFragenZuordnungFalsch, g.zuordnungFalsch);
+        w.Zuordnungstexte = imBereich(e.UebOptFragenZuordnungstexte, g.zuordnungstexte);
+        w.Zuordnungsziele = imBereich(e.UebOptFragenZuordnungsziele, g.zuordnungsziele);
+        w.Zeitlimit = imBereich(e.UebOptFragenZeitlimit, g.zeitlimit);
+        w.ZLimitMin = ZeitfeldWert(e.UebOptFragenZLimitMin);
+        w.ZLimitSek = ZeitfeldWert(e.UebOptFragenZLimitSek);
         break;
     case dok::Cluster:
-        w.AbfrageModus = e.UebOptKorbAbfrageModus;
-        w.Zeitlimit = e.UebOptKorbZeitlimit;
-        w.ZLimitMin = minSek(e.UebOptKorbZLimitMin);
-        w.ZLimitSek = minSek(e.UebOptKorbZLimitSek);
+        w.AbfrageModus = imBereich(e.UebOptKorbAbfrageModus, g.abfrageModus);
+        w.Zeitlimit = imBereich(e.UebOptKorbZeitlimit, g.zeitlimit);
+        w.ZLimitMin = ZeitfeldWert(e.UebOptKorbZLimitMin);
+        w.ZLimitSek = ZeitfeldWert(e.UebOptKorbZLimitSek);
         break;
     default:
         break;

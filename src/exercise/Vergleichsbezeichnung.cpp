@@ -1,5 +1,7 @@
 #include "exercise/Vergleichsbezeichnung.h"
 
+#include <QRegularExpression>
+
 #include "core/modell/ObjektTypen.h"
 
 namespace kreidolin {
@@ -17,8 +19,10 @@ QString NormalisierteBezeichnung(const QString& text) {
     }
     s.replace(QLatin1Char('\n'), QLatin1Char(' '));
     s.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    s.replace(QStringLiteral("   "), QStringLiteral(" "));
-    s.replace(QStringLiteral("  "), QStringLiteral(" "));
+    // Every run of blanks becomes one, however long: extra blanks typed into a field must not
+    // make an answer wrong.
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    s.replace(blanks, QStringLiteral(" "));
     s = s.trimmed();
     if (!s.isEmpty() && s.at(0) == QChar(0xFF)) s.prepend(QLatin1Char(' '));
     return s;

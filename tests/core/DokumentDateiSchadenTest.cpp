@@ -212,3 +212,81 @@ TEST_F(DokumentDateiTest, AbgebrochenesSchreibenLaesstDieAlteDateiStehen) {
     EXPECT_TRUE(dok.Header.Dateiname.isEmpty());
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"alt.kdl"});
 }
+
+namespace {
+
+// A reading environment with a picture memory setting of its own.
+class BudgetUmgebung : public ProtokollUmgebung {
+public:
+    qint64 grenze = kStandardBildSpeicher;
+    qint64 BildSpeicherGrenze() const override { return grenze; }
+};
+
+// A header that claims 20000 x 20000 pixels, with as many bytes after it as deflate would need
+// at the least for them, so that only the budget can refuse it.
+QByteArray bildBombe() {
+    const QByteArray sig("\x89PNG\r\n\x1a\n", 8);
+    return sig + ihdrChunk(20000, 20000) + pngChunk("IDAT", QByteArray(1500000, '\0')) +
+           pngChunk("IEND", {});
+}
+
+} // namespace
+
+TEST_F(DokumentDateiTest, BilderHabenZusammenEinSpeicherbudget) {
+    struct Fall {
+        const char* name;
+        int antwortBilder; // 8 x 8 answer pictures of 256 bytes each besides the base picture
+        qint64 grenze;
+        QString zusatz; // empty: read
+    };
+    const Fall faelle[] = {
+        {"alle passen", 4, 5 * 256, {}},
+        {"das letzte passt nicht mehr", 4, 5 * 256 - 1,
+         "Die Bilder des Dokuments brauchen entpackt mehr als 1 MB Speicher; erlaubt sind 0 MB."},
+        {"schon das erste zu groß", 1, 255,
+         "Die Bilder des Dokuments brauchen entpackt mehr als 1 MB Speicher; erlaubt sind 0 MB."},
+        {"unter der Vorgabe", 4, kStandardBildSpeicher, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Dokument quelle;
+        KopfZuruecksetzen(quelle);
+        quelle.Header.DokTyp = dok::MultipleChoice;
+        const int mc = ObjektHinzufuegen(quelle, typ::MCFrage, 1, "F", 1, 0.5, 0.5, 5, 0);
+        ObjDataTyp& o = quelle.Objekte[size_t(mc)];
+        o.Untertyp = 1;
+        o.AntwortAnz = f.antwortBilder;
+        for (int i = 0; i < f.antwortBilder; ++i)
+            o.BildAntw[size_t(i)] = fotoBild(8, 8, i);
+        quelle.Basisbild = fotoBild(8, 8, 9);
+        ASSERT_TRUE(schreiben(quelle, pfad("b.kdl")));
+
+        BudgetUmgebung budget;
+        budget.grenze = f.grenze;
+        ui.meldungen.clear();
+        Dokument dok;
+        const bool ok = DokumentLesen(dok, pfad("b.kdl"), false, 0, ui, budget, schriften);
+        EXPECT_EQ(ok, f.zusatz.isEmpty());
+        if (!ok) {
+            EXPECT_EQ(ui.texte(), QStringList{TextNichtGelesen(pfad("b.kdl"), f.zusatz)});
+            erwarteGeschlossen(dok);
+        }
+    }
+}
+
+TEST_F(DokumentDateiTest, EineBildbombeWirdVorDemEntpackenAbgelehnt) {
+    // The base picture stands last in the file: the written one is swapped for the bomb.
+    Dokument quelle = kleinesDokument();
+    ASSERT_TRUE(schreiben(quelle, pfad("q.kdl")));
+    QFile f(pfad("q.kdl"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray daten = f.readAll();
+    daten = daten.left(daten.lastIndexOf("\x89PNG")) + bildBombe();
+
+    Dokument dok;
+    EXPECT_FALSE(bytesLesen(dok, daten));
+    EXPECT_EQ(ui.texte(), QStringList{TextNichtGelesen(
+                              pfad("d.kdl"), "Die Bilder des Dokuments brauchen entpackt mehr als "
+                                             "1526 MB Speicher; erlaubt sind 256 MB.")});
+    erwarteGeschlossen(dok);
+}

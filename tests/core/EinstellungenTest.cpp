@@ -54,7 +54,8 @@ void allesAendern(Einstellungen& e) {
         else if (auto* s = std::get_if<QString*>(&eintrag.feld))
             **s = QStringLiteral("Wert ä€ %1").arg(n);
         else
-            **std::get_if<double*>(&eintrag.feld) = 0.1 * n + 1e-13;
+            **std::get_if<double*>(&eintrag.feld) = 0.001 * n + 1e-13; // fractions
+
     }
 }
 
@@ -68,9 +69,9 @@ TEST(EinstellungsTabelle, HoldsEveryStoredNameOnce) {
         EXPECT_FALSE(namen.contains(eintrag.name.toLower())) << eintrag.name.toStdString();
         namen.insert(eintrag.name.toLower());
     }
-    // 14 + 9 links + 2 keyboard + 2 + 5 grades + 15 points + 39 + 10 stamp fonts; the two
+    // 14 + 9 links + 2 keyboard + 2 + 5 grades + 15 points + 40 + 10 stamp fonts; the two
     // protected account values are kept apart.
-    EXPECT_EQ(t.size(), 96u);
+    EXPECT_EQ(t.size(), 97u);
     for (const char* name :
          {"Opt-Sound", "Opt-PunkteMinQuote15", "UebOptKorb-ZLimitSek", "EditorSchriftart-FontFett",
           "Symbolstempel-Fontname10", "Opt-VerknuepfungHintT", "TB-Email"})
@@ -209,4 +210,19 @@ TEST_F(EinstellungenFixture, WithoutASecretStoreNothingIsWrittenInPlainText) {
     // The user's own plain entry stays as it was; the new password is written nowhere.
     EXPECT_EQ(roh.value("TB-Zugangscode").toString(), "1234");
     EXPECT_FALSE(roh.contains("TB-Kennwort"));
+}
+
+TEST_F(EinstellungenFixture, FractionsAndThePictureMemoryStayInTheirRanges) {
+    Einstellungen e;
+    e.NoteMinQuote = {1.5, -0.25, 0.6, 0.0, 1.0};
+    e.BildSpeicherMB = 1 << 30;
+    speichern(e);
+    Einstellungen gelesen = laden();
+    EXPECT_EQ(gelesen.NoteMinQuote, (std::array<double, 5>{1.0, 0.0, 0.6, 0.0, 1.0}));
+    EXPECT_EQ(gelesen.BildSpeicherMB, kMaxBildSpeicherMB);
+
+    rohSchreiben("[General]\nOpt-BildSpeicherMB=-5\n");
+    EXPECT_EQ(laden().BildSpeicherMB, kMinBildSpeicherMB);
+    rohSchreiben("[General]\nOpt-BildSpeicherMB=512\n");
+    EXPECT_EQ(BildSpeicherBytes(laden()), qint64(512) << 20);
 }

@@ -2,6 +2,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <cstring>
 #include <random>
 
 #include "DokumentTestHilfen.h"
@@ -284,4 +285,30 @@ TEST(PngLesen, AbgeschnittenAnJederStelle) {
     for (int n = 0; n < gut.size(); ++n)
         EXPECT_TRUE(lies(gut.left(n)).isNull()) << n;
     EXPECT_FALSE(lies(gut).isNull());
+}
+
+TEST(PngLesen, UebergrosseChunksWerdenNichtAngelegt) {
+    const QByteArray gut = PngKodieren(fotoBild(4, 4, 1), 5);
+    const int nachIhdr = 8 + 25;
+    QByteArray langeLaenge(8, '\0');
+    qToBigEndian<quint32>(0x7FFFFFFF, reinterpret_cast<uchar*>(langeLaenge.data()));
+    std::memcpy(langeLaenge.data() + 4, "tEXt", 4);
+    struct Fall {
+        const char* name;
+        QByteArray chunk;
+    };
+    const Fall faelle[] = {
+        {"9 MiB Text", pngChunk("tEXt", QByteArray("Comment\0", 8) +
+                                            QByteArray(9 * 1024 * 1024, 'a'))},
+        {"Länge 2^31 - 1", langeLaenge + QByteArray("Comment\0abc", 11)},
+    };
+    for (const Fall& f : faelle) {
+        QString grund;
+        const QImage b = lies(gut.left(nachIhdr) + f.chunk + gut.mid(nachIhdr), &grund);
+        EXPECT_TRUE(b.isNull()) << f.name;
+        EXPECT_TRUE(grund.contains("too large")) << f.name << ": " << grund.toStdString();
+    }
+    // A text chunk of ordinary size is no reason to refuse the picture.
+    const QByteArray kurz = pngChunk("tEXt", QByteArray("Comment\0kurz", 12));
+    EXPECT_FALSE(lies(gut.left(nachIhdr) + kurz + gut.mid(nachIhdr)).isNull());
 }

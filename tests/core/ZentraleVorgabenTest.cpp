@@ -7,7 +7,7 @@
 using namespace kreidolin;
 
 namespace {
-ZentraleWerte anwenden(Einstellungen& e, const char* ini, const QLocale& l = QLocale::c()) {
+ZentraleWerte anwenden(Einstellungen& e, const QByteArray& ini, const QLocale& l = QLocale::c()) {
     return ZentraleVorgabenAnwenden(e, IniDatei::ausBytes(ini), l);
 }
 } // namespace
@@ -31,6 +31,31 @@ TEST(ZentraleVorgaben, GradeBoundsArePercentagesInTheLocalesNotation) {
     Einstellungen punkt;
     anwenden(punkt, "[Notenskala]\nNotenskalaDefZentral=1\nNote1=82.5\n", QLocale(QLocale::German));
     EXPECT_DOUBLE_EQ(punkt.NoteMinQuote[0], 0.825);
+}
+
+TEST(ZentraleVorgaben, PercentagesAreReadOneWayInEveryLocale) {
+    struct Fall {
+        const char* wert;
+        double erwartet; // -1: the value stays
+    };
+    const Fall faelle[] = {
+        {"85", 0.85},   {"85.0", 0.85}, {"85.000", 0.85}, {"85,5", 0.855}, {" 7.5e1 ", 0.75},
+        {"nan", -1},    {"inf", -1},    {"-inf", -1},     {"1.000,5", -1},  {"", -1},
+        {"-20", 0.0},   {"250", 1.0},   {"1e308", 1.0},
+    };
+    for (const QLocale& locale : {QLocale(QLocale::German), QLocale::c()}) {
+        for (const Fall& f : faelle) {
+            // A decimal comma means something only where the locale writes one.
+            if (locale == QLocale::c() && QByteArray(f.wert).contains(',')) continue;
+            Einstellungen e;
+            e.NoteMinQuote[0] = 0.5;
+            anwenden(e,
+                     QByteArray("[Notenskala]\nNotenskalaDefZentral=1\nNote1=") + f.wert + "\n",
+                     locale);
+            EXPECT_DOUBLE_EQ(e.NoteMinQuote[0], f.erwartet < 0 ? 0.5 : f.erwartet)
+                << f.wert << " " << locale.name().toStdString();
+        }
+    }
 }
 
 TEST(ZentraleVorgaben, SwitchOffMissingOrNotANumberChangesNothing) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Fensteraufteilung.h"
+#include "app/Menuezustand.h"
 #include "app/Startumgebung.h"
 #include "core/datei/DokumentDienste.h"
 #include "core/dienste/Herunterfahren.h"
@@ -27,9 +28,11 @@ class QPushButton;
 
 namespace kreidolin {
 
+class Druckplatz;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
+class UebungsOptionenMenue;
 class ThemenMenue;
 class Titelknoepfe;
 class Zeigerformen;
@@ -38,7 +41,7 @@ class Leinwandbedienung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
-class TForm1 : public QMainWindow, public DokumentDienste, public BeendenSchritte {
+class TForm1 : public QMainWindow, public DokumentDienste, public BeendenDienste {
     Q_OBJECT
 public:
     explicit TForm1(Startumgebung umgebung, QWidget* parent = nullptr);
@@ -54,7 +57,7 @@ public:
     const QString& aktuellerOrdner() const { return aktuellerOrdner_; }
     const QString& startdokument() const { return startdokument_; }
     const QString& protokollStartordner() const { return protokollStartordner_; }
-    int ansichtModus() const { return AnsichtModus; }
+    int ansichtModus() const { return szene_.AnsichtModus; }
     int werkzeug() const;
     const Zeigerformen& zeigerformen() const { return *zeigerformen_; }
     const Farbschema& farbschema() const { return farben_; }
@@ -96,6 +99,7 @@ protected:
     void AlsAktuellZeigen() override;
     void ZeigerpositionenLoeschen() override;
     void DokumentGeschlossen() override;
+    qint64 BildSpeicherGrenze() const override { return BildSpeicherBytes(einst_); }
 
     // Closing the program.
     bool laufendeUebungAbbrechen() override;
@@ -109,6 +113,8 @@ private:
     void menueErzeugen();
     void ersteAktivierung();
     void lernansichtZeigen();
+    void menuesNachAnsicht();
+    Menuezustand menues() const { return MenuezustandIn(szene_.AnsichtModus); }
     void aufteilen();
     void titelleisteAktualisieren();
     void startInfoAktualisieren();
@@ -118,7 +124,6 @@ private:
     // Filled by the parts of the program that come later; each one says which.
     void szeneAufbauen();
     void nummerierungAnwenden();
-    bool frageTaste(int taste);
     // The start picture fills the page in the ratio of the settings.
     void startseitenRaender();
     void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
@@ -139,13 +144,9 @@ private:
     QRandomGenerator zufall_;
     Farbschema farben_;
     std::unique_ptr<Zeigerformen> zeigerformen_;
+    std::unique_ptr<Druckplatz> druckplatz_; // the one printer of the run
     QImage startbild_;
 
-    int AnsichtModus = 2;
-    int Werkzeug = 1;
-    QPoint LetzterPunkt, Ankerpunkt;
-    int chronikBildHoehe = 120;
-    int chronikBildBreite = 0;
     bool titelVerborgen_ = false;
     bool werkzeugleisteGeklappt_ = false;
     QString themenordner_, aktuellerOrdner_, startdokument_, protokollStartordner_;
@@ -175,6 +176,8 @@ private:
     QAction* WerkzeugleisteRechts1 = nullptr;
     QAction* WerkzeugleisteLinks1 = nullptr;
     QAction* Werkzeugleisteklappen1 = nullptr;
+    // The exercise switches and "Übungsrückmeldung..." of the options menu; owned by the menu.
+    UebungsOptionenMenue* uebungsOptionen_ = nullptr;
 
     std::unique_ptr<TDateiordnerForm> dateiordnerForm_;
     std::unique_ptr<TSchriftartForm> schriftartForm_;
@@ -201,7 +204,6 @@ public:
 private:
     void themenErzeugen();
     void themenlisteLesen();
-    void themenMenueZustand();
 
     std::unique_ptr<Themennavigation> themen_;
     ThemenMenue* themenMenue_ = nullptr;

@@ -15,6 +15,7 @@
 #include "board/ui/Abdeckpanel.h"
 #include "core/dienste/Herunterfahren.h"
 #include "core/dienste/UiPort.h"
+#include "core/ui/Mausereignis.h"
 #include "core/ui/TInfoBoxForm.h"
 #include "core/ui/Zeigerformen.h"
 
@@ -85,8 +86,8 @@ QIcon abdeckerSymbol() {
 } // namespace
 
 Leinwandbedienung::Leinwandbedienung(LeinwandFenster fenster, Dokument& dok, Szene& szene,
-                                     Szenenaufbau& aufbau, UiPort& ui, const Zeigerformen& zeiger,
-                                     LeinwandDienste dienste)
+                                     Szenenaufbau& aufbau, UiPort& ui, Druckplatz& druckplatz,
+                                     const Zeigerformen& zeiger, LeinwandDienste dienste)
     : fenster_(fenster), dok_(dok), szene_(szene), ui_(ui), zeiger_(zeiger),
       dienste_(std::move(dienste)) {
     steuerung_ = std::make_unique<Zeigersteuerung>(dok, szene, aufbau, *this, strich_, ui,
@@ -101,7 +102,7 @@ Leinwandbedienung::Leinwandbedienung(LeinwandFenster fenster, Dokument& dok, Sze
     AbdeckPan = new Abdeckpanel(steuerung_->abdeckblatt(), zeiger_, bild);
     knoepfeErzeugen();
     menueErzeugen();
-    infoBox = std::make_unique<TInfoBoxForm>(ui_, fenster_.hauptfenster);
+    infoBox = std::make_unique<TInfoBoxForm>(ui_, druckplatz, fenster_.hauptfenster);
     steuerung_->WerkzeugWaehlen(werkzeug::Zeiger);
 }
 
@@ -328,8 +329,9 @@ void Leinwandbedienung::punktAktivieren(int index) {
 
 bool Leinwandbedienung::eventFilter(QObject* objekt, QEvent* e) {
     const auto typ = e->type();
+    // Non-null exactly for the mouse event types used below.
+    QMouseEvent* m = AlsMausereignis(e);
     if (objekt == fenster_.bild) {
-        auto* m = static_cast<QMouseEvent*>(e);
         switch (typ) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -349,7 +351,6 @@ bool Leinwandbedienung::eventFilter(QObject* objekt, QEvent* e) {
         }
     }
     if (objekt == BereichInfoPan) {
-        auto* m = static_cast<QMouseEvent*>(e);
         if (typ == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
             steuerung_->BereichInfoDruecken(m->position().toPoint());
             return true;

@@ -8,7 +8,9 @@
 
 namespace kreidolin {
 
-ByteLeser::ByteLeser(QIODevice& geraet) : geraet_(geraet), groesse_(geraet.size()) {}
+ByteLeser::ByteLeser(QIODevice& geraet, qint64 bildSpeicher)
+    : geraet_(geraet), groesse_(geraet.size()), bildSpeicher_(bildSpeicher),
+      budget_(bildSpeicher) {}
 
 void ByteLeser::nimm(char* ziel, qint64 n) {
     if (n > rest() || geraet_.read(ziel, n) != n) throw DatenendeFehler();
@@ -57,7 +59,9 @@ QString ByteLeser::string() {
 
 QImage ByteLeser::bild() {
     QString grund;
-    QImage b = PngLesen(geraet_, &grund);
+    QImage b = PngLesen(geraet_, &grund, &budget_);
+    if (budget_.abgelehnt > 0) 
+        throw BildSpeicherFehler(bildSpeicher_ - budget_.rest() + budget_.abgelehnt, bildSpeicher_);
     if (b.isNull()) throw LeseFehler(grund.toStdString());
     return b;
 }

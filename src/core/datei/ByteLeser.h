@@ -6,6 +6,7 @@
 #include <QString>
 #include <stdexcept>
 
+#include "core/datei/PngCodec.h"
 #include "core/modell/DRechteck.h"
 
 namespace kreidolin {
@@ -22,19 +23,29 @@ public:
     DatenendeFehler() : LeseFehler("Dateiende erreicht") {}
 };
 
+// The decoded pictures of the document would exceed the picture memory budget.
+class BildSpeicherFehler : public LeseFehler {
+public:
+    BildSpeicherFehler(qint64 benoetigt, qint64 budget)
+        : LeseFehler("Bilder zu groß"), benoetigt(benoetigt), budget(budget) {}
+    qint64 benoetigt; // bytes the pictures up to the refused one would have taken
+    qint64 budget;    // bytes the whole document may take
+};
+
 // Little-endian primitives of the document file from a random-access device, from its current
 // position on. Every length is checked against the bytes that remain before anything is taken
 // or allocated; running out of bytes or meeting an impossible value throws LeseFehler.
 class ByteLeser {
 public:
-    explicit ByteLeser(QIODevice& geraet);
+    // Every picture read is charged to `bildSpeicher` bytes of decoded memory together.
+    explicit ByteLeser(QIODevice& geraet, qint64 bildSpeicher = kStandardBildSpeicher);
 
     qint32 int32();
     double dbl();
     DRechteck rechteck();
     QByteArray rohString(); // the bytes of a counted string
     QString string();       // the same, decoded from Windows-1252
-    QImage bild();          // exactly one PNG stream
+    QImage bild();          // exactly one PNG stream, within the picture budget
 
     qint64 rest() const { return groesse_ - geraet_.pos(); }
 
@@ -44,6 +55,8 @@ private:
 
     QIODevice& geraet_;
     qint64 groesse_;
+    qint64 bildSpeicher_;
+    BildSpeicherBudget budget_;
 };
 
 } // namespace kreidolin

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "core/datei/PngCodec.h"
+
 namespace kreidolin {
 
 // The steps of reading and writing a document that belong to other parts of the program (the
@@ -29,6 +31,8 @@ public:
     // A failed read closed the document (header reset, no objects, no base picture): the start
     // picture comes back.
     virtual void DokumentGeschlossen() {}
+    // Bytes that the decoded pictures of one document may take together (a setting).
+    virtual qint64 BildSpeicherGrenze() const { return kStandardBildSpeicher; }
     // Before writing: the worksheet generator's current settings string.
     virtual QString ArbeitsblattEinstellungen(const QString& bisher) { return bisher; }
 };

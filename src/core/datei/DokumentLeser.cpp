@@ -11,6 +11,7 @@
 #include "core/datei/Cp1252.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/DokumentSchluessel.h"
+#include "core/datei/Dokumentgrenzen.h"
 #include "core/dienste/DateiMeldungen.h"
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Runden.h"
@@ -281,6 +282,14 @@ void dokumentSchliessen(Dokument& dok, DokumentDienste& umgebung) {
     umgebung.DokumentGeschlossen();
 }
 
+QString TextBilderZuGross(qint64 benoetigt, qint64 budget) {
+    constexpr qint64 mib = 1024 * 1024;
+    return QStringLiteral("Die Bilder des Dokuments brauchen entpackt mehr als %1 MB Speicher; "
+                          "erlaubt sind %2 MB.")
+        .arg((benoetigt + mib - 1) / mib)
+        .arg(budget / mib);
+}
+
 } // namespace
 
 bool DokumentLesen(Dokument& dok, const QString& pfad, bool alsAktuell, qint64 offset, UiPort& ui,
@@ -294,23 +303,27 @@ bool DokumentLesen(Dokument& dok, const QString& pfad, bool alsAktuell, qint64 o
 
     std::unique_ptr<WarteCursor> warten;
     QString formatMeldung;
+    QString grund;
     bool gelesen = false;
     try {
         DokumentQuelle quelle(pfad, offset);
-        ByteLeser l(quelle.datei());
+        ByteLeser l(quelle.datei(), umgebung.BildSpeicherGrenze());
         const Anfang a = anfangLesen(l, &formatMeldung);
         warten = std::make_unique<WarteCursor>(ui);
         ObjekteLoeschen(dok);
         QImage basis = inhaltLesen(l, dok, a, umgebung, schriften);
         dok.Basisbild = std::move(basis);
+        DokumentWerteBegrenzen(dok);
         gelesen = true;
+    } catch (const BildSpeicherFehler& e) {
+        grund = TextBilderZuGross(e.benoetigt, e.budget);
     } catch (const LeseFehler&) {
     } catch (const std::bad_alloc&) {
     }
     if (!gelesen) {
         warten.reset();
         if (!formatMeldung.isEmpty()) ui.fehler(formatMeldung);
-        MeldeNichtGelesen(ui, pfad);
+        MeldeNichtGelesen(ui, pfad, grund);
         dokumentSchliessen(dok, umgebung);
         return false;
     }

@@ -53,6 +53,11 @@ void schreibenFehlerCb(png_structp png, png_const_charp text) {
 
 void warnungCb(png_structp, png_const_charp) {}
 
+// Bytes of the decoded picture: ARGB32 rows as QImage lays them out.
+qint64 bildBytes(png_uint_32 breite, png_uint_32 hoehe) {
+    return qint64(breite) * 4 * qint64(hoehe);
+}
+
 void lesenCb(png_structp png, png_bytep ziel, size_t n) {
     auto* k = static_cast<LeseKontext*>(png_get_io_ptr(png));
     if (k->geraet) {
@@ -133,7 +138,7 @@ void setzeFehler(QString* fehler, const QString& text) {
     if (fehler) *fehler = text;
 }
 
-QImage lesen(LeseKontext& k, qint64 verfuegbar, QString* fehler) {
+QImage lesen(LeseKontext& k, qint64 verfuegbar, QString* fehler, BildSpeicherBudget* budget) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &k, lesenFehlerCb, warnungCb);
     if (!png) {
         setzeFehler(fehler, QStringLiteral("PNG-Leser nicht verfügbar"));
@@ -148,6 +153,9 @@ QImage lesen(LeseKontext& k, qint64 verfuegbar, QString* fehler) {
     png_set_read_fn(png, &k, lesenCb);
     png_set_user_limits(png, kMaxBildKante, kMaxBildKante);
     png_set_chunk_malloc_max(png, kMaxChunkSpeicher);
+    // libpng treats an oversized chunk as a benign error, which on reading is only a warning
+    // and would allocate the chunk anyway; as an error the limit above holds.
+    png_set_benign_errors(png, 0);
 
     QImage bild;
     BildKopf kopf;
@@ -160,6 +168,11 @@ QImage lesen(LeseKontext& k, qint64 verfuegbar, QString* fehler) {
             merkeFehler(k.fehler, sizeof k.fehler, "Datenende vor dem Ende des Bildes");
             ok = false;
         }
+    }
+    if (ok && budget && !budget->nimm(bildBytes(kopf.breite, kopf.hoehe))) {
+        budget->abgelehnt = bildBytes(kopf.breite, kopf.hoehe);
+        merkeFehler(k.fehler, sizeof k.fehler, "Bilder zu groß für den Bildspeicher");
+        ok = false;
     }
     if (ok) {
         bild = QImage(int(kopf.breite), int(kopf.hoehe), QImage::Format_ARGB32);
@@ -206,20 +219,26 @@ bool schreiben(png_structp png, png_infop info, png_uint_32 breite, png_uint_32 
 
 } // namespace
 
+bool BildSpeicherBudget::nimm(qint64 bytes) {
+    if (bytes > rest_) return false;
+    rest_ -= bytes;
+    return true;
+}
+
 QImage PngLesen(const uchar* daten, qint64 laenge, qint64* verbraucht, QString* fehler) {
     LeseKontext k;
     k.daten = daten;
     k.laenge = laenge < 0 ? 0 : laenge;
-    QImage bild = lesen(k, k.laenge, fehler);
+    QImage bild = lesen(k, k.laenge, fehler, nullptr);
     if (verbraucht) *verbraucht = k.pos;
     return bild;
 }
 
-QImage PngLesen(QIODevice& geraet, QString* fehler) {
+QImage PngLesen(QIODevice& geraet, QString* fehler, BildSpeicherBudget* budget) {
     LeseKontext k;
     k.geraet = &geraet;
     const qint64 verfuegbar = geraet.isSequential() ? -1 : geraet.size() - geraet.pos();
-    return lesen(k, verfuegbar, fehler);
+    return lesen(k, verfuegbar, fehler, budget);
 }
 
 QImage PngLesen(const QByteArray& daten, QString* fehler) {

@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -86,6 +87,7 @@ std::vector<EinstellungsEintrag> EinstellungsTabelle(Einstellungen& e) {
         {QStringLiteral("EditorSchriftart-FontSize"), &e.EditorSchriftart.FontSize},
         {QStringLiteral("EditorSchriftart-FontFett"), &e.EditorSchriftart.FontFett},
         {QStringLiteral("Symbolstempel-Zeichen"), &e.SymbolstempelZeichen},
+        {QStringLiteral("Opt-BildSpeicherMB"), &e.BildSpeicherMB},
     };
     t.insert(t.end(), rest.begin(), rest.end());
     for (int i = 0; i < 10; ++i)
@@ -108,6 +110,10 @@ std::optional<double> DoubleAusBytes(const QByteArray& bytes) {
     std::memcpy(&wert, &bits, sizeof wert);
     if (!std::isfinite(wert)) return std::nullopt;
     return wert;
+}
+
+qint64 BildSpeicherBytes(const Einstellungen& e) {
+    return qint64(e.BildSpeicherMB) * 1024 * 1024;
 }
 
 void EinstellungenVorgeben(Einstellungen& e, const Arbeitsordner& o) {
@@ -145,8 +151,9 @@ void eintragLaden(const EinstellungsEintrag& eintrag, const QVariant& v) {
     } else if (auto* s = std::get_if<QString*>(&eintrag.feld)) {
         **s = v.toString();
     } else if (auto* d = std::get_if<double*>(&eintrag.feld)) {
+        // Every float setting is a fraction.
         if (v.typeId() == QMetaType::QByteArray)
-            if (const auto w = DoubleAusBytes(v.toByteArray())) **d = *w;
+            if (const auto w = DoubleAusBytes(v.toByteArray())) **d = std::clamp(*w, 0.0, 1.0);
     }
 }
 
@@ -181,6 +188,7 @@ void EinstellungenLaden(Einstellungen& e, const EinstellungsSpeicher& speicher,
                         QRandomGenerator& zufall) {
     for (const EinstellungsEintrag& eintrag : EinstellungsTabelle(e))
         if (const auto v = speicher.wert(eintrag.name)) eintragLaden(eintrag, *v);
+    e.BildSpeicherMB = std::clamp(e.BildSpeicherMB, kMinBildSpeicherMB, kMaxBildSpeicherMB);
     if (!speicher.wert(QStringLiteral("TB-Benutzer"))) e.TBBenutzer = neuerBenutzer(zufall);
     geschuetztLaden(e.TBZugangscode, kTBZugangscode, speicher);
     geschuetztLaden(e.TBKennwort, kTBKennwort, speicher);

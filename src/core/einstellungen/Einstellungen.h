@@ -116,6 +116,9 @@ struct Einstellungen {
 
     EditorSchriftartDataTyp EditorSchriftart;
 
+    // Memory the decoded pictures of one document may take, in MiB.
+    int BildSpeicherMB = 256;
+
     QString SymbolstempelZeichen = QStringLiteral("üû«JKL+-rf");
     std::array<QString, 10> SymbolstempelFontname = {
         QStringLiteral("Wingdings"), QStringLiteral("Wingdings"), QStringLiteral("Wingdings"),
@@ -143,7 +146,15 @@ inline const QString kTBBenutzerPraefix = QStringLiteral("KREIDOLIN");
 // The defaults that depend on the machine: the working folders and the on-screen keyboard.
 void EinstellungenVorgeben(Einstellungen& e, const Arbeitsordner& ordner);
 
-// Takes every value the store holds; a missing or unreadable value keeps its default. Of the
+// Bounds of the picture memory setting, in MiB.
+inline constexpr int kMinBildSpeicherMB = 16;
+inline constexpr int kMaxBildSpeicherMB = 16384;
+
+// The picture memory setting in bytes.
+qint64 BildSpeicherBytes(const Einstellungen& e);
+
+// Takes every value the store holds; a missing or unreadable value keeps its default. Grade
+// thresholds (fractions) are kept inside 0 … 1, the picture memory inside its bounds. Of the
 // protected account values only a plain entry of the file is taken (once); a missing user
 // identity is generated.
 void EinstellungenLaden(Einstellungen& e, const EinstellungsSpeicher& speicher,

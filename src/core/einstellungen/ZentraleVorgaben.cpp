@@ -1,10 +1,25 @@
 #include "core/einstellungen/ZentraleVorgaben.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/datei/IniDatei.h"
 #include "core/einstellungen/Arbeitsordner.h"
 #include "core/einstellungen/Einstellungen.h"
 
 namespace kreidolin {
+
+std::optional<double> ZahlLesen(const QString& text, const QLocale& locale) {
+    QString t = text.trimmed();
+    // The locale's decimal separator stands for "."; group separators are never taken, so
+    // "85.000" is 85 in every locale.
+    const QString komma = locale.decimalPoint();
+    if (komma.size() == 1 && komma != QLatin1String(".")) t.replace(komma[0], QLatin1Char('.'));
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok || !std::isfinite(d)) return std::nullopt;
+    return d;
+}
 
 namespace {
 
@@ -46,14 +61,11 @@ public:
         }
         if (gesetzt) ziel = i != 0;
     }
-    // A percentage: 85 in the file is 0.85.
+    // A percentage: 85 in the file is 0.85. Kept inside 0 … 100 %.
     void prozent(const QString& schluessel, double& ziel) const {
         const auto w = ini_.wert(name_, schluessel);
         if (!aktiv_ || !w) return;
-        bool ok = false;
-        double d = locale_.toDouble(w->trimmed(), &ok);
-        if (!ok) d = QLocale::c().toDouble(w->trimmed(), &ok);
-        if (ok) ziel = d / 100.0;
+        if (const auto d = ZahlLesen(*w, locale_)) ziel = std::clamp(*d, 0.0, 100.0) / 100.0;
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <optional>
 
 namespace kreidolin {
 
@@ -19,10 +20,14 @@ struct ZentraleWerte {
     bool TauschboerseAgbAkzeptiert = false;
 };
 
+// A float as the file holds it: digits with the decimal separator of `locale` or "." (never a
+// group separator), an optional exponent. Nothing for anything else, infinities and NaN.
+std::optional<double> ZahlLesen(const QString& text, const QLocale& locale);
+
 // Applies "config.ini" over the user's values: every section whose switch "<Section>DefZentral"
-// is non-zero replaces each value whose key is present. Booleans are integers, percentages and
-// other floats use the decimal separator of `locale` (a "." is understood too). A value that is
-// no number keeps the current one.
+// is non-zero replaces each value whose key is present. Booleans are integers, floats are read
+// by ZahlLesen, percentages kept inside 0 … 100. A value that is no number keeps the current
+// one.
 ZentraleWerte ZentraleVorgabenAnwenden(Einstellungen& e, const IniDatei& ini,
                                        const QLocale& locale = QLocale::system());
 
