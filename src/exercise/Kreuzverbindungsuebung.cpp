@@ -115,6 +115,16 @@ int Kreuzverbindungsuebung::offeneZaehlen() const {
     return int(offen / 2);
 }
 
+int Kreuzverbindungsuebung::positionenGesamt(int) const {
+    const int n = int(lauf_.dokument().Objekte.size());
+    int paare = 0;
+    for (int i = 0; i < n; ++i)
+        if (istRechts(i) && istElement(i) && istElement(i - 1) &&
+            (istAbfrageobjekt(obj(i)) || istAbfrageobjekt(obj(i - 1))))
+            ++paare;
+    return paare;
+}
+
 void Kreuzverbindungsuebung::zeitlimitErreicht() {
     lauf_.Beenden();
 }

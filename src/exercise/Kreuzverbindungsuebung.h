@@ -24,6 +24,8 @@ public:
     void naechsteAbfrage() override {}
     // Pairs not yet connected.
     int offeneZaehlen() const override;
+    // Pairs with an element to ask.
+    int positionenGesamt(int abfrageobjekte) const override;
     void zeitlimitErreicht() override;
     void ansichtVerlassen() override;
 

@@ -161,7 +161,7 @@ bool Uebungslauf::starten(bool showOptions, bool partialRepeat, int kind) {
 
     szene_.AnsichtModus = ansicht::UebungLaeuft;
     ueb_.AbfragenUebung = abzufragen;
-    ueb_.AbfragenGesamt = partialRepeat ? alleAbfragen : abzufragen;
+    ueb_.AbfragenGesamt = partialRepeat ? art_->positionenGesamt(alleAbfragen) : abzufragen;
     ueb_.AnzFalschwoerter = int(std::count_if(dok_.Objekte.begin(), dok_.Objekte.end(),
                                               [](const ObjDataTyp& o) {
                                                   return o.Typ == typ::Falschwort;
