@@ -157,7 +157,8 @@ std::optional<Aufruf> aufrufLesen(const QStringList& args) {
 // Bounds of the option fields the command line may set.
 bool optionImBereich(const QString& name, int wert) {
     if (name == QLatin1String("ZeitLimitWert")) return wert >= 0 && wert <= 3599;
-    if (name == QLatin1String("UebungsArt")) return wert == 0 || wert == 1 || wert == 2 || wert == 10;
+    if (name == QLatin1String("UebungsArt"))
+        return wert == 0 || wert == 1 || wert == 2 || wert == 10;
     if (name == QLatin1String("AnzZeichenVorgeben")) return wert == 0 || wert == 1;
     if (name == QLatin1String("BewertSkala")) return wert >= 0 && wert <= 10;
     return wert >= 0 && wert <= 3;
@@ -280,14 +281,15 @@ public:
             for (const AbfrageEintrag& k : liste)
                 passt = passt || Vergleichsbezeichnung(dok().Objekte[std::size_t(k.karte)]) == text;
             if (!passt)
-                ui_.meldungen << QStringLiteral("Keine Karte beantwortet die Position \"%1\".")
-                                     .arg(text);
+                ui_.meldungen
+                    << QStringLiteral("Keine Karte beantwortet die Position \"%1\".").arg(text);
         }
         for (std::size_t runde = 0; runde < 4 * liste.size() + 4 && lauf_.laeuft(); ++runde) {
             int karte = -1, ziel = -1;
             if (modus == abfragemodus::EinzelPosition) {
                 ziel = z->markiertesZiel();
-                if (ziel >= 0) karte = karteMit(Vergleichsbezeichnung(dok().Objekte[std::size_t(ziel)]));
+                if (ziel >= 0)
+                    karte = karteMit(Vergleichsbezeichnung(dok().Objekte[std::size_t(ziel)]));
             } else if (modus == abfragemodus::EinzelKarte) {
                 const auto karten = z->ziehbareKarten();
                 if (!karten.empty()) {
@@ -296,8 +298,8 @@ public:
                 }
             } else {
                 for (const AbfrageEintrag& e : liste) {
-                    if (e.ziel < 0 || dok().Objekte[std::size_t(e.ziel)].DeckStatus !=
-                                          DeckStatus::Offen)
+                    if (e.ziel < 0 ||
+                        dok().Objekte[std::size_t(e.ziel)].DeckStatus != DeckStatus::Offen)
                         continue;
                     karte = karteMit(Vergleichsbezeichnung(dok().Objekte[std::size_t(e.ziel)]));
                     if (karte >= 0) {

@@ -19,8 +19,8 @@ void KennzahlenBerechnen(UebDataTyp& ueb, bool multipleChoice);
 
 // What the status panel shows.
 struct Statuswerte {
-    QString gesamtAnzahl; // "von  12"
-    QString name;         // "-" when none
+    QString gesamtAnzahl;                           // "von  12"
+    QString name;                                   // "-" when none
     QString richtig, falsch, quote, gesamtleistung; // "?" without feedback
     bool zeitSichtbar = true;
     QString zeitModus; // "Verbleibende Zeit:" / "Benötigte Zeit:"

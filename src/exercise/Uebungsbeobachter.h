@@ -10,9 +10,9 @@ namespace kreidolin {
 
 // One judged attempt, as the run hands it to its observers.
 struct Versuchsbericht {
-    int ziel = -1;          // the object judged (`AktZiel`)
+    int ziel = -1; // the object judged (`AktZiel`)
     bool richtig = false;
-    QStringList aktion;     // the participant's action record
+    QStringList aktion; // the participant's action record
 };
 
 // Watches a run without the run knowing who watches: the status panel, the results, a series,

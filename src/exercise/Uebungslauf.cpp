@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/modell/ObjektTypen.h"
 #include "core/dienste/UiPort.h"
+#include "core/modell/ObjektTypen.h"
 #include "exercise/Aktionssatz.h"
 #include "exercise/Kartenspalte.h"
 #include "exercise/Optionsuebernahme.h"
@@ -162,10 +162,9 @@ bool Uebungslauf::starten(bool showOptions, bool partialRepeat, int kind) {
     szene_.AnsichtModus = ansicht::UebungLaeuft;
     ueb_.AbfragenUebung = abzufragen;
     ueb_.AbfragenGesamt = partialRepeat ? art_->positionenGesamt(alleAbfragen) : abzufragen;
-    ueb_.AnzFalschwoerter = int(std::count_if(dok_.Objekte.begin(), dok_.Objekte.end(),
-                                              [](const ObjDataTyp& o) {
-                                                  return o.Typ == typ::Falschwort;
-                                              }));
+    ueb_.AnzFalschwoerter =
+        int(std::count_if(dok_.Objekte.begin(), dok_.Objekte.end(),
+                          [](const ObjDataTyp& o) { return o.Typ == typ::Falschwort; }));
 
     schritt(QStringLiteral("-US-0100-"));
     art_->abfrageListeBauen();
@@ -394,10 +393,9 @@ void Uebungslauf::nachVersuch(int ziel, bool richtig) {
     Versuchsbericht bericht;
     bericht.ziel = ziel;
     bericht.richtig = richtig;
-    const int note =
-        dienste_.BerechneNote ? dienste_.BerechneNote(ueb_.Gesamtleistung) : ueb_.Note;
-    bericht.aktion = Aktionssatz(ueb_, dok_, ziel, uhrtext_, note,
-                                 dok_.Header.DokTyp == dok::MultipleChoice);
+    const int note = dienste_.BerechneNote ? dienste_.BerechneNote(ueb_.Gesamtleistung) : ueb_.Note;
+    bericht.aktion =
+        Aktionssatz(ueb_, dok_, ziel, uhrtext_, note, dok_.Header.DokTyp == dok::MultipleChoice);
     anAlle([&](Uebungsbeobachter& b) { b.versuch(ueb_, bericht); });
     AktZiel = -1;
     if (panel_) {

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "core/einstellungen/Arbeitsordner.h"
-#include "core/modell/Dokument.h"
 #include "core/einstellungen/Einstellungen.h"
+#include "core/modell/Dokument.h"
 #include "core/modell/Farbe.h"
 #include "exercise/Kennzahlen.h"
 #include "exercise/UebDataTyp.h"
+#include "exercise/UebungsStartDienste.h"
 #include "exercise/Uebungsart.h"
 #include "exercise/Uebungsbeobachter.h"
-#include "exercise/UebungsStartDienste.h"
 #include "view/szene/Szene.h"
 
 namespace kreidolin {
@@ -81,7 +81,8 @@ public:
     UebungslaufDienste& dienste() { return dienste_; }
     int ansichtModus() const { return szene_.AnsichtModus; }
     bool laeuft() const {
-        return szene_.AnsichtModus == ansicht::UebungLaeuft && ueb_.EndeGrund == EndeGruende::Laeuft;
+        return szene_.AnsichtModus == ansicht::UebungLaeuft &&
+               ueb_.EndeGrund == EndeGruende::Laeuft;
     }
 
     void panelSetzen(Uebungspanel* panel) { panel_ = panel; }
@@ -125,10 +126,10 @@ public:
 private:
     bool starten(bool showOptions, bool partialRepeat, int kind);
     void schritt(const QString& marke);
-    template <typename F>
-    void anAlle(F&& f) {
+    template <typename F> void anAlle(F&& f) {
         const auto kopie = beobachter_;
-        for (Uebungsbeobachter* b : kopie) f(*b);
+        for (Uebungsbeobachter* b : kopie)
+            f(*b);
     }
     void standardEnde();
     void abbruchVermerken();

@@ -13,11 +13,11 @@ namespace kreidolin {
 
 // A text field of text entry, placed over the position of its target.
 struct Textfeldvorgabe {
-    int ziel = -1;           // the target object
-    QPoint mitte;            // centre of the label position, panel pixels
-    int schrifthoehe = 12;   // pixel height of the label's font at the current zoom
-    QString breitesterText;  // the field is as wide as this text in its font, less 2 pixels
-    QString vorbelegung;     // "<7>" in grey, or empty
+    int ziel = -1;          // the target object
+    QPoint mitte;           // centre of the label position, panel pixels
+    int schrifthoehe = 12;  // pixel height of the label's font at the current zoom
+    QString breitesterText; // the field is as wide as this text in its font, less 2 pixels
+    QString vorbelegung;    // "<7>" in grey, or empty
 };
 
 // What a card shows instead of its object's label: the "Weiter" card of a question, an answer

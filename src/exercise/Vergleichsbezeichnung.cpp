@@ -29,13 +29,12 @@ QString NormalisierteBezeichnung(const QString& text) {
 }
 
 bool IstBildkarte(int t) {
-    return t == typ::AbfrageBild || t == typ::TabelleAbfrageBild ||
-           t == typ::ClusterAbfrageBild || t == typ::KreuzAbfrageBild;
+    return t == typ::AbfrageBild || t == typ::TabelleAbfrageBild || t == typ::ClusterAbfrageBild ||
+           t == typ::KreuzAbfrageBild;
 }
 
 QString BildkartenBezeichnung(const ObjDataTyp& obj, std::mt19937& zufall) {
-    if (!obj.BildKenn.trimmed().isEmpty())
-        return obj.BildKenn + QStringLiteral(" (Bildkennung)");
+    if (!obj.BildKenn.trimmed().isEmpty()) return obj.BildKenn + QStringLiteral(" (Bildkennung)");
     std::uniform_int_distribution<int> buchstabe(0, 25);
     QString kennung;
     for (int i = 0; i < 20; ++i)

@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/dienste/UiPort.h"
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Runden.h"
-#include "core/dienste/UiPort.h"
-#include "exercise/Clusteruebung.h"
-#include "exercise/Einzelfragenuebung.h"
 #include "exercise/Kartenspalte.h"
-#include "exercise/Kreuzverbindungsuebung.h"
-#include "exercise/MultipleChoiceUebung.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Uebungspanel.h"
 #include "exercise/Vergleichsbezeichnung.h"
@@ -206,7 +202,8 @@ void Zuordnungsuebung::textfelderAnlegen() {
         else if (o.Typ == typ::Lueckenfeld)
             v.schrifthoehe = LueckentextGrundhoehe(bild.width());
         else
-            v.schrifthoehe = runden((std::clamp(o.Fsize, -10, 100) * 2 + 22) * bild.width() / 870.0);
+            v.schrifthoehe =
+                runden((std::clamp(o.Fsize, -10, 100) * 2 + 22) * bild.width() / 870.0);
         v.schrifthoehe = std::clamp(v.schrifthoehe, 6, 200);
         const bool mitX = lueckentext || ueb.AnzZeichenVorgeben == 1;
         QStringList kandidaten{mitX ? QStringLiteral(" XX") : QStringLiteral(" X"),
@@ -300,7 +297,8 @@ void Zuordnungsuebung::ZeigeNaechsteKarte(bool weiterschalten) {
     else if (t == dok::Cluster)
         text = QStringLiteral("Text-/Bildkärtchen %1 soll dem richtigen Korb zugeordnet werden");
     else
-        text = QStringLiteral("Text-/Bildkärtchen %1 soll der richtigen Position zugeordnet werden");
+        text =
+            QStringLiteral("Text-/Bildkärtchen %1 soll der richtigen Position zugeordnet werden");
     lauf_.ProtokolliereSchritt(1, text.arg(q(karte)), true);
 }
 
@@ -347,8 +345,8 @@ int Zuordnungsuebung::markiertesZiel() const {
 
 int Zuordnungsuebung::offeneZaehlen() const {
     const auto& o = lauf_.dokument().Objekte;
-    return int(std::count_if(o.begin(), o.end(),
-                             [](const ObjDataTyp& x) { return x.DeckStatus == DeckStatus::Offen; }));
+    return int(std::count_if(
+        o.begin(), o.end(), [](const ObjDataTyp& x) { return x.DeckStatus == DeckStatus::Offen; }));
 }
 
 void Zuordnungsuebung::zeitlimitErreicht() {
@@ -463,10 +461,11 @@ void Zuordnungsuebung::beurteilen(int karte, int ziel, QPoint abwurf) {
                                                 "Text-/Bildkärtchen zugeordnet")
                                      .arg(zText);
         else if (m == abfragemodus::EinzelKarte)
-            text = lueckentext
-                       ? QStringLiteral("RICHTIG - Lückentext %1 wird richtig zugeordnet").arg(kText)
-                       : QStringLiteral("RICHTIG - Text-/Bildkärtchen %1 wird richtig zugeordnet")
-                             .arg(kText);
+            text =
+                lueckentext
+                    ? QStringLiteral("RICHTIG - Lückentext %1 wird richtig zugeordnet").arg(kText)
+                    : QStringLiteral("RICHTIG - Text-/Bildkärtchen %1 wird richtig zugeordnet")
+                          .arg(kText);
         else
             text = lueckentext ? QStringLiteral("RICHTIG - Lückentext %1 wird der richtigen "
                                                 "Lücke zugeordnet")
@@ -481,7 +480,8 @@ void Zuordnungsuebung::beurteilen(int karte, int ziel, QPoint abwurf) {
             lauf_.SpieleTon(einst.RichtigTonDatei);
             lauf_.uhrAktualisieren();
             lauf_.Warte(750);
-            if (ueb.ZuordnungFalschItemIndex != 2 && panel) panel->karteFaerben(karte, std::nullopt);
+            if (ueb.ZuordnungFalschItemIndex != 2 && panel)
+                panel->karteFaerben(karte, std::nullopt);
         }
         z.DeckStatus = ueb.ZuordnungRichtigItemIndex == 0   ? DeckStatus::Sichtbar
                        : ueb.ZuordnungRichtigItemIndex == 1 ? DeckStatus::GruenesHaekchen
@@ -598,7 +598,9 @@ void Zuordnungsuebung::PruefeTexteingaben() {
             bool richtig = true;
             if (normal == ziel) {
                 lauf_.ProtokolliereSchritt(
-                    1, QStringLiteral("RICHTIG - Texteingabe %1 wurde richtig eingegeben").arg(q(ziel)),
+                    1,
+                    QStringLiteral("RICHTIG - Texteingabe %1 wurde richtig eingegeben")
+                        .arg(q(ziel)),
                     true);
             } else if (o.Typ == typ::Lueckenfeld &&
                        o.BildKenn.contains(QStringLiteral("|") + normal + QStringLiteral("|"))) {
@@ -610,8 +612,9 @@ void Zuordnungsuebung::PruefeTexteingaben() {
             } else {
                 richtig = false;
                 lauf_.ProtokolliereSchritt(
-                    1, QStringLiteral("FALSCH - Texteingabe %1 statt %2 eingegeben")
-                           .arg(q(getippt), q(ziel)),
+                    1,
+                    QStringLiteral("FALSCH - Texteingabe %1 statt %2 eingegeben")
+                        .arg(q(getippt), q(ziel)),
                     true);
             }
             if (richtig) {
@@ -637,16 +640,6 @@ void Zuordnungsuebung::PruefeTexteingaben() {
     lauf_.uhrAktualisieren();
     lauf_.ZeigeRueckmeldung(QString(), kSchwarz);
     lauf_.nachVersuch(letztesZiel, ueb.Fehlversuche == 0.0);
-}
-
-std::unique_ptr<Uebungsart> UebungsartFuer(int dokTyp, Uebungslauf& lauf) {
-    if (dokTyp == dok::Zuordnung || dokTyp == dok::Lueckentext)
-        return std::make_unique<Zuordnungsuebung>(lauf);
-    if (dokTyp == dok::Einzelfragen) return std::make_unique<Einzelfragenuebung>(lauf);
-    if (dokTyp == dok::MultipleChoice) return std::make_unique<MultipleChoiceUebung>(lauf);
-    if (dokTyp == dok::Cluster) return std::make_unique<Clusteruebung>(lauf);
-    if (dokTyp == dok::Kreuzverbindung) return std::make_unique<Kreuzverbindungsuebung>(lauf);
-    return nullptr;
 }
 
 } // namespace kreidolin

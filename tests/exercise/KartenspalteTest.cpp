@@ -53,7 +53,8 @@ TEST(Rueckflug, schritteVonAbwurfNachHause) {
 
 TEST(KarteImPanel, bleibtInnerhalb) {
     const QSize panel(500, 400);
-    EXPECT_EQ(KarteImPanel(QRect(10, 10, 180, 46), QPoint(-50, -50), panel).topLeft(), QPoint(0, 0));
+    EXPECT_EQ(KarteImPanel(QRect(10, 10, 180, 46), QPoint(-50, -50), panel).topLeft(),
+              QPoint(0, 0));
     EXPECT_EQ(KarteImPanel(QRect(300, 300, 180, 46), QPoint(100, 100), panel).topLeft(),
               QPoint(320, 354));
     EXPECT_EQ(KarteImPanel(QRect(10, 10, 180, 46), QPoint(5, 7), panel).topLeft(), QPoint(15, 17));

@@ -7,8 +7,9 @@ using namespace kreidolin;
 namespace {
 
 TEST(Uhrtext, minutenUndSekundenZweistellig) {
-    const std::pair<qint64, const char*> faelle[] = {
-        {0, "00:00"}, {5, "00:05"}, {185, "03:05"}, {3599, "59:59"}, {6000, "100:00"}, {-3, "00:00"}};
+    const std::pair<qint64, const char*> faelle[] = {{0, "00:00"},     {5, "00:05"},
+                                                     {185, "03:05"},   {3599, "59:59"},
+                                                     {6000, "100:00"}, {-3, "00:00"}};
     for (const auto& [sekunden, text] : faelle)
         EXPECT_EQ(Uhrtext(sekunden), text) << sekunden;
 }
@@ -18,7 +19,7 @@ TEST(Uhr, zeigtRestzeitNieNegativUndSonstDieBenoetigteZeit) {
     u.ZeitLimitIndex = 1;
     u.ZeitLimitWert = 10;
     EXPECT_EQ(UhrSekunden(u, 0), 10);
-    EXPECT_EQ(UhrSekunden(u, 2500), 7);  // 7.5 s left shows 7
+    EXPECT_EQ(UhrSekunden(u, 2500), 7); // 7.5 s left shows 7
     EXPECT_EQ(UhrSekunden(u, 10001), 0);
     EXPECT_EQ(UhrSekunden(u, 99999), 0);
     EXPECT_EQ(UhrSekunden(u, -500), 10); // a clock that went back counts as the start

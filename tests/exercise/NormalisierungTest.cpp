@@ -23,16 +23,16 @@ TEST_P(Normalisierung, ergibtDieVergleichsbezeichnung) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Normalisierung,
-    ::testing::Values(
-        Fall{"Silbentrennung", "Haus-\r\ntür", "Haustür"},
-        Fall{"Bindestrich_vor_Grossbuchstaben", "Nord-\r\nSüd", "Nord-Süd"},
-        Fall{"Trennung_am_Ende_bleibt", "Haus-\r\n", "Haus-"},
-        Fall{"Zwei_Trennungen", "Ab-\r\nfahrts-\r\nzeit", "Abfahrtszeit"},
-        Fall{"Zeilenumbruch_wird_Leerzeichen", "großer\r\nBaum", "großer Baum"},
-        Fall{"Mehrfache_Leerzeichen", "a     b", "a b"},
-        Fall{"Raender", "  Ente \n", "Ente"},
-        Fall{"Zeichen_255", QString(QChar(0xFF)) + "x", QString(" ") + QChar(0xFF) + "x"},
-        Fall{"Gross_und_klein_bleiben", "Maus", "Maus"}),
+    ::testing::Values(Fall{"Silbentrennung", "Haus-\r\ntür", "Haustür"},
+                      Fall{"Bindestrich_vor_Grossbuchstaben", "Nord-\r\nSüd", "Nord-Süd"},
+                      Fall{"Trennung_am_Ende_bleibt", "Haus-\r\n", "Haus-"},
+                      Fall{"Zwei_Trennungen", "Ab-\r\nfahrts-\r\nzeit", "Abfahrtszeit"},
+                      Fall{"Zeilenumbruch_wird_Leerzeichen", "großer\r\nBaum", "großer Baum"},
+                      Fall{"Mehrfache_Leerzeichen", "a     b", "a b"},
+                      Fall{"Raender", "  Ente \n", "Ente"},
+                      Fall{"Zeichen_255", QString(QChar(0xFF)) + "x",
+                           QString(" ") + QChar(0xFF) + "x"},
+                      Fall{"Gross_und_klein_bleiben", "Maus", "Maus"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Bildkarte, mitBildkennungIstDieKennungDieBezeichnung) {

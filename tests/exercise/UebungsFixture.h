@@ -64,10 +64,10 @@ struct UebungsFixture : ::testing::Test {
         UebungslaufDienste d;
         d.Protokollschritt = [this](const QString& s) { schritte << s; };
         d.uebungenBtnSetzen = [this](bool an) { uebungenBtn.push_back(an); };
-        lauf = std::make_unique<Uebungslauf>(dok, szene, einst,
-                                             Uebungsordner{QStringLiteral("/opt/kreidolin/"),
-                                                           ordner.path() + QLatin1Char('/')},
-                                             ui, start, std::move(d));
+        lauf = std::make_unique<Uebungslauf>(
+            dok, szene, einst,
+            Uebungsordner{QStringLiteral("/opt/kreidolin/"), ordner.path() + QLatin1Char('/')}, ui,
+            start, std::move(d));
         lauf->zufall().seed(7);
         return *lauf;
     }

@@ -89,7 +89,8 @@ TEST_F(Zuordnung, einzelkarteKommtNachFehlversuchImZyklusWieder) {
     art().zuordnen(a, b);
     EXPECT_EQ(art().ziehbareKarten(), std::vector<int>{b});
     art().zuordnen(b, b);
-    EXPECT_EQ(ablauf()[ablauf().size() - 2], "RICHTIG - Text-/Bildkärtchen \"Baum\" wird richtig zugeordnet");
+    EXPECT_EQ(ablauf()[ablauf().size() - 2],
+              "RICHTIG - Text-/Bildkärtchen \"Baum\" wird richtig zugeordnet");
     EXPECT_EQ(art().ziehbareKarten(), std::vector<int>{c});
     art().zuordnen(c, c);
     EXPECT_EQ(art().ziehbareKarten(), std::vector<int>{a}); // the wrong card again
@@ -133,7 +134,8 @@ TEST_F(Luecken, falschwortBleibtImmerFalschUndInDerSpalte) {
     // Even a wrong word that reads like the gap is wrong.
     art().zuordnen(falsch2, fuhr);
     EXPECT_EQ(ueb().Fehlversuche, 2.0);
-    EXPECT_EQ(ablauf().last(), "FALSCH - Lückentext \"fuhr\" wird der Lücke von \"fuhr\" zugeordnet");
+    EXPECT_EQ(ablauf().last(),
+              "FALSCH - Lückentext \"fuhr\" wird der Lücke von \"fuhr\" zugeordnet");
     art().zuordnen(fuhr, fuhr);
     art().zuordnen(sahen, sahen);
     EXPECT_EQ(ueb().EndeGrund, EndeGruende::Fertig);

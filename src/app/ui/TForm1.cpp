@@ -1,5 +1,8 @@
 #include "app/ui/TForm1.h"
 
+#include "app/ui/Uebungsverdrahtung.h"
+#include "exercise/Uebungslauf.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -114,6 +117,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     menueErzeugen();
     themenErzeugen();
     leinwandErzeugen();
+    uebungErzeugen();
 
     szene_.ZoomStufe = 0;
     szene_.Ausschnitt = {0.0, 0.0, 1.0, 1.0};
@@ -600,8 +604,21 @@ void TForm1::DokumentGeschlossen() {
 }
 
 bool TForm1::laufendeUebungAbbrechen() {
-    // The exercise engine asks here once exercises and the sliding puzzle can run.
-    return true;
+    return uebung_->lauf().AbbruchVorDokumentwechsel();
+}
+
+void TForm1::uebungErzeugen() {
+    UebungsfensterDienste d;
+    d.lernansichtZeigen = [this] { lernansichtZeigen(); };
+    d.aufteilen = [this] {
+        aufteilen();
+        menuesNachAnsicht();
+    };
+    d.punktAktivieren = [this](int i) { leinwand_->punktAktivieren(i); };
+    uebung_ = std::make_unique<Uebungsverdrahtung>(
+        Uebungsfenster{this, LernKartPan, LernKartPicImg, WerkzeugPan, KlappPan}, dok_, szene_,
+        *aufbau_, einst_, umgebung_.ordner, umgebung_.ui, std::move(d));
+    uebungsOptionen_->statusGeschaltet = [this](bool) { uebung_->statusSichtbarkeit(); };
 }
 
 void TForm1::netzAbbruchMelden() {

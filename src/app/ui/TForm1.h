@@ -38,6 +38,7 @@ class Titelknoepfe;
 class Zeigerformen;
 class LernansichtSteuerung;
 class Leinwandbedienung;
+class Uebungsverdrahtung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
@@ -187,8 +188,13 @@ private:
     void leinwandErzeugen();
     std::unique_ptr<Leinwandbedienung> leinwand_;
 
+    // Exercise runs: their menu, buttons, clock and panels.
+    void uebungErzeugen();
+    std::unique_ptr<Uebungsverdrahtung> uebung_;
+
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
+    Uebungsverdrahtung& uebung() { return *uebung_; }
 
 private:
     // Topic navigation: the folder's documents in the menu "&Themenauswahl", the title bar's
