@@ -118,8 +118,14 @@ void Clusteruebung::inKorb(int karte, int korb, QPoint abwurf) {
             karteDa_[std::size_t(karte)] = false;
             if (panel) panel->karteEntfernen(karte);
         }
-        lauf_.objektNeuZeichnen(unterste);
+        // Each redraw first clears the object's last place: the card clears the place it
+        // leaves, the open card moves up there, and the card is drawn once more over the
+        // place the open card left.
         lauf_.objektNeuZeichnen(karte);
+        if (unterste != karte) {
+            lauf_.objektNeuZeichnen(unterste);
+            lauf_.objektNeuZeichnen(karte);
+        }
         ueb.Richtig += 1.0;
     } else {
         lauf_.ProtokolliereSchritt(
