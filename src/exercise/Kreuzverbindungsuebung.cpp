@@ -83,14 +83,19 @@ void Kreuzverbindungsuebung::panelAufbauen() {
     karteDa_.assign(n, 0);
     gedrueckt_ = -1;
     AktAuswahl = -1;
-    Uebungspanel* panel = lauf_.panel();
-    const QRect bild = panel ? panel->bildLage() : QRect();
     for (const AbfrageEintrag& e : lauf_.liste()) {
         ObjDataTyp& o = obj(e.ziel);
         o.DeckStatus = DeckStatus::VerbindungOffen;
         if (istRechts(e.ziel)) o.Sline = 0;
         karteDa_[std::size_t(e.ziel)] = 1;
-        if (!panel) continue;
+    }
+    // The elements show their labels and no line until they are connected.
+    lauf_.szeneNeuZeichnen();
+    Uebungspanel* panel = lauf_.panel();
+    if (!panel) return;
+    const QRect bild = panel->bildLage();
+    for (const AbfrageEintrag& e : lauf_.liste()) {
+        const ObjDataTyp& o = obj(e.ziel);
         const QPoint anker =
             bild.topLeft() + QPoint(runden(o.Kx * bild.width()), runden(o.Ky * bild.height()));
         const QPoint lage = anker + QPoint(istRechts(e.ziel) ? -50 : 9, -20);
@@ -224,8 +229,8 @@ void Kreuzverbindungsuebung::verbinden() {
         (z.Kx > a.Kx ? z : a).Sline = 5;
         z.DeckStatus = DeckStatus::Sichtbar;
         a.DeckStatus = DeckStatus::Sichtbar;
-        lauf_.objektNeuZeichnen(auswahl);
-        lauf_.objektNeuZeichnen(ziel);
+        // The line belongs to the scene's line layer, which one object's redraw leaves alone.
+        lauf_.szeneNeuZeichnen();
         ueb.Richtig += 1.0;
     } else {
         lauf_.ProtokolliereSchritt(1, QStringLiteral("FALSCH - ") + paar, true);
