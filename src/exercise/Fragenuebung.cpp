@@ -48,7 +48,7 @@ void Fragenuebung::ersteAbfrage() {
     if (lauf_.liste().empty()) return;
     lauf_.daten().ListenPos = std::clamp(lauf_.daten().ListenPos, 0, int(lauf_.liste().size()) - 1);
     lauf_.dokument().AktFrageNummer = obj(aktuellesZiel()).FrageNummer;
-    lauf_.szeneNeuZeichnen();
+    lauf_.objekteNeuZeichnen();
     frageZeigen();
 }
 
@@ -65,7 +65,7 @@ void Fragenuebung::naechsteAbfrage() {
         }
     }
     lauf_.dokument().AktFrageNummer = obj(aktuellesZiel()).FrageNummer;
-    lauf_.szeneNeuZeichnen();
+    lauf_.objekteNeuZeichnen();
     if (Uebungspanel* panel = lauf_.panel()) panel->anweisungZeigen(anweisung());
     frageZeigen();
 }

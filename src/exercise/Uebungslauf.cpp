@@ -387,6 +387,13 @@ void Uebungslauf::szeneNeuZeichnen() {
     if (dienste_.szeneNeuZeichnen) dienste_.szeneNeuZeichnen();
 }
 
+void Uebungslauf::objekteNeuZeichnen() {
+    if (dienste_.objekteNeuZeichnen)
+        dienste_.objekteNeuZeichnen();
+    else
+        szeneNeuZeichnen();
+}
+
 void Uebungslauf::nachVersuch(int ziel, bool richtig) {
     ueb_.OffenePositionen = art_->offeneZaehlen();
     AktualisiereStatus();

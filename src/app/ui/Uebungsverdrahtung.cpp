@@ -45,6 +45,10 @@ Uebungsverdrahtung::Uebungsverdrahtung(Uebungsfenster fenster, Dokument& dok, Sz
         aufbau_.ObjektNeuZeichnen(i);
         panel_->bildAktualisiert();
     };
+    d.objekteNeuZeichnen = [this] {
+        aufbau_.ObjekteNeuZeichnen();
+        panel_->bildAktualisiert();
+    };
     d.punktAktivieren = dienste_.punktAktivieren;
     lauf_ = std::make_unique<Uebungslauf>(dok_, szene_, einst_,
                                           Uebungsordner{ordner.programm, ordner.sound}, ui, *start_,
