@@ -66,7 +66,8 @@ Dokument fragendokument(int dokTyp) {
     if (dokTyp == dok::Einzelfragen) {
         for (int i = 1; i <= 40; ++i)
             dok.Header.fragentext +=
-                QStringLiteral("Wie heißt die Hauptstadt von Land Nummer %1? // Stadt %1\r\n").arg(i);
+                QStringLiteral("Wie heißt die Hauptstadt von Land Nummer %1? // Stadt %1\r\n")
+                    .arg(i);
         ErzeugeEinzelfragen(dok, true);
     } else {
         for (int i = 1; i <= 40; ++i)

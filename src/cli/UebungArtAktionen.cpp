@@ -115,8 +115,8 @@ bool ArtLoesen(Uebungslauf& lauf) {
     if (auto* e = dynamic_cast<Einzelfragenuebung*>(art)) {
         for (std::size_t i = 0; i < grenze && lauf.laeuft(); ++i) {
             const int q = e->aktuellesZiel();
-            const int k = q >= 0 ? mitBezeichnung(lauf, e->gezeigteKarten(), bezeichnung(lauf, q))
-                                 : -1;
+            const int k =
+                q >= 0 ? mitBezeichnung(lauf, e->gezeigteKarten(), bezeichnung(lauf, q)) : -1;
             if (k < 0) break;
             e->zuordnen(k, -1);
         }

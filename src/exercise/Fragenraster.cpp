@@ -8,8 +8,8 @@ namespace kreidolin {
 
 QPoint Fragenraster::platz(int p) const {
     const int i = std::clamp(p, 1, 6) - 1;
-    return ursprung + QPoint((i % 3) * (karte.width() + abstand),
-                             (i / 3) * (karte.height() + abstand));
+    return ursprung +
+           QPoint((i % 3) * (karte.width() + abstand), (i / 3) * (karte.height() + abstand));
 }
 
 Fragenraster FragenrasterBerechnen(const DRechteck& rand, const QRect& bild) {

@@ -10,7 +10,7 @@ namespace kreidolin {
 
 // The grid of 3 × 2 answer cards of a single question, over the answer area of the page.
 struct Fragenraster {
-    QSize karte;    // every card, shown or not
+    QSize karte; // every card, shown or not
     int abstand = 0;
     QPoint ursprung; // top left of place 1, panel pixels
 

@@ -107,7 +107,8 @@ int Fragenuebung::richtigStatus() const {
 }
 
 void Fragenuebung::falschSchliessen(ObjDataTyp& frage) {
-    if (lauf_.daten().ZuordnungFalschItemIndex >= 1) frage.DeckStatus = DeckStatus::FalschBeantwortet;
+    if (lauf_.daten().ZuordnungFalschItemIndex >= 1)
+        frage.DeckStatus = DeckStatus::FalschBeantwortet;
 }
 
 bool Fragenuebung::mitFalschRueckmeldung() const {

@@ -215,9 +215,8 @@ void Kreuzverbindungsuebung::verbinden() {
     ObjDataTyp& z = obj(ziel);
     ObjDataTyp& a = obj(auswahl);
     const bool richtig = z.BildKenn == a.BildKenn;
-    const QString paar =
-        QStringLiteral("%1 wird mit %2 verbunden")
-            .arg(q(Vergleichsbezeichnung(a)), q(Vergleichsbezeichnung(z)));
+    const QString paar = QStringLiteral("%1 wird mit %2 verbunden")
+                             .arg(q(Vergleichsbezeichnung(a)), q(Vergleichsbezeichnung(z)));
     if (richtig) {
         lauf_.ProtokolliereSchritt(1, QStringLiteral("RICHTIG - ") + paar, true);
         RichtigRueckmelden(lauf_, {auswahl, ziel});

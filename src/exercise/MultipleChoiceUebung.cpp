@@ -91,8 +91,8 @@ void MCAntwortenMischen(Dokument& dok, std::mt19937& zufall) {
             plaetze.push_back({b.Kx, b.Ky, b.Sx, b.Sy, a.Kx, a.Ky, a.Sx, a.Sy});
         }
         for (std::size_t i : boxen) {
-            const auto wahl = std::size_t(
-                std::uniform_int_distribution<int>(0, int(plaetze.size()) - 1)(zufall));
+            const auto wahl =
+                std::size_t(std::uniform_int_distribution<int>(0, int(plaetze.size()) - 1)(zufall));
             const Platz p = plaetze[wahl];
             plaetze.erase(plaetze.begin() + std::ptrdiff_t(wahl));
             ObjDataTyp& b = dok.Objekte[i];
@@ -280,7 +280,9 @@ void MultipleChoiceUebung::weiter() {
         frage.DeckStatus = richtigStatus();
     } else {
         lauf_.ProtokolliereSchritt(
-            1, QStringLiteral("FALSCH bzw. NICHT KOMPLETT RICHTIG - Gewählte Antwort(en): ") + gewaehlt,
+            1,
+            QStringLiteral("FALSCH bzw. NICHT KOMPLETT RICHTIG - Gewählte Antwort(en): ") +
+                gewaehlt,
             true);
         lauf_.ProtokolliereSchritt(1, zahlen, true);
         // Partly right: the check panel says what was right, wrong and missing.

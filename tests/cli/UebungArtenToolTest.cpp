@@ -124,16 +124,16 @@ TEST_F(UebungArtenTool, unmoeglicheAktionenNennenIhrenFehler) {
         const char* aktionen;
         const char* fehler;
     };
-    for (const Fall& f :
-         {Fall{kMultipleChoice, R"([{"kreuze": [3]}])",
-               "Aktion 0: keine Antwort Nr. 3 (die Frage hat 3)"},
-          Fall{kEinzelfragen, R"([{"antworte": "Paris"}])", "Aktion 0: kein Antwortkärtchen \"Paris\""},
-          Fall{kCluster, R"([{"korb": 3, "karte": "Hund"}])",
-               "Aktion 0: kein Korb 3 (das Dokument hat 2)"},
-          Fall{kKreuzverbindung, R"([{"verbinde": ["Hund", "Maus"]}])",
-               "Aktion 0: kein offenes Element \"Maus\""},
-          Fall{kCluster, R"([{"ziehe": "Hund", "auf": "Rose"}])",
-               "Aktion 0: diese Übungsart kennt die Aktion nicht"}}) {
+    for (const Fall& f : {Fall{kMultipleChoice, R"([{"kreuze": [3]}])",
+                               "Aktion 0: keine Antwort Nr. 3 (die Frage hat 3)"},
+                          Fall{kEinzelfragen, R"([{"antworte": "Paris"}])",
+                               "Aktion 0: kein Antwortkärtchen \"Paris\""},
+                          Fall{kCluster, R"([{"korb": 3, "karte": "Hund"}])",
+                               "Aktion 0: kein Korb 3 (das Dokument hat 2)"},
+                          Fall{kKreuzverbindung, R"([{"verbinde": ["Hund", "Maus"]}])",
+                               "Aktion 0: kein offenes Element \"Maus\""},
+                          Fall{kCluster, R"([{"ziehe": "Hund", "auf": "Rose"}])",
+                               "Aktion 0: diese Übungsart kennt die Aktion nicht"}}) {
         const Ergebnis e = skript(f.quelle, f.aktionen);
         EXPECT_EQ(e.code, 1);
         EXPECT_EQ(e.fehler, QString::fromUtf8(f.fehler));

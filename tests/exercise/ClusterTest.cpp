@@ -51,10 +51,11 @@ TEST_F(Cluster, gleicherTextIstNurImEigenenKorbRichtig) {
     EXPECT_EQ(ueb().Fehlversuche, 2.0);
     EXPECT_EQ(o(eiTiere).UebWert1, 1);
     EXPECT_EQ(o(eiTiere).UebWert2, 1);
-    EXPECT_EQ(zeilen().mid(1, 3),
-              (QStringList{"FALSCH - Text-/Bildkärtchen \"Ei\" wird dem falschen Korb zugeordnet",
-                           "FALSCH - Text-/Bildkärtchen \"Ei\" wird dem falschen Korb zugeordnet",
-                           "RICHTIG - Text-/Bildkärtchen \"Ei\" wird dem richtigen Korb zugeordnet"}));
+    EXPECT_EQ(
+        zeilen().mid(1, 3),
+        (QStringList{"FALSCH - Text-/Bildkärtchen \"Ei\" wird dem falschen Korb zugeordnet",
+                     "FALSCH - Text-/Bildkärtchen \"Ei\" wird dem falschen Korb zugeordnet",
+                     "RICHTIG - Text-/Bildkärtchen \"Ei\" wird dem richtigen Korb zugeordnet"}));
 }
 
 TEST_F(Cluster, eineRichtigeKarteNimmtDenUnterstenOffenenPlatzIhresKorbs) {

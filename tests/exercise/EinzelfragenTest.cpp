@@ -27,11 +27,11 @@ struct Einzelfragen : FragenFixture {
     }
 };
 
-const QString kHauptstaedte = QStringLiteral(
-    "Hauptstadt von Frankreich? // Paris\r\nHauptstadt von Italien? // Rom\r\n"
-    "Hauptstadt von Spanien? // Madrid\r\nHauptstadt von Deutschland? // Berlin\r\n"
-    "Hauptstadt von Polen? // Warschau\r\nHauptstadt von Ungarn? // Budapest\r\n"
-    "Hauptstadt von Portugal? // Lissabon\r\nHauptstadt von Irland? // Dublin\r\n");
+const QString kHauptstaedte =
+    QStringLiteral("Hauptstadt von Frankreich? // Paris\r\nHauptstadt von Italien? // Rom\r\n"
+                   "Hauptstadt von Spanien? // Madrid\r\nHauptstadt von Deutschland? // Berlin\r\n"
+                   "Hauptstadt von Polen? // Warschau\r\nHauptstadt von Ungarn? // Budapest\r\n"
+                   "Hauptstadt von Portugal? // Lissabon\r\nHauptstadt von Irland? // Dublin\r\n");
 
 TEST_F(Einzelfragen, eineZeileOhneTrennerErwartetDreiStriche) {
     einzelfragen("Was ist ohne Antwort?\r\n\r\nWie viel ist 2 + 2? // 4");
@@ -40,7 +40,7 @@ TEST_F(Einzelfragen, eineZeileOhneTrennerErwartetDreiStriche) {
     EXPECT_EQ(dok.AktFrageNummer, 1);
     EXPECT_EQ(panel.anweisung, "Klicke auf die richtige Antwort!");
     EXPECT_EQ(zeilen().join("\n"), "Übung wird gestartet\n\nFrage Nr. 1\nWas ist ohne Antwort?\n"
-                                    "Antwortmöglichkeiten: \"---\" (Lösung), \"4\"");
+                                   "Antwortmöglichkeiten: \"---\" (Lösung), \"4\"");
     const int k = karte(true);
     EXPECT_EQ(Vergleichsbezeichnung(o(k)), "---");
     klick(k);
@@ -83,8 +83,8 @@ TEST_F(Einzelfragen, wenigeVerschiedeneAntwortenGebenWenigerKarten) {
 
 TEST_F(Einzelfragen, eineFalscheAntwortNachDerWiederholungsregel) {
     struct Fall {
-        int falsch;     // ZuordnungFalsch of the questions dialog
-        int status;     // of the question after the wrong answer
+        int falsch;      // ZuordnungFalsch of the questions dialog
+        int status;      // of the question after the wrong answer
         int frageDanach; // the question asked next
         qint64 pause;
     };

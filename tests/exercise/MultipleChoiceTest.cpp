@@ -178,8 +178,9 @@ TEST_F(MultipleChoice, gemischteAntwortenBehaltenIhreBoxen) {
 }
 
 TEST_F(MultipleChoice, frageMitBildWirdSoProtokolliert) {
-    const int f = ObjektHinzufuegen(dok, typ::MCFrageBild, ebene::TexteBilder,
-                                    "\"Was zeigt das Bild?\", \"+Haus\r\n-Baum\"", 0, 0.1, 0.1, 1, 0);
+    const int f =
+        ObjektHinzufuegen(dok, typ::MCFrageBild, ebene::TexteBilder,
+                          "\"Was zeigt das Bild?\", \"+Haus\r\n-Baum\"", 0, 0.1, 0.1, 1, 0);
     dok.Objekte[std::size_t(f)].Bild = QImage(40, 30, QImage::Format_ARGB32);
     dok.Header.DokTyp = dok::MultipleChoice;
     ErzeugeMCFragen(dok, true);
