@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSet>
 #include <cstdio>
 #include <deque>
 
@@ -274,13 +275,13 @@ public:
             if (lauf_.laeuft()) z->PruefeTexteingaben();
             return;
         }
+        QSet<QString> kartentexte;
+        for (const AbfrageEintrag& k : liste)
+            kartentexte.insert(Vergleichsbezeichnung(dok().Objekte[std::size_t(k.karte)]));
         for (const AbfrageEintrag& e : liste) {
             if (e.ziel < 0) continue;
             const QString text = Vergleichsbezeichnung(dok().Objekte[std::size_t(e.ziel)]);
-            bool passt = false;
-            for (const AbfrageEintrag& k : liste)
-                passt = passt || Vergleichsbezeichnung(dok().Objekte[std::size_t(k.karte)]) == text;
-            if (!passt)
+            if (!kartentexte.contains(text))
                 ui_.meldungen
                     << QStringLiteral("Keine Karte beantwortet die Position \"%1\".").arg(text);
         }

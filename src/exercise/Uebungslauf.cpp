@@ -197,7 +197,8 @@ bool Uebungslauf::starten(bool showOptions, bool partialRepeat, int kind) {
     ueb_.Note = 0;
     ueb_.EndeGrund = EndeGruende::Laeuft;
     ueb_.OffenePositionen = art_->offeneZaehlen();
-    ueb_.StartTick = int(ui_.tick());
+    startTick_ = ui_.tick();
+    ueb_.StartTick = int(startTick_ & 0x7FFFFFFF);
     if (kind != UebungsArten::NetzTeilnahme) ueb_.StartZeit = QDateTime::currentDateTime();
     ueb_.RestZeit = ueb_.ZeitLimitWert;
     ueb_.ListenPos = 0;
@@ -228,7 +229,7 @@ bool Uebungslauf::starten(bool showOptions, bool partialRepeat, int kind) {
 }
 
 qint64 Uebungslauf::vergangeneMs() {
-    return std::max<qint64>(0, ui_.tick() - ueb_.StartTick);
+    return std::max<qint64>(0, ui_.tick() - startTick_);
 }
 
 void Uebungslauf::uhrAktualisieren() {

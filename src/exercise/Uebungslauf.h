@@ -153,6 +153,8 @@ private:
     std::unique_ptr<Uebungsart> art_;
     std::mt19937 zufall_{std::random_device{}()};
     QString uhrtext_ = QStringLiteral("00:00");
+    // The start on the full clock: `StartTick` holds 32 bits as the record stores it.
+    qint64 startTick_ = 0;
 };
 
 // The kind of exercise for a document type, or none where none exists.

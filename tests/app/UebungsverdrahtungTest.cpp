@@ -65,6 +65,17 @@ TEST_F(Uebungsmenue, knopfStartetMitOptionenUndNamenUndAbbrechenFuehrtZurueck) {
     EXPECT_EQ(kind<QLabel>("GesAnzLab")->text(), "von  2");
     EXPECT_EQ(kind<QPushButton>("LernKartBtn")->text(), "Übung abbrechen");
     EXPECT_FALSE(kind<QAction>("Oeffnen1")->isEnabled());
+    // The learning view's controls rest while the run goes on.
+    EXPECT_FALSE(kind<QWidget>("ZeigerBtn")->isEnabled());
+    EXPECT_FALSE(kind<QAction>("AlleAufdecken1")->isEnabled());
+    EXPECT_TRUE(kind<QAction>("Vollbild1")->isEnabled());
+    QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(form->szene().ZoomStufe, 0);
+    for (QWidget* w : kind<QWidget>("WerkzeugPan")
+                          ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != kind<QWidget>("UebungenBtn") && w != kind<QWidget>("LernKartBtn") &&
+            w != kind<QWidget>("UebStatusPan"))
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 
     // A second start is refused while the run goes on.
     kind<QPushButton>("UebungenBtn")->click();
@@ -80,6 +91,8 @@ TEST_F(Uebungsmenue, knopfStartetMitOptionenUndNamenUndAbbrechenFuehrtZurueck) {
     EXPECT_FALSE(kind<QWidget>("UebStatusPan")->isVisible());
     EXPECT_FALSE(kind<QPushButton>("UebungenBtn")->isChecked());
     EXPECT_EQ(kind<QPushButton>("LernKartBtn")->text(), "Lernansicht");
+    EXPECT_TRUE(kind<QWidget>("ZeigerBtn")->isEnabled());
+    EXPECT_TRUE(kind<QAction>("AlleAufdecken1")->isEnabled());
     for (const ObjDataTyp& o : form->dokument().Objekte)
         EXPECT_EQ(o.DeckStatus, DeckStatus::Sichtbar);
 }

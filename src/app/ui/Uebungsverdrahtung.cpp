@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -12,6 +13,7 @@
 
 #include "board/Trefferpruefung.h"
 #include "core/einstellungen/Einstellungen.h"
+#include "core/modell/Dokument.h"
 #include "core/modell/ObjektTypen.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/ui/Uebstatuspanel.h"
@@ -43,7 +45,8 @@ Uebungsverdrahtung::Uebungsverdrahtung(Uebungsfenster fenster, Dokument& dok, Sz
     d.szeneNeuZeichnen = [this] { szeneNeuZeichnen(); };
     d.objektNeuZeichnen = [this](int i) {
         aufbau_.ObjektNeuZeichnen(i);
-        panel_->bildAktualisiert();
+        if (i >= 0 && std::size_t(i) < dok_.Objekte.size())
+            panel_->bildAktualisiert(dok_.Objekte[std::size_t(i)].Umriss);
     };
     d.objekteNeuZeichnen = [this] {
         aufbau_.ObjekteNeuZeichnen();
@@ -76,6 +79,7 @@ Uebungsverdrahtung::Uebungsverdrahtung(Uebungsfenster fenster, Dokument& dok, Sz
     knoepfeErzeugen();
     menueErzeugen();
     fenster_.bildPanel->installEventFilter(this);
+    fenster_.hauptfenster->installEventFilter(this);
 }
 
 Uebungsverdrahtung::~Uebungsverdrahtung() {
@@ -146,8 +150,40 @@ void Uebungsverdrahtung::panelPlatzieren() {
                         std::max(50, flaeche.height() - 16));
 }
 
+// The learning view's controls in the tool bar and the view menu (zoom, layers, numbering, covers,
+// pointer tools) would change what the run judges against; they rest while it runs.
+void Uebungsverdrahtung::leistenknoepfeSperren(bool sperren) {
+    if (!sperren) {
+        for (const QPointer<QWidget>& w : gesperrt_)
+            if (w) w->setEnabled(true);
+        for (const QPointer<QAction>& a : gesperrteEintraege_)
+            if (a) a->setEnabled(true);
+        gesperrt_.clear();
+        gesperrteEintraege_.clear();
+        return;
+    }
+    if (auto* anzeige =
+            fenster_.hauptfenster->menuBar()->findChild<QMenu*>(QStringLiteral("Anzeige1")))
+        for (QAction* a : anzeige->actions()) {
+            const QString name = a->menu() ? a->menu()->objectName() : a->objectName();
+            if (name == QLatin1String("Vollbild1") || name == QLatin1String("Fenster1") ||
+                name == QLatin1String("Minimieren1") || a->isSeparator() || !a->isEnabled())
+                continue;
+            a->setEnabled(false);
+            gesperrteEintraege_.emplace_back(a);
+        }
+    const auto kinder =
+        fenster_.werkzeugleiste->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* w : kinder) {
+        if (w == UebungenBtn || w == LernKartBtn || w == status_ || !w->isEnabled()) continue;
+        w->setEnabled(false);
+        gesperrt_.emplace_back(w);
+    }
+}
+
 void Uebungsverdrahtung::uebungsansichtZeigen() {
     if (dienste_.aufteilen) dienste_.aufteilen();
+    leistenknoepfeSperren(true);
     fenster_.klappKnopf->hide();
     fenster_.leinwandbild->hide();
     panelPlatzieren();
@@ -163,6 +199,7 @@ void Uebungsverdrahtung::lernansichtZeigen() {
     status_->hide();
     UebungenBtn->setChecked(false);
     LernKartBtn->setText(QStringLiteral("Lernansicht"));
+    leistenknoepfeSperren(false);
     fenster_.klappKnopf->show();
     fenster_.leinwandbild->show();
     if (dienste_.lernansichtZeigen) dienste_.lernansichtZeigen();
@@ -180,6 +217,14 @@ void Uebungsverdrahtung::szeneNeuZeichnen() {
 }
 
 bool Uebungsverdrahtung::eventFilter(QObject* objekt, QEvent* e) {
+    // The zoom keys rest during a run like the zoom buttons.
+    if (objekt == fenster_.hauptfenster && e->type() == QEvent::KeyPress &&
+        szene_.AnsichtModus == ansicht::UebungLaeuft) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->modifiers() & Qt::ControlModifier) && (k->modifiers() & Qt::KeypadModifier) &&
+            (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus))
+            return true;
+    }
     if (objekt == fenster_.bildPanel && e->type() == QEvent::Resize &&
         szene_.AnsichtModus == ansicht::UebungLaeuft) {
         panelPlatzieren();

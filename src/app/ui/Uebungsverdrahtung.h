@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/einstellungen/Arbeitsordner.h"
 
@@ -73,6 +75,7 @@ private:
     void panelPlatzieren();
     void szeneNeuZeichnen();
     void knoepfeErzeugen();
+    void leistenknoepfeSperren(bool sperren);
     void menueErzeugen();
 
     Uebungsfenster fenster_;
@@ -92,6 +95,8 @@ private:
     QAction* Lernkarte1 = nullptr;
     QPushButton* UebungenBtn = nullptr;
     QPushButton* LernKartBtn = nullptr;
+    std::vector<QPointer<QWidget>> gesperrt_;
+    std::vector<QPointer<QAction>> gesperrteEintraege_;
 };
 
 } // namespace kreidolin

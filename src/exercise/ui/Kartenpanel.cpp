@@ -15,7 +15,7 @@ constexpr Farbe kTextFarbe = 0x1F2121;
 Kartenpanel::Kartenpanel(int objekt, QString text, QImage bild, QWidget* parent)
     : QFrame(parent), objekt_(objekt), text_(std::move(text)), bild_(std::move(bild)) {
     setObjectName(QStringLiteral("Karte%1").arg(objekt));
-    setCursor(Qt::SizeAllCursor);
+    setCursor(Qt::DragMoveCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

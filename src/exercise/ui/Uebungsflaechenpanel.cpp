@@ -77,6 +77,15 @@ void Uebungsflaechenpanel::bildAktualisiert() {
     zielMarkieren(markiert_);
 }
 
+void Uebungsflaechenpanel::bildAktualisiert(const DRechteck& u) {
+    const QRect b = bildLage();
+    const QRect r(
+        QPoint(b.left() + int(u.links * b.width()), b.top() + int(u.oben * b.height())),
+        QPoint(b.left() + int(u.rechts * b.width()), b.top() + int(u.unten * b.height())));
+    // Marks drawn beside the field (the check, the cross) are inside the margin.
+    update(r.adjusted(-24, -24, 24, 24));
+}
+
 void Uebungsflaechenpanel::spalteAnordnen() {
     const int x = lauf_.daten().BildBreite + 5;
     const int w = std::max(10, width() - x - 2);
@@ -95,6 +104,13 @@ void Uebungsflaechenpanel::paintEvent(QPaintEvent*) {
 
 void Uebungsflaechenpanel::resizeEvent(QResizeEvent*) {
     spalteAnordnen();
+    // A smaller window keeps every card within reach.
+    for (auto& [objekt, k] : karten_) {
+        if (k->objectName() == QLatin1String("WeiterKarte"))
+            k->move(width() - k->width() - 1, height() - k->height() - 1);
+        else
+            k->move(KarteImPanel(k->geometry(), QPoint(0, 0), size()).topLeft());
+    }
 }
 
 std::optional<QPointF> Uebungsflaechenpanel::imDokument(QPoint p) const {
@@ -117,11 +133,16 @@ void Uebungsflaechenpanel::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void Uebungsflaechenpanel::leeren() {
-    for (auto& [objekt, k] : karten_)
-        delete k;
+    // Removed later: the run may end inside a card's or field's own handler.
+    for (auto& [objekt, k] : karten_) {
+        k->hide();
+        k->deleteLater();
+    }
     karten_.clear();
-    for (auto& [j, f] : felder_)
-        delete f;
+    for (auto& [j, f] : felder_) {
+        f->hide();
+        f->deleteLater();
+    }
     felder_.clear();
     markiert_.reset();
     UebMoveAnker->hide();
@@ -146,7 +167,10 @@ void Uebungsflaechenpanel::rueckmeldungZeigen(const QString& text, Farbe farbe) 
 }
 
 Kartenpanel* Uebungsflaechenpanel::neueKarte(int objekt, const QString& text, const QImage& bild) {
-    delete karten_[objekt];
+    if (Kartenpanel* alt = karten_[objekt]) {
+        alt->hide();
+        alt->deleteLater();
+    }
     auto* k = new Kartenpanel(objekt, text, bild, this);
     k->gegriffen = [this](int o) {
         if (lauf_.art()) lauf_.art()->karteGreifen(o);
@@ -231,7 +255,10 @@ void Uebungsflaechenpanel::karteSofortZeichnen(int objekt) {
 }
 
 void Uebungsflaechenpanel::textfeldAnlegen(int j, const Textfeldvorgabe& v) {
-    delete felder_[j];
+    if (QLineEdit* alt = felder_[j]) {
+        alt->hide();
+        alt->deleteLater();
+    }
     auto* f = new QLineEdit(this);
     f->setObjectName(QStringLiteral("Textfeld%1").arg(j));
     f->setMaxLength(255);

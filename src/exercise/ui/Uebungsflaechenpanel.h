@@ -32,8 +32,9 @@ public:
     std::function<bool(QPointF punkt)> istAktiverPunkt;
     std::function<void(QPointF punkt)> punktAktivieren;
 
-    // The scene's displayed bitmap changed.
+    // The scene's displayed bitmap changed, all of it or where one object lies.
     void bildAktualisiert();
+    void bildAktualisiert(const DRechteck& umriss);
 
     QSize groesse() const override { return size(); }
     QRect bildLage() const override;
