@@ -205,4 +205,24 @@ TEST_F(Einzelfragen, ohnePanelLaeuftDieUebungGleich) {
     EXPECT_EQ(berichte[0].aktion.at(2).toInt(), vomTyp(typ::EinzelAntwort)[0]);
 }
 
+TEST_F(Einzelfragen, ohneRueckmeldungGibtEsWederTexteNochPausen) {
+    einzelfragen("A? // a\r\nB? // b\r\nC? // c");
+    neu();
+    lauf->panelSetzen(&panel);
+    // As a series without feedback sets them.
+    lauf->dienste().nachOptionen = [](UebDataTyp& u) {
+        u.ZuordnungRichtigItemIndex = 2;
+        u.ZuordnungFalschItemIndex = 2;
+    };
+    ASSERT_TRUE(lauf->StartUebung(false, false, UebungsArten::Individual));
+    const int erste = art().aktuellesZiel();
+    klick(karte(true));
+    const int zweite = art().aktuellesZiel();
+    klick(karte(false));
+    EXPECT_EQ(ui.uhr, 0);
+    EXPECT_TRUE(panel.rueckmeldungen.isEmpty());
+    EXPECT_EQ(status(erste), DeckStatus::OhneRueckmeldung);
+    EXPECT_EQ(status(zweite), DeckStatus::FalschBeantwortet);
+}
+
 } // namespace
