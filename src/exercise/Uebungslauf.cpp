@@ -284,7 +284,7 @@ void Uebungslauf::abbruchVermerken() {
 
 bool Uebungslauf::AbbruchVorDokumentwechsel() {
     if (!BestaetigeAbbruch()) return false;
-    if (szene_.AnsichtModus == ansicht::UebungLaeuft) UebungsansichtVerlassen();
+    if (laufOderPuzzle(szene_.AnsichtModus)) UebungsansichtVerlassen();
     return true;
 }
 
@@ -298,6 +298,10 @@ void Uebungslauf::UebungsansichtVerlassen() {
     abbruchVermerken();
     if (!aktiv) {
         // Nothing runs: only the view goes back (a network exercise offered here stays).
+        if (szene_.AnsichtModus == ansicht::Schiebepuzzle) {
+            szene_.AnsichtModus = ansicht::Lernansicht;
+            if (dienste_.puzzleVerlassen) dienste_.puzzleVerlassen();
+        }
         if (dienste_.lernansichtZeigen) dienste_.lernansichtZeigen();
         return;
     }

@@ -51,6 +51,8 @@ struct UebungslaufDienste {
     // Network participation: the start picture comes back, the initiator hears of the end.
     std::function<void()> startbildWiederherstellen;
     std::function<void()> netzEndeMelden;
+    // The sliding puzzle gives way to the learning view (solved or aborted).
+    std::function<void()> puzzleVerlassen;
     // An info point or link on the exercise panel was clicked (page fractions).
     std::function<void(int objekt)> punktAktivieren;
 };

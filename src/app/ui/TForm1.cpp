@@ -1,5 +1,6 @@
 #include "app/ui/TForm1.h"
 
+#include "app/ui/Puzzleverdrahtung.h"
 #include "app/ui/Uebungsverdrahtung.h"
 #include "exercise/Uebungslauf.h"
 
@@ -549,7 +550,14 @@ void TForm1::uebungErzeugen() {
     uebung_ = std::make_unique<Uebungsverdrahtung>(
         Uebungsfenster{this, LernKartPan, LernKartPicImg, WerkzeugPan, KlappPan}, dok_, szene_,
         *aufbau_, einst_, umgebung_.ordner, umgebung_.ui, std::move(d));
-    uebungsOptionen_->statusGeschaltet = [this](bool) { uebung_->statusSichtbarkeit(); };
+    uebungsOptionen_->statusGeschaltet = [this](bool) {
+        uebung_->statusSichtbarkeit();
+        if (puzzle_) puzzle_->statusSichtbarkeit();
+    };
+}
+
+void TForm1::schiebepuzzleErzeugen() {
+    puzzle_ = std::make_unique<Puzzleverdrahtung>(*uebung_, szene_, einst_, umgebung_.ui);
 }
 
 void TForm1::netzAbbruchMelden() {

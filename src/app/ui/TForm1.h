@@ -39,6 +39,7 @@ class Titelknoepfe;
 class Zeigerformen;
 class LernansichtSteuerung;
 class Leinwandbedienung;
+class Puzzleverdrahtung;
 class Uebungsverdrahtung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
@@ -133,8 +134,8 @@ private:
     void startseitenRaender();
     // Filled by the parts of the program that come later; each one says which.
     void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
-    void schiebepuzzleErzeugen() {}    // the sliding puzzle
     void netzwerkAufraeumen() {}       // network exercise: mailslots, timer, a teacher's files
+    void schiebepuzzleErzeugen();
 
     Startumgebung umgebung_;
     bool startAbgebrochen_ = false;
@@ -196,6 +197,7 @@ private:
     // Exercise runs: their menu, buttons, clock and panels.
     void uebungErzeugen();
     std::unique_ptr<Uebungsverdrahtung> uebung_;
+    std::unique_ptr<Puzzleverdrahtung> puzzle_;
 
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }

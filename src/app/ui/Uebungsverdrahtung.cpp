@@ -175,7 +175,10 @@ void Uebungsverdrahtung::leistenknoepfeSperren(bool sperren) {
     const auto kinder =
         fenster_.werkzeugleiste->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* w : kinder) {
-        if (w == UebungenBtn || w == LernKartBtn || w == status_ || !w->isEnabled()) continue;
+        // The run's own buttons and every status panel (exercise, puzzle, series) stay alive.
+        if (w == UebungenBtn || w == LernKartBtn || !w->isEnabled() ||
+            w->objectName().endsWith(QLatin1String("StatusPan")))
+            continue;
         w->setEnabled(false);
         gesperrt_.emplace_back(w);
     }
@@ -225,6 +228,10 @@ bool Uebungsverdrahtung::eventFilter(QObject* objekt, QEvent* e) {
             (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus))
             return true;
     }
+    // The sliding puzzle lays out its own tiles on the panel.
+    if (objekt == fenster_.bildPanel && e->type() == QEvent::Resize &&
+        szene_.AnsichtModus == ansicht::Schiebepuzzle)
+        panelPlatzieren();
     if (objekt == fenster_.bildPanel && e->type() == QEvent::Resize &&
         szene_.AnsichtModus == ansicht::UebungLaeuft) {
         panelPlatzieren();

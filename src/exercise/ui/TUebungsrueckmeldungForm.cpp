@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/einstellungen/Einstellungen.h"
 #include "core/dienste/UiPort.h"
+#include "core/einstellungen/Einstellungen.h"
 #include "exercise/Uebungsrueckmeldung.h"
 
 namespace kreidolin {
