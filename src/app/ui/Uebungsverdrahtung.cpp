@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -79,7 +78,6 @@ Uebungsverdrahtung::Uebungsverdrahtung(Uebungsfenster fenster, Dokument& dok, Sz
     knoepfeErzeugen();
     menueErzeugen();
     fenster_.bildPanel->installEventFilter(this);
-    fenster_.hauptfenster->installEventFilter(this);
 }
 
 Uebungsverdrahtung::~Uebungsverdrahtung() {
@@ -220,14 +218,6 @@ void Uebungsverdrahtung::szeneNeuZeichnen() {
 }
 
 bool Uebungsverdrahtung::eventFilter(QObject* objekt, QEvent* e) {
-    // The zoom keys rest during a run like the zoom buttons.
-    if (objekt == fenster_.hauptfenster && e->type() == QEvent::KeyPress &&
-        szene_.AnsichtModus == ansicht::UebungLaeuft) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->modifiers() & Qt::ControlModifier) && (k->modifiers() & Qt::KeypadModifier) &&
-            (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus))
-            return true;
-    }
     // The sliding puzzle lays out its own tiles on the panel.
     if (objekt == fenster_.bildPanel && e->type() == QEvent::Resize &&
         szene_.AnsichtModus == ansicht::Schiebepuzzle)
