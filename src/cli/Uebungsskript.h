@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 
+#include "cli/UebungArtAktionen.h"
 #include "core/dienste/StillerUiPort.h"
 #include "core/einstellungen/Arbeitsordner.h"
 #include "core/einstellungen/Einstellungen.h"
@@ -109,7 +110,7 @@ public:
 
     // One action; an error text when it cannot be done.
     QString ausfuehren(const QJsonObject& a) {
-        if (a.contains(QStringLiteral("antworte"))) {
+        if (a.value(QStringLiteral("antworte")).isArray()) {
             const QJsonArray liste = a.value(QStringLiteral("antworte")).toArray();
             for (const QJsonValue& v : liste) {
                 const QString t = v.toString();
@@ -135,6 +136,7 @@ public:
             lauf_.Lernkarte1Click();
             return {};
         }
+        if (const auto art = ArtAktionAusfuehren(lauf_, a)) return *art;
         Zuordnungsuebung* z = zuordnung();
         if (!z) return QStringLiteral("diese Übungsart kennt die Aktion nicht");
         if (a.contains(QStringLiteral("ziehe"))) {
@@ -169,6 +171,7 @@ public:
     // Every open position its right answer, in the order the run asks; positions no card can
     // answer are named.
     void loesen() {
+        if (ArtLoesen(lauf_)) return;
         Zuordnungsuebung* z = zuordnung();
         if (!z) return;
         const AbfrageListe liste = lauf_.liste();
