@@ -86,9 +86,7 @@ bool SerienpaketSchreiben(const QString& ziel, const Serienpaket& paket, UiPort&
 
 namespace {
 
-PaketLesen paketLesen(const QString& pfad, Serienpaket& paket) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return PaketLesen::Unlesbar;
+PaketLesen paketLesen(QIODevice& datei, Serienpaket& paket) {
     try {
         ByteLeser l(datei);
         if (l.string() != kSerienpaketMagic) return PaketLesen::FalschesFormat;
@@ -130,11 +128,20 @@ PaketLesen paketLesen(const QString& pfad, Serienpaket& paket) {
 
 } // namespace
 
-PaketLesen SerienpaketLesen(const QString& pfad, Serienpaket& paket) {
+PaketLesen SerienpaketLesen(QIODevice& geraet, Serienpaket& paket) {
     paket = Serienpaket{};
-    const PaketLesen ergebnis = paketLesen(pfad, paket);
+    const PaketLesen ergebnis = paketLesen(geraet, paket);
     if (ergebnis != PaketLesen::Gelesen) paket = Serienpaket{};
     return ergebnis;
+}
+
+PaketLesen SerienpaketLesen(const QString& pfad, Serienpaket& paket) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        paket = Serienpaket{};
+        return PaketLesen::Unlesbar;
+    }
+    return SerienpaketLesen(datei, paket);
 }
 
 bool IstSerienpaket(const QString& pfad) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 
 #include "exercise/Uebungsserie.h"
@@ -32,6 +33,8 @@ enum class PaketLesen { Gelesen, FalschesFormat, Unlesbar };
 // Reads the entries of a package and notes where each document's bytes begin; the bytes
 // themselves are skipped. Every number is bounded as it is read.
 PaketLesen SerienpaketLesen(const QString& pfad, Serienpaket& paket);
+// The same from an open random-access device, from its start.
+PaketLesen SerienpaketLesen(QIODevice& geraet, Serienpaket& paket);
 
 // Whether the file starts as a package does.
 bool IstSerienpaket(const QString& pfad);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -520,15 +521,12 @@ TEST(SerienpaketLesen, DamagedPackagesAreRefusedWithoutHarm) {
          PaketLesen::Unlesbar},
         {"riesige Zeichenkette", str("KDSUP-") + i32(0x7FFFFFF0), PaketLesen::Unlesbar},
     };
-    QTemporaryDir dir;
     for (const Schadensfall& f : faelle) {
-        const QString pfad = dir.path() + "/p.kdusp";
-        QFile d(pfad);
-        ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        d.write(f.bytes);
-        d.close();
+        QBuffer puffer;
+        puffer.setData(f.bytes);
+        ASSERT_TRUE(puffer.open(QIODevice::ReadOnly));
         Serienpaket p;
-        EXPECT_EQ(SerienpaketLesen(pfad, p), f.ergebnis) << f.name;
+        EXPECT_EQ(SerienpaketLesen(puffer, p), f.ergebnis) << f.name;
         EXPECT_TRUE(p.dokumente.empty()) << f.name;
     }
 }
