@@ -63,6 +63,8 @@ Serienlauf::Serienlauf(Uebungslauf& lauf, const Einstellungen& einst, UiPort& ui
       dienste_(std::move(dienste)) {
     lauf_.beobachterAnmelden(this);
     UebungslaufDienste& d = lauf_.dienste();
+    vorherOptionen_ = d.nachOptionen;
+    vorherLaden_ = d.serienDokumentLaden;
     d.nachOptionen = [this, vorher = d.nachOptionen](UebDataTyp& ueb) {
         if (vorher) vorher(ueb);
         if (!startet_ || serie_.SerienPos >= int(serie_.Dokumente.size())) return;
@@ -83,8 +85,8 @@ Serienlauf::Serienlauf(Uebungslauf& lauf, const Einstellungen& einst, UiPort& ui
 
 Serienlauf::~Serienlauf() {
     lauf_.beobachterAbmelden(this);
-    lauf_.dienste().nachOptionen = nullptr;
-    lauf_.dienste().serienDokumentLaden = nullptr;
+    lauf_.dienste().nachOptionen = vorherOptionen_;
+    lauf_.dienste().serienDokumentLaden = vorherLaden_;
 }
 
 bool Serienlauf::StarteSerie(bool nameErzwingen) {

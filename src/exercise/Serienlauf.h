@@ -89,6 +89,9 @@ private:
     SerienEndwerte endwerte_;
     bool aktiv_ = false;
     bool startet_ = false;
+    // The run's hooks as they were before, chained and given back at the end.
+    std::function<void(UebDataTyp&)> vorherOptionen_;
+    std::function<bool()> vorherLaden_;
 };
 
 // "Teilübung Nr. 2 von 3 ist beendet." with the note on the next one where one remains.
