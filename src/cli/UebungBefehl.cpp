@@ -12,6 +12,7 @@
 #include <deque>
 
 #include "cli/KonsolenUiPort.h"
+#include "cli/UebungArtAktionen.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/IniDatei.h"
 #include "core/einstellungen/Arbeitsordner.h"
@@ -205,7 +206,7 @@ public:
 
     // One action; an error text when it cannot be done.
     QString ausfuehren(const QJsonObject& a) {
-        if (a.contains(QStringLiteral("antworte"))) {
+        if (a.value(QStringLiteral("antworte")).isArray()) {
             const QJsonArray liste = a.value(QStringLiteral("antworte")).toArray();
             for (const QJsonValue& v : liste) {
                 const QString t = v.toString();
@@ -231,6 +232,7 @@ public:
             lauf_.Lernkarte1Click();
             return {};
         }
+        if (const auto art = ArtAktionAusfuehren(lauf_, a)) return *art;
         Zuordnungsuebung* z = zuordnung();
         if (!z) return QStringLiteral("diese Übungsart kennt die Aktion nicht");
         if (a.contains(QStringLiteral("ziehe"))) {
@@ -265,6 +267,7 @@ public:
     // Every open position its right answer, in the order the run asks; positions no card can
     // answer are named.
     void loesen() {
+        if (ArtLoesen(lauf_)) return;
         Zuordnungsuebung* z = zuordnung();
         if (!z) return;
         const AbfrageListe liste = lauf_.liste();

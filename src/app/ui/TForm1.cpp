@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -100,7 +101,17 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     titelleisteAktualisieren();
     ZeigerpositionenLoeschen();
     ZeigerwerkzeugWaehlen();
+
+    // Every control stays reachable, and the first window fits the screen it opens on.
+    setMinimumSize(FensterMindestgroesse(werkzeugleisteInhalt(), Aufteilungsvorgaben{}.titelHoehe,
+                                         menuBar()->sizeHint().height()));
+    if (const QScreen* s = screen())
+        setGeometry(StartfensterLage(s->availableGeometry(), minimumSize()));
     aufteilen();
+}
+
+QSize TForm1::werkzeugleisteInhalt() const {
+    return WerkzeugPan->layout() ? WerkzeugPan->layout()->minimumSize() : QSize();
 }
 
 TForm1::~TForm1() = default;
@@ -163,8 +174,6 @@ void TForm1::fensterErzeugen() {
                        "border-radius: 4px; font-weight: bold; font-size: 16px; }")
             .arg(alsFarbe(kKnopfFarbe), u.darker(130).name()));
     connect(KlappPan, &QPushButton::clicked, this, &TForm1::Werkzeugleisteklappen1Click);
-
-    resize(kGrundgroesse);
 }
 
 void TForm1::menueErzeugen() {
@@ -282,9 +291,9 @@ void TForm1::ersteAktivierung() {
     lernansichtZeigen();
 
     themen_->Starten(KommandozeileAuswerten(umgebung_.argumente, zentral_.Themenordner,
-                                            umgebung_.ordner.programm));
+                                            umgebung_.ordner.programm, einst_.LetzterThemenordner));
 
-    StartInfoPan->textSetzen();
+    StartInfoPan->textSetzen(leinwand_->weissesBlattMoeglich());
     startInfoAktualisieren();
 
     themenlisteLesen();
@@ -314,6 +323,7 @@ void TForm1::aufteilen() {
     v.titelSichtbar = menues().titelleiste;
     v.werkzeugLinks = einst_.WerkzeugPos != 0;
     v.geklappt = werkzeugleisteGeklappt_;
+    v.werkzeugInhaltBreite = werkzeugleisteInhalt().width();
     const Fensteraufteilung a = FensterAufteilen(v);
     TitelPan->setGeometry(a.titelleiste);
     TitelPan->setVisible(v.titelSichtbar);
@@ -404,6 +414,12 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
     case Tastenbefehl::Art::ZoomRaus:
         steuerung_->ZoomRaus();
         return;
+    case Tastenbefehl::Art::VorigesDokument:
+        themen_->VorherigesDokument();
+        return;
+    case Tastenbefehl::Art::NaechstesDokument:
+        themen_->NaechstesDokument();
+        return;
     case Tastenbefehl::Art::Grundstellung:
         showNormal();
         setGeometry(QRect(QPoint(0, 0), kGrundgroesse));
@@ -466,6 +482,11 @@ void TForm1::Info1Click() {
 }
 
 void TForm1::Vollbild1Click() {
+    // F11 leaves full screen again.
+    if (windowFlags() & Qt::FramelessWindowHint) {
+        Fenster1Click();
+        return;
+    }
     maximiert(true);
 }
 
@@ -522,6 +543,7 @@ void TForm1::AlsAktuellZeigen() {
 
 void TForm1::ZeigerpositionenLoeschen() {
     leinwand_->steuerung().NachDokumentOeffnen();
+    leinwand_->DokumentGewechselt();
 }
 
 void TForm1::startseitenRaender() {
@@ -530,6 +552,7 @@ void TForm1::startseitenRaender() {
 }
 
 void TForm1::DokumentGeschlossen() {
+    leinwand_->DokumentGewechselt();
     dok_.Basisbild = startbild_;
     startseitenRaender();
     titelleisteAktualisieren();
@@ -586,6 +609,7 @@ void TForm1::freigeben() {
     szene_.BilderFreigeben();
     netzwerkAufraeumen();
     StartschriftMerken(dok_, einst_);
+    einst_.LetzterThemenordner = themen_->listenordner();
     if (!EinstellungenSpeichern(einst_, speicher_, umgebung_.geheim))
         MeldeNichtGeschrieben(umgebung_.ui, speicher_.dateipfad());
 }
@@ -597,6 +621,7 @@ void TForm1::leinwandErzeugen() {
     d.ordnerOeffnen = [this](const QString& ordner) { themen_->OrdnerOeffnen(ordner); };
     d.aktuellerOrdner = [this] { return aktuellerOrdner_; };
     d.themenordner = [this] { return themenordner_; };
+    d.zoomen = [this](bool hinein) { hinein ? steuerung_->ZoomRein() : steuerung_->ZoomRaus(); };
     d.programmordner = umgebung_.ordner.programm;
     leinwand_ = std::make_unique<Leinwandbedienung>(
         LeinwandFenster{this, LernKartPicImg, StartInfoPan, WerkzeugPan, menuBar()}, dok_, szene_,

@@ -123,6 +123,7 @@ private:
     void menuesNachAnsicht();
     Menuezustand menues() const { return MenuezustandIn(szene_.AnsichtModus); }
     void aufteilen();
+    QSize werkzeugleisteInhalt() const;
     void maximiert(bool ohneRahmen);
     void titelleisteAktualisieren();
     void startInfoAktualisieren();
