@@ -4,6 +4,7 @@
 #include "core/dienste/UiPort.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "exercise/Bestenlistenzugang.h"
+#include "exercise/Kennzahlen.h"
 #include "exercise/Protokolldatei.h"
 #include "exercise/Uebungslauf.h"
 

@@ -4,7 +4,6 @@
 #include <QString>
 #include <functional>
 
-#include "exercise/Kennzahlen.h"
 #include "exercise/Notenskala.h"
 #include "exercise/Protokolltext.h"
 #include "exercise/UebDataTyp.h"
