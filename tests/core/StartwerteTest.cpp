@@ -7,7 +7,10 @@
 
 #include "core/dienste/Anzeigepruefung.h"
 #include "core/einstellungen/Arbeitsordner.h"
+#include "core/einstellungen/DokumentStartwerte.h"
+#include "core/einstellungen/Einstellungen.h"
 #include "core/einstellungen/Kommandozeile.h"
+#include "core/modell/Dokument.h"
 #include "core/zeichnen/Zusatzschriften.h"
 
 using namespace kreidolin;
@@ -98,6 +101,33 @@ TEST(Arbeitsordner, TrailingSlash) {
     EXPECT_EQ(MitSchraegstrich(""), "");
 }
 
+TEST(DokumentStartwerte, TheStartDocumentAndEveryNewHeaderTakeTheSettingsRatio) {
+    Einstellungen e;
+    e.DokSeitRatioArt = 2;
+    e.DokSeitRatioBreite = 16;
+    e.DokSeitRatioHoehe = 9;
+    e.Schriftart = "DejaVu Serif";
+    Dokument dok;
+    StartwerteUebernehmen(e, dok);
+    EXPECT_EQ(dok.Header.SeitenModus, 2);
+    EXPECT_EQ(dok.Header.SeitenBreite, 16);
+    EXPECT_EQ(dok.Header.SeitenHoehe, 9);
+    EXPECT_EQ(dok.Schriftart, "DejaVu Serif");
+
+    // A document that was read brings its own page; closing it gives the start ratio back.
+    dok.Header.SeitenModus = 1;
+    dok.Header.SeitenBreite = 4;
+    dok.Header.SeitenHoehe = 3;
+    KopfZuruecksetzen(dok);
+    EXPECT_EQ(dok.Header.SeitenModus, 2);
+    EXPECT_EQ(dok.Header.SeitenBreite, 16);
+    EXPECT_EQ(dok.Header.SeitenHoehe, 9);
+
+    dok.Schriftart = "Liberation Sans";
+    StartschriftMerken(dok, e);
+    EXPECT_EQ(e.Schriftart, "Liberation Sans");
+}
+
 TEST(Anzeigepruefung, WarnsBelowTheMinimumAndNamesTheCurrentMode) {
     struct Fall {
         int b, h, t;
@@ -111,7 +141,10 @@ TEST(Anzeigepruefung, WarnsBelowTheMinimumAndNamesTheCurrentMode) {
     for (const auto& f : faelle)
         EXPECT_EQ(AnzeigeWarnung(f.b, f.h, f.t).has_value(), f.warnt) << f.b << "x" << f.h;
     const QString text = *AnzeigeWarnung(800, 600, 24);
-    EXPECT_TRUE(text.startsWith("Ungeeigneter Grafikmodus!"));
+    EXPECT_TRUE(text.startsWith("Ungeeigneter Grafikmodus! (Anzeigeeinstellungen des Desktops)"));
+    EXPECT_FALSE(text.contains("Windows"));
+    EXPECT_TRUE(text.contains("mindestens 960 x 720 Pixel (Bildpunkte) und einer Farbtiefe von "
+                              "mindestens 15 Bit"));
     EXPECT_TRUE(text.contains("- Auflösung: 800 x 600 Pixel\r\n- Farbtiefe: 24 Bit\r\n\r\n"));
     EXPECT_TRUE(text.endsWith("Programm trotzdem starten?"));
 }
