@@ -89,9 +89,7 @@ Serienverdrahtung::Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& erg
     beobachter_ = std::make_unique<Statusbeobachter>(*this);
     uebung_.lauf().beobachterAnmelden(beobachter_.get());
     ergebnisse_.serieFortsetzen = [this] { serie_->SetzeSerieFort(); };
-    ergebnisse_.umfeldErgaenzen = [this](ProtokollUmfeld& u) {
-        serie_->umfeldErgaenzen(u);
-    };
+    ergebnisse_.umfeldErgaenzen = [this](ProtokollUmfeld& u) { serie_->umfeldErgaenzen(u); };
 
     // Into the menu "Übung", before "Übung abbrechen".
     QMenu* menue = uebung_.menue();

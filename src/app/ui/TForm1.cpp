@@ -20,6 +20,7 @@
 
 #include "app/Tastenbefehl.h"
 #include "app/Titelleiste.h"
+#include "app/ui/Serienverdrahtung.h"
 #include "app/ui/Startinfopanel.h"
 #include "board/ui/Leinwandbedienung.h"
 #include "core/datei/DokumentDatei.h"
@@ -38,7 +39,6 @@
 #include "core/ui/Zeigerformen.h"
 #include "core/zeichnen/Startbild.h"
 #include "core/zeichnen/Zusatzschriften.h"
-#include "app/ui/Serienverdrahtung.h"
 #include "exercise/ui/Ergebnisse.h"
 #include "exercise/ui/UebungsOptionenMenue.h"
 #include "exercise/ui/UebungsStartFenster.h"
