@@ -12,6 +12,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QToolButton;
+class QWheelEvent;
 
 namespace kreidolin {
 
@@ -37,6 +38,7 @@ struct LeinwandDienste {
     std::function<void(const QString& ordner)> ordnerOeffnen;
     std::function<QString()> aktuellerOrdner;
     std::function<QString()> themenordner;
+    std::function<void(bool hinein)> zoomen; // Ctrl with the mouse wheel
     QString programmordner;
     // Every change of the tool, after the canvas's own buttons show it; may be empty.
     std::function<void(int werkzeug)> werkzeugGewaehlt;
@@ -70,6 +72,12 @@ public:
         dienste_.werkzeugGewaehlt = std::move(f);
     }
     QMenu* werkzeugMenue() const { return werkzeugMenue_; }
+
+    // Whether a press on the start information starts a white whiteboard sheet.
+    bool weissesBlattMoeglich() const { return bool(dienste_.weissesBlatt); }
+
+    // Another document was opened or the document was closed.
+    void DokumentGewechselt();
 
     void AbdeckerBtnMouseDown();
     void Abdeckblatteinblenden1Click();
@@ -108,6 +116,8 @@ protected:
 
 private:
     void knoepfeErzeugen();
+    void radDrehen(const QWheelEvent& e);
+    void abdeckerZeigen();
     void menueErzeugen();
     void bereichErzeugen();
 

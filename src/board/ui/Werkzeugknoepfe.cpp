@@ -16,6 +16,10 @@ QToolButton* WerkzeugknopfErzeugen(QWidget* leiste, const char* name, const QStr
     b->setCheckable(pruefbar);
     b->setAutoRaise(false);
     b->setFixedSize(QSize(48, 36));
+    // The chosen tool stands out as clearly as the chosen zoom level beside it.
+    b->setStyleSheet(
+        QStringLiteral("QToolButton:checked { background: #A9C4EE; border: 2px solid #2F4F87; "
+                       "border-radius: 3px; }"));
     return b;
 }
 
