@@ -38,7 +38,6 @@ protected:
     }
 };
 
-
 QIcon zeigerSymbol() {
     QPixmap bild(32, 32);
     bild.fill(Qt::transparent);

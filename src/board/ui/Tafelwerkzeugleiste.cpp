@@ -441,6 +441,14 @@ void Tafelwerkzeugleiste::RueckgaengigBtnMouseDown() {
 }
 
 bool Tafelwerkzeugleiste::eventFilter(QObject* objekt, QEvent* e) {
+    // The main window's Escape shortcut must not take the key from the box.
+    if (objekt == TexteingabeEdit && e->type() == QEvent::ShortcutOverride) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Escape || taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            e->accept();
+            return true;
+        }
+    }
     if (objekt == TexteingabeEdit && e->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(e)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {

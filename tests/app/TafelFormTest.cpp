@@ -1,0 +1,164 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "HauptfensterStart.h"
+#include "app/ui/TForm1.h"
+#include "app/ui/Tafelverdrahtung.h"
+#include "board/Tafelstrich.h"
+#include "board/Werkzeug.h"
+#include "board/ui/Leinwandbedienung.h"
+#include "board/ui/Tafelwerkzeugleiste.h"
+#include "core/datei/DokumentDatei.h"
+#include "support/FakeGeheimSpeicher.h"
+#include "support/FakeUiPort.h"
+
+using namespace kreidolin;
+using kreidolin::test::FakeGeheimSpeicher;
+using kreidolin::test::FakeUiPort;
+
+namespace {
+
+// The main window on a plain white document, drawn on with real mouse and key events.
+class TafelForm : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    FakeUiPort ui;
+    FakeGeheimSpeicher geheim;
+    std::unique_ptr<TForm1> form;
+
+    void SetUp() override {
+        Dokument d;
+        d.Header.titel = "Tafel";
+        d.Basisbild = QImage(870, 600, QImage::Format_ARGB32);
+        d.Basisbild.fill(Qt::white);
+        DokumentDienste u;
+        FakeUiPort stumm;
+        const QString datei = dir.path() + "/Tafel.kdl";
+        ASSERT_TRUE(DokumentSchreiben(d, datei, false, stumm, u));
+        form = test::HauptfensterStarten(dir.path(), ui, geheim, {datei},
+                                         dir.path() + "/Kreidolin.ini");
+        ASSERT_TRUE(form->ersteAktivierungErledigt());
+    }
+
+    template <typename T> T* kind(const char* name) {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+    QLabel* bild() { return kind<QLabel>("LernKartPicImg"); }
+    Tafelwerkzeugleiste& leiste() { return form->tafel().leiste(); }
+    const QImage& anzeige() { return form->szene().Anzeigebild; }
+    QPoint mitte() { return QPoint(bild()->width() / 2, bild()->height() / 2); }
+
+    void ziehen(QPoint von, QPoint nach) {
+        QTest::mouseMove(bild(), von);
+        QTest::mousePress(bild(), Qt::LeftButton, {}, von);
+        for (int i = 1; i <= 10; ++i) {
+            const QPoint p = von + (nach - von) * i / 10;
+            QMouseEvent e(QEvent::MouseMove, QPointF(p), bild()->mapToGlobal(QPointF(p)),
+                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(bild(), &e);
+        }
+        QTest::mouseRelease(bild(), Qt::LeftButton, {}, nach);
+    }
+};
+
+TEST_F(TafelForm, ButtonsCarryTheirHints) {
+    const std::vector<std::pair<const char*, const char*>> knoepfe{
+        {"StiftBtn", "Zeichenstift"},
+        {"StrichdickeBtn", "Größe"},
+        {"FarbeBtn", "Farbe"},
+        {"SymbolBtn", "Symbolstempel"},
+        {"RadierBtn", "Radierer"},
+        {"TexteingabeBtn", "Text"},
+        {"MarkEntfBtn", "Alle Zeichnungen entfernen"},
+        {"RueckgaengigBtn", "Letzte Zeichenaktion rückgängig machen"}};
+    for (auto [name, hinweis] : knoepfe) {
+        QToolButton* b = kind<QToolButton>(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(hinweis)) << name;
+    }
+    QStringList farben;
+    for (QAction* a : leiste().FarbeMenu->actions())
+        farben << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(farben.join(' '), "Farbe21 Farbe28 Farbe22 Farbe23 Farbe27 Farbe30 Farbe24 Farbe29 "
+                                "Farbe25 Farbe26 - Farbe11 Farbe12 Farbe13 Farbe14");
+    EXPECT_EQ(leiste().TexteingabeEdit->toolTip(),
+              QStringLiteral("Text übernehmen mit Enter, abbrechen mit ESC"));
+}
+
+TEST_F(TafelForm, PenKindsChooseTheirToolsAndWidthOrColourLeaveThePointer) {
+    leiste().StiftClick(5);
+    EXPECT_EQ(form->leinwand().steuerung().werkzeug(), werkzeug::Rechteck);
+    EXPECT_TRUE(leiste().StiftBtn->isChecked());
+    form->leinwand().steuerung().ZeigerBtn();
+    EXPECT_FALSE(leiste().StiftBtn->isChecked());
+    leiste().FarbeClick(12);
+    EXPECT_EQ(form->leinwand().steuerung().werkzeug(), werkzeug::Stift);
+    EXPECT_EQ(form->tafel().werkzeuge().Farbindex, 12);
+    leiste().StrichdickeClick(3);
+    EXPECT_EQ(form->tafel().werkzeuge().Strichdicke, 3);
+    EXPECT_TRUE(leiste().Strichdicke[2]->isChecked());
+}
+
+TEST_F(TafelForm, AStrokeShowsOnTheCanvasAndUndoTakesItBack) {
+    const QImage sauber = anzeige().copy();
+    leiste().StiftClick(1);
+    ziehen(mitte() - QPoint(100, 0), mitte() + QPoint(100, 0));
+    EXPECT_NE(anzeige(), sauber);
+    EXPECT_EQ(bild()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              anzeige().convertToFormat(QImage::Format_ARGB32));
+    QTest::mousePress(leiste().RueckgaengigBtn, Qt::LeftButton);
+    QTest::mouseRelease(leiste().RueckgaengigBtn, Qt::LeftButton);
+    EXPECT_EQ(anzeige(), sauber);
+    EXPECT_EQ(bild()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              sauber.convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST_F(TafelForm, TheTextBoxGrowsWhileTypingEscapeDrawsNothingEnterDrawsTheText) {
+    QLineEdit* box = leiste().TexteingabeEdit;
+    const QImage sauber = anzeige().copy();
+    leiste().TexteingabeBtnMouseDown();
+    QTest::mouseClick(bild(), Qt::LeftButton, {}, mitte());
+    ASSERT_FALSE(box->isHidden());
+    EXPECT_EQ(box->geometry().bottomLeft() + QPoint(0, 1), mitte());
+    const int leer = box->width();
+    QTest::keyClicks(box, QStringLiteral("Rom"));
+    EXPECT_GT(box->width(), leer);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(box->isHidden());
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_EQ(anzeige(), sauber);
+
+    QTest::mouseClick(bild(), Qt::LeftButton, {}, mitte());
+    QTest::keyClick(box, Qt::Key_Return); // empty: nothing visible
+    EXPECT_EQ(anzeige(), sauber);
+    QTest::mouseClick(bild(), Qt::LeftButton, {}, mitte());
+    QTest::keyClicks(box, QStringLiteral("Rom"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(box->isHidden());
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_NE(anzeige(), sauber);
+    // Choosing another tool hides the box.
+    QTest::mouseClick(bild(), Qt::LeftButton, {}, mitte());
+    ASSERT_FALSE(box->isHidden());
+    form->leinwand().steuerung().ZeigerBtn();
+    EXPECT_TRUE(box->isHidden());
+}
+
+TEST_F(TafelForm, RemoveAllDrawingsClearsTheBoard) {
+    leiste().StiftClick(2);
+    ziehen(mitte() - QPoint(100, 50), mitte() + QPoint(100, 50));
+    const QImage gezeichnet = anzeige().copy();
+    leiste().AlleZeichnungenentfernen1->trigger();
+    EXPECT_NE(anzeige(), gezeichnet);
+    EXPECT_EQ(anzeige(), form->szene().AusschnittRein);
+    leiste().RueckgaengigBtnMouseDown();
+    EXPECT_EQ(anzeige(), gezeichnet);
+}
+
+} // namespace
