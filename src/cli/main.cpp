@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "cli/BestenlisteBefehl.h"
+#include "cli/BlattBefehl.h"
 #include "cli/DokumentJson.h"
 #include "cli/KonsolenUiPort.h"
 #include "cli/PaketBefehl.h"
@@ -35,7 +36,9 @@ const char* const kGebrauch =
     "  kreidolin-tool paket ORDNER ZIEL.kdusp [--titel T] [--info I] [--modus 0|1|2]\n"
     "      [--gewichtung N] [--minuten N]\n"
     "  kreidolin-tool paket --liste PAKET.kdusp\n"
-    "  kreidolin-tool bestenliste DATEI.hsc [--json]\n";
+    "  kreidolin-tool bestenliste DATEI.hsc [--json]\n"
+    "  kreidolin-tool blatt ART ANZAHL ZIEL.png [--size BxH] [--linienfarbe RRGGBB]\n"
+    "      [--hintergrund RRGGBB]\n";
 
 void ausgeben(const QByteArray& text) {
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
@@ -151,5 +154,6 @@ int main(int argc, char** argv) {
                                                           : UebungBefehl(args, ui);
     if (befehl == QLatin1String("paket")) return PaketBefehl(args, ui);
     if (befehl == QLatin1String("bestenliste")) return BestenlisteBefehl(args, ui);
+    if (befehl == QLatin1String("blatt")) return BlattBefehl(args, ui);
     return gebrauch();
 }
