@@ -33,10 +33,11 @@ using kreidolin::test::FakeUiPort;
 
 namespace {
 
-// The whiteboard's "Neues Blatt" does not exist yet, so the hint does not send anyone there.
+// The whiteboard's "Neues Blatt" exists, so the hint sends the teacher there too.
 const QString kStartInfo = QStringLiteral(
     "Um ein Kreidolin-Dokument anzuzeigen,\n\nrufen Sie das Menü \"Themenauswahl\" oder "
-    "\"Datei / Öffnen\" auf.\n");
+    "\"Datei / Öffnen\" auf.\n\n\n\nFür einen neuen Tafelanschrieb\n\nklicken Sie auf den Knopf "
+    "\"Neues Blatt\" (rechts bei Tafelanschrieb).\n");
 
 // A program folder of its own with a settings file and, where a test wants it, config.ini.
 class TForm1Fixture : public ::testing::Test {

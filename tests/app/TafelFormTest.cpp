@@ -12,6 +12,7 @@
 #include "app/ui/Tafelverdrahtung.h"
 #include "board/Tafelstrich.h"
 #include "board/Werkzeug.h"
+#include "board/ui/Blattmenue.h"
 #include "board/ui/Leinwandbedienung.h"
 #include "board/ui/Tafelwerkzeugleiste.h"
 #include "core/datei/DokumentDatei.h"
@@ -159,6 +160,48 @@ TEST_F(TafelForm, RemoveAllDrawingsClearsTheBoard) {
     EXPECT_EQ(anzeige(), form->szene().AusschnittRein);
     leiste().RueckgaengigBtnMouseDown();
     EXPECT_EQ(anzeige(), gezeichnet);
+}
+
+TEST_F(TafelForm, ASheetFromTheMenuReplacesTheDocument) {
+    form->leinwand().steuerung().ZeigerBtn();
+    Blattmenue& blatt = form->tafel().blatt();
+    QAction* weit = blatt.BlattMenu->findChild<QAction*>("Linienweit1");
+    ASSERT_NE(weit, nullptr);
+    EXPECT_EQ(weit->text(), "Linien weit (10)");
+    weit->trigger();
+    const Dokument& dok = form->dokument();
+    EXPECT_EQ(dok.Header.titel, "Neuer Tafelanschrieb");
+    EXPECT_FALSE(dok.Header.Geaendert);
+    EXPECT_TRUE(dok.Objekte.empty());
+    ASSERT_EQ(dok.Basisbild.size(), bild()->size());
+    const int s = bild()->height() / 10;
+    EXPECT_EQ(dok.Basisbild.pixel(5, s - 1) | 0xFF000000u, qRgb(0xB8, 0xB8, 0xB8));
+    EXPECT_EQ(dok.Basisbild.pixel(5, s) | 0xFF000000u, qRgb(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(form->leinwand().steuerung().werkzeug(), werkzeug::Stift);
+    QLabel* kopf = kind<QLabel>("DokTitelLab");
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_TRUE(kopf->text().contains("Neuer Tafelanschrieb")) << kopf->text().toStdString();
+    const std::vector<std::pair<const char*, const char*>> titel{
+        {"Kariertklein401", "Kariert klein (40)"},
+        {"Notenlinieneng71", "Notenlinien eng (7)"},
+        {"Lineatur2Klassemittel51", "Lineatur 2. Klasse mittel (6)"},
+        {"Tabelle12x31", "Tabelle 12x3"},
+        {"LeeresBlattTafelgruen1", "Leeres Blatt - tafelgrün"}};
+    for (auto [name, text] : titel) {
+        QAction* a = blatt.BlattMenu->findChild<QAction*>(name);
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(text));
+    }
+    blatt.BlattMenu->findChild<QAction*>("LeeresBlattTafelgruen1")->trigger();
+    EXPECT_EQ(form->dokument().Basisbild.pixel(7, 7) | 0xFF000000u, qRgb(0, 0x40, 0));
+}
+
+TEST_F(TafelForm, CancellingTheSaveQuestionKeepsTheDocument) {
+    const_cast<Dokument&>(form->dokument()).Header.Geaendert = true;
+    ui.antworten.push_back(Antwort::Abbrechen);
+    EXPECT_FALSE(form->tafel().blatt().WeissesBlatt());
+    EXPECT_EQ(form->dokument().Header.titel, "Tafel");
+    EXPECT_TRUE(form->dokument().Header.Geaendert);
 }
 
 } // namespace

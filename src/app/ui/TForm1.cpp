@@ -3,6 +3,7 @@
 #include "app/ui/Puzzleverdrahtung.h"
 #include "app/ui/Tafelverdrahtung.h"
 #include "app/ui/Uebungsverdrahtung.h"
+#include "board/ui/Blattmenue.h"
 #include "exercise/Uebungslauf.h"
 
 #include <QAction>
@@ -642,6 +643,9 @@ void TForm1::leinwandErzeugen() {
     d.themenordner = [this] { return themenordner_; };
     d.zoomen = [this](bool hinein) { hinein ? steuerung_->ZoomRein() : steuerung_->ZoomRaus(); };
     d.programmordner = umgebung_.ordner.programm;
+    d.weissesBlatt = [this] {
+        if (tafel_) tafel_->blatt().WeissesBlatt();
+    };
     leinwand_ = std::make_unique<Leinwandbedienung>(
         LeinwandFenster{this, LernKartPicImg, StartInfoPan, WerkzeugPan, menuBar()}, dok_, szene_,
         *aufbau_, umgebung_.ui, *druckplatz_, *zeigerformen_, std::move(d));
@@ -649,9 +653,19 @@ void TForm1::leinwandErzeugen() {
 
 void TForm1::tafelErzeugen() {
     // Until the canvas repaints single rectangles, a stroke shows the whole displayed bitmap.
-    tafel_ = std::make_unique<Tafelverdrahtung>(this, LernKartPicImg, WerkzeugPan, *leinwand_,
-                                                szene_, *aufbau_, einst_,
-                                                [this](const QRect&) { bildAnzeigen(); });
+    BlattDienste blatt;
+    blatt.wechselErlaubt = [this] { return themen_->WechselErlaubt(); };
+    blatt.dokumentLeeren = [this] { themen_->DokumentSchliessen(); };
+    blatt.startinfoVerbergen = [this] { StartInfoPan->hide(); };
+    blatt.bildgroesse = [this] { return LernKartPicImg->size(); };
+    blatt.szeneAufbauen = [this] {
+        titelleisteAktualisieren();
+        szeneAufbauen();
+        StartInfoPan->hide();
+    };
+    tafel_ = std::make_unique<Tafelverdrahtung>(
+        this, LernKartPicImg, WerkzeugPan, *leinwand_, dok_, szene_, *aufbau_, einst_,
+        [this](const QRect&) { bildAnzeigen(); }, std::move(blatt));
 }
 
 int TForm1::werkzeug() const {

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "board/Tafelstrich.h"
+#include "board/ui/Blattmenue.h"
 #include "board/ui/Leinwandbedienung.h"
 #include "board/ui/Tafelwerkzeugleiste.h"
 #include "view/szene/Szenenaufbau.h"
@@ -10,9 +11,10 @@
 namespace kreidolin {
 
 Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QLabel* bild, QWidget* werkzeugleiste,
-                                   Leinwandbedienung& leinwand, Szene& szene, Szenenaufbau& aufbau,
-                                   Einstellungen& einst,
-                                   std::function<void(const QRect&)> neuZeichnen)
+                                   Leinwandbedienung& leinwand, Dokument& dok, Szene& szene,
+                                   Szenenaufbau& aufbau, Einstellungen& einst,
+                                   std::function<void(const QRect&)> neuZeichnen,
+                                   BlattDienste blatt)
     : QObject(hauptfenster), leinwand_(leinwand) {
     TafelDienste d;
     d.anzeigeGeaendert = std::move(neuZeichnen);
@@ -25,6 +27,9 @@ Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QLabel* bild, QWidget*
         Tafelfenster{hauptfenster, bild, werkzeugleiste, leinwand.werkzeugMenue()},
         leinwand.steuerung(), *strich_, werkzeuge_, einst, szene);
     leiste_->setParent(this);
+    blatt_ = new Blattmenue(leiste_->BlattBtn, hauptfenster, dok, leinwand.steuerung(),
+                            std::move(blatt));
+    blatt_->setParent(this);
     leinwand.strichmaschineSetzen(strich_.get());
     leinwand.werkzeugGewaehltSetzen([this](int w) { leiste_->werkzeugAnzeigen(w); });
 }

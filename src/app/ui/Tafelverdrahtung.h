@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "board/Blattanlage.h"
 #include "board/Tafelwerkzeuge.h"
 
 class QLabel;
@@ -13,6 +14,8 @@ namespace kreidolin {
 
 struct Einstellungen;
 struct Szene;
+struct Dokument;
+class Blattmenue;
 class Leinwandbedienung;
 class Szenenaufbau;
 class Tafelstrich;
@@ -24,12 +27,14 @@ class Tafelverdrahtung : public QObject {
     Q_OBJECT
 public:
     Tafelverdrahtung(QWidget* hauptfenster, QLabel* bild, QWidget* werkzeugleiste,
-                     Leinwandbedienung& leinwand, Szene& szene, Szenenaufbau& aufbau,
-                     Einstellungen& einst, std::function<void(const QRect&)> neuZeichnen);
+                     Leinwandbedienung& leinwand, Dokument& dok, Szene& szene, Szenenaufbau& aufbau,
+                     Einstellungen& einst, std::function<void(const QRect&)> neuZeichnen,
+                     BlattDienste blatt);
     ~Tafelverdrahtung() override;
 
     Tafelstrich& strich() { return *strich_; }
     Tafelwerkzeugleiste& leiste() { return *leiste_; }
+    Blattmenue& blatt() { return *blatt_; }
     Tafelwerkzeuge& werkzeuge() { return werkzeuge_; }
     // Whether the board as shown is the one last stored in the chronicle.
     bool inChronikAbgelegt() const { return inChronikAbgelegt_; }
@@ -39,6 +44,7 @@ private:
     bool inChronikAbgelegt_ = false;
     std::unique_ptr<Tafelstrich> strich_;
     Tafelwerkzeugleiste* leiste_ = nullptr;
+    Blattmenue* blatt_ = nullptr;
     Leinwandbedienung& leinwand_;
 };
 

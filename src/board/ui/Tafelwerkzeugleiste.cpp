@@ -167,6 +167,15 @@ void Tafelwerkzeugleiste::knoepfeErzeugen() {
                                 bool pruefbar) {
         return WerkzeugknopfErzeugen(leiste, name, hinweis, symbol, pruefbar);
     };
+    BlattBtn = knopf("BlattBtn", QStringLiteral("Neues Blatt"), gezeichnetesSymbol([](QPainter& p) {
+                         p.setPen(QPen(QColor(90, 90, 90), 1.2));
+                         p.setBrush(Qt::white);
+                         p.drawRect(QRectF(6, 3, 16, 22));
+                         p.setPen(QPen(QColor(150, 170, 210), 1));
+                         for (int y = 9; y <= 21; y += 4)
+                             p.drawLine(8, y, 20, y);
+                     }),
+                     false);
     StiftBtn = knopf("StiftBtn", QStringLiteral("Zeichenstift"), {}, true);
     StrichdickeBtn = knopf("StrichdickeBtn", QStringLiteral("Größe"), {}, false);
     FarbeBtn = knopf("FarbeBtn", QStringLiteral("Farbe"), {}, false);
@@ -229,11 +238,12 @@ void Tafelwerkzeugleiste::knoepfeErzeugen() {
     auto* gitter = new QGridLayout(feld);
     gitter->setContentsMargins(0, 0, 0, 0);
     gitter->setSpacing(4);
-    const QToolButton* reihe[] = {StiftBtn,  StrichdickeBtn, FarbeBtn,    SymbolBtn,
-                                  RadierBtn, TexteingabeBtn, MarkEntfBtn, RueckgaengigBtn};
-    for (int i = 0; i < 8; ++i)
+    const QToolButton* reihe[] = {BlattBtn,       StiftBtn,    StrichdickeBtn,
+                                  FarbeBtn,       SymbolBtn,   RadierBtn,
+                                  TexteingabeBtn, MarkEntfBtn, RueckgaengigBtn};
+    for (int i = 0; i < 9; ++i)
         gitter->addWidget(const_cast<QToolButton*>(reihe[i]), i / 2, i % 2);
-    WerkzeuggruppeEinfuegen(leiste, QStringLiteral("Tafel"), feld);
+    WerkzeuggruppeEinfuegen(leiste, QStringLiteral("Tafelanschrieb"), feld);
 }
 
 void Tafelwerkzeugleiste::werkzeugMenueErzeugen() {

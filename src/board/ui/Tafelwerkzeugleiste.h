@@ -56,6 +56,7 @@ public:
     // Font size and colour follow the width and colour; the box stays at its left and bottom.
     void texteingabeAktualisieren();
 
+    QToolButton* BlattBtn = nullptr; // its menu is the sheets'
     QToolButton* StiftBtn = nullptr;
     QToolButton* StrichdickeBtn = nullptr;
     QToolButton* FarbeBtn = nullptr;

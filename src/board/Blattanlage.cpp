@@ -1,0 +1,47 @@
+#include "board/Blattanlage.h"
+
+#include "board/Werkzeug.h"
+#include "board/Zeigersteuerung.h"
+#include "core/modell/Dokument.h"
+
+namespace kreidolin {
+
+bool NeuesBlatt(Dokument& dok, Zeigersteuerung& steuerung, const Blattwunsch& wunsch,
+                const BlattDienste& dienste) {
+    if (dienste.wechselErlaubt && !dienste.wechselErlaubt()) return false;
+    if (dienste.dokumentLeeren) dienste.dokumentLeeren();
+    if (dienste.startinfoVerbergen) dienste.startinfoVerbergen();
+    const QSize groesse = dienste.bildgroesse ? dienste.bildgroesse() : QSize(1280, 800);
+    dok.Basisbild = BlattZeichnen(wunsch.art, groesse, wunsch.anzahl, wunsch.spalten,
+                                  wunsch.linienfarbe, wunsch.hintergrund, wunsch.rand);
+    dok.Header.titel = kNeuerTafelanschrieb;
+    dok.Header.Geaendert = false;
+    if (steuerung.werkzeug() == werkzeug::Zeiger || steuerung.werkzeug() == werkzeug::Hand)
+        steuerung.WerkzeugWaehlen(werkzeug::Stift);
+    if (dienste.szeneAufbauen) dienste.szeneAufbauen();
+    return true;
+}
+
+int& Blattanzahlen::fuer(Blattart art) {
+    switch (art) {
+    case Blattart::Linien:
+        return linien;
+    case Blattart::Kariert:
+        return kariert;
+    case Blattart::Noten:
+        return noten;
+    case Blattart::Lineatur1:
+        return lineatur[0];
+    case Blattart::Lineatur2:
+        return lineatur[1];
+    case Blattart::Lineatur3:
+        return lineatur[2];
+    case Blattart::Lineatur4:
+        return lineatur[3];
+    case Blattart::Tabelle:
+        break;
+    }
+    return tabelle;
+}
+
+} // namespace kreidolin
