@@ -39,6 +39,11 @@ QImage PngLesen(QIODevice& geraet, QString* fehler = nullptr,
                 BildSpeicherBudget* budget = nullptr);
 QImage PngLesen(const QByteArray& daten, QString* fehler = nullptr);
 
+// Walks one PNG stream's chunks from the device's position through IEND without decoding
+// anything and leaves the device right after it: the picture's size from its header, or an
+// empty size and a reason in *fehler when the chunks are damaged or the size is out of range.
+QSize PngGroesseUeberspringen(QIODevice& geraet, QString* fehler = nullptr);
+
 // The same from memory: reads one stream from `daten` (at most `laenge` bytes) and stores the
 // number of bytes it took in *verbraucht.
 QImage PngLesen(const uchar* daten, qint64 laenge, qint64* verbraucht, QString* fehler = nullptr);
