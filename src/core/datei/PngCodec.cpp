@@ -225,7 +225,8 @@ QSize PngGroesseUeberspringen(QIODevice& geraet, QString* fehler) {
         return QSize();
     };
     char signatur[8];
-    if (geraet.read(signatur, 8) != 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(signatur), 0, 8))
+    if (geraet.read(signatur, 8) != 8 ||
+        png_sig_cmp(reinterpret_cast<png_const_bytep>(signatur), 0, 8))
         return kaputt("keine PNG-Signatur");
     QSize groesse;
     qint64 rohBytes = 0, datenBytes = 0;

@@ -35,8 +35,7 @@ inline constexpr qint64 kStandardBildSpeicher = qint64(256) * 1024 * 1024;
 // marked for linear resampling; with no alpha channel in the PNG every pixel is opaque.
 // A damaged stream gives a null image and a reason in *fehler. With a budget, the decoded
 // picture (4 bytes a pixel) is charged to it; a picture beyond it is refused the same way.
-QImage PngLesen(QIODevice& geraet, QString* fehler = nullptr,
-                BildSpeicherBudget* budget = nullptr);
+QImage PngLesen(QIODevice& geraet, QString* fehler = nullptr, BildSpeicherBudget* budget = nullptr);
 QImage PngLesen(const QByteArray& daten, QString* fehler = nullptr);
 
 // Walks one PNG stream's chunks from the device's position through IEND without decoding
