@@ -7,7 +7,7 @@
 #include <QImage>
 
 #include "core/modell/Dokument.h"
-#include "view/GenerierteLayouts.h"
+#include "view/layout/GenerierteLayouts.h"
 
 using namespace kreidolin;
 

@@ -12,9 +12,9 @@
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Resampling.h"
 #include "core/zeichnen/Bildoperationen.h"
-#include "view/LernansichtLeseschritte.h"
-#include "view/Seitenbild.h"
-#include "view/Szenenaufbau.h"
+#include "view/szene/LernansichtLeseschritte.h"
+#include "view/szene/Seitenbild.h"
+#include "view/szene/Szenenaufbau.h"
 
 using namespace kreidolin;
 

@@ -9,7 +9,7 @@
 
 #include "core/modell/Dokument.h"
 #include "core/zeichnen/Textfluss.h"
-#include "view/Lueckentextlayout.h"
+#include "view/layout/Lueckentextlayout.h"
 
 using namespace kreidolin;
 

@@ -9,7 +9,7 @@
 
 #include "core/datei/DokumentDatei.h"
 #include "core/dienste/StillerUiPort.h"
-#include "view/Themenliste.h"
+#include "view/themen/Themenliste.h"
 
 using namespace kreidolin;
 

@@ -4,10 +4,10 @@
 #include <exception>
 
 #include "board/Ausschnittbewegung.h"
-#include "board/Fragennavigation.h"
 #include "board/Trefferpruefung.h"
 #include "core/dienste/UiPort.h"
 #include "core/modell/ObjektTypen.h"
+#include "view/layout/Fragennavigation.h"
 
 namespace kreidolin {
 
@@ -143,6 +143,11 @@ void Zeigersteuerung::WerkzeugWaehlen(int code) {
         bereich_ = {};
     }
     bereichZeigen();
+}
+
+void Zeigersteuerung::ZeigerwerkzeugWaehlen() {
+    WerkzeugWaehlen(werkzeug::Zeiger);
+    oberflaeche_.zeigerSetzen({});
 }
 
 void Zeigersteuerung::BereichBtn() {

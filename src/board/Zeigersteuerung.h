@@ -10,8 +10,8 @@
 #include "board/Strichmaschine.h"
 #include "board/Werkzeug.h"
 #include "core/modell/Dokument.h"
-#include "view/Szene.h"
-#include "view/Szenenaufbau.h"
+#include "view/szene/Szene.h"
+#include "view/szene/Szenenaufbau.h"
 
 namespace kreidolin {
 
@@ -69,6 +69,8 @@ public:
     void ZeigerBtn() { WerkzeugWaehlen(werkzeug::Zeiger); }
     void HandBtn() { WerkzeugWaehlen(werkzeug::Hand); }
     void BereichBtn();
+    // Before a document is read: any tool gives way to the pointer with the standard cursor.
+    void ZeigerwerkzeugWaehlen();
 
     // The area's info panel: a left press grips it, moves with the left button shift the area.
     void BereichInfoDruecken(QPoint griff);

@@ -11,10 +11,10 @@
 #include "cli/KonsolenUiPort.h"
 #include "core/datei/Bilddatei.h"
 #include "core/datei/DokumentDatei.h"
-#include "view/LernansichtLeseschritte.h"
-#include "view/Nummerierung.h"
-#include "view/Szene.h"
-#include "view/Szenenaufbau.h"
+#include "view/szene/LernansichtLeseschritte.h"
+#include "view/szene/Nummerierung.h"
+#include "view/szene/Szene.h"
+#include "view/szene/Szenenaufbau.h"
 
 namespace kreidolin {
 

@@ -2,6 +2,7 @@
 
 #include "board/Trefferpruefung.h"
 #include "core/modell/ObjektTypen.h"
+#include "support/Testparameter.h"
 
 using namespace kreidolin;
 
@@ -23,6 +24,10 @@ struct Fall {
     double x = 0.4, y = 0.4;
     int erwartet;
 };
+
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 Dokument dokumentAus(const std::vector<Vorlage>& vorlagen) {
     Dokument dok;
@@ -117,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
              1},
         Fall{"right and bottom edges lie outside", {{0, 1}}, kAlle, 2, 0.6, 0.4, -1},
         Fall{"left and top edges lie inside", {{0, 1}}, kAlle, 2, 0.2, 0.2, 0},
-        Fall{"empty document", {}, kAlle, 2, 0.4, 0.4, -1}));
+        Fall{"empty document", {}, kAlle, 2, 0.4, 0.4, -1}),
+    test::GedruckterName{});
 
 TEST(Treffer, NothingWhenTheZRangeIsEmpty) {
     Dokument dok = dokumentAus({{0, 1}});

@@ -359,6 +359,20 @@ TEST_F(Leinwand, LeavingTheAreaToolClearsTheArea) {
     EXPECT_EQ(z.Bereichsbild().size(), QSize(870, 600));
 }
 
+TEST_F(Leinwand, BeforeReadingEveryToolGivesWayToThePointerAndItsArrow) {
+    aufbauen();
+    for (const int w : {werkzeug::Hand, 3, 10}) {
+        z.WerkzeugWaehlen(w);
+        z.Bewegen(QPoint(300, 300), Qt::NoButton);
+        ASSERT_FALSE(o.zeiger == Leinwandzeiger{}) << w;
+        z.ZeigerwerkzeugWaehlen();
+        EXPECT_EQ(z.werkzeug(), werkzeug::Zeiger) << w;
+        EXPECT_EQ(o.werkzeuge.back(), werkzeug::Zeiger) << w;
+        EXPECT_TRUE(o.zeiger == Leinwandzeiger{}) << w;
+        EXPECT_FALSE(o.bereichSichtbar) << w;
+    }
+}
+
 TEST_F(Leinwand, OutsideTheLearningViewOnlyTheStartInformationGoes) {
     aufbauen();
     f.szene.AnsichtModus = ansicht::UebungLaeuft;

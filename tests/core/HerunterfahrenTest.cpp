@@ -9,7 +9,7 @@ using kreidolin::test::FakeUiPort;
 
 namespace {
 
-struct ProtokollSchritte : BeendenSchritte {
+struct ProtokollSchritte : BeendenDienste {
     QStringList protokoll;
     bool uebungAbbrechen = true, speichernGelingt = true, chronikWeiter = true;
     bool laufendeUebungAbbrechen() override {

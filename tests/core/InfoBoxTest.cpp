@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 
 #include "core/ui/Bildpanel.h"
+#include "core/ui/Druckplatz.h"
 #include "core/ui/TInfoBoxForm.h"
 #include "core/ui/TPasswortForm.h"
 #include "support/FakeUiPort.h"
@@ -35,7 +36,8 @@ namespace {
 struct InfoBoxBett {
     FakeUiPort ui;
     QMainWindow haupt;
-    TInfoBoxForm box{ui, &haupt};
+    Druckplatz druckplatz{ui};
+    TInfoBoxForm box{ui, druckplatz, &haupt};
     std::vector<std::optional<QString>> antworten;
     int gefragt = 0;
 

@@ -10,6 +10,7 @@
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Textfluss.h"
 #include "core/zeichnen/Textzeichnen.h"
+#include "support/Testparameter.h"
 
 using namespace kreidolin;
 
@@ -83,6 +84,10 @@ struct UmbruchFall {
     QStringList erwartet;
 };
 
+void PrintTo(const UmbruchFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class Umbruch : public ::testing::TestWithParam<UmbruchFall> {};
 
 TEST_P(Umbruch, LinesHoldTheExpectedText) {
@@ -125,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     "ein XXXXXXXX hier",
                     {"ein [Wort] hier"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::GedruckterName{});
 
 TEST(Textfluss, UpperAndLowerCaseTagsGiveTheSameOutput) {
     auto zeichnen = [](const QString& text) {

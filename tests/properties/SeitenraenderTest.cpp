@@ -2,6 +2,7 @@
 
 #include "core/modell/HeaderDataTyp.h"
 #include "properties/Seitenraender.h"
+#include "support/Testparameter.h"
 
 using namespace kreidolin;
 
@@ -14,6 +15,10 @@ struct Fall {
     int bw, bh;
     DRechteck erwartet;
 };
+
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class Raender : public ::testing::TestWithParam<Fall> {};
 
@@ -47,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The whole extension goes to the side the position points away from.
         Fall{"GanzLinksOben", 1, 10, 12, 50, 0, 100, 800, 600, {0, 2.2, 1.0, 0}},
         Fall{"GleichesVerhaeltnis", 1, 4, 3, 100, 50, 50, 800, 600, {0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::GedruckterName{});
 
 TEST(Raender, ImpossibleInputGivesNoMarginInsteadOfInfinity) {
     HeaderDataTyp kopf;

@@ -11,9 +11,9 @@
 #include "core/modell/ObjektTypen.h"
 #include "core/zeichnen/Bildoperationen.h"
 #include "support/FakeUiPort.h"
-#include "view/LernansichtLeseschritte.h"
-#include "view/Szene.h"
-#include "view/Szenenaufbau.h"
+#include "view/szene/LernansichtLeseschritte.h"
+#include "view/szene/Szene.h"
+#include "view/szene/Szenenaufbau.h"
 
 using namespace kreidolin;
 

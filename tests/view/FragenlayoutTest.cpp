@@ -2,7 +2,8 @@
 
 #include "LayoutTestHilfen.h"
 #include "core/modell/ObjektTypen.h"
-#include "view/Fragenlayout.h"
+#include "support/Testparameter.h"
+#include "view/layout/Fragenlayout.h"
 
 using namespace kreidolin;
 using test::ObjekteVomTyp;
@@ -91,6 +92,10 @@ struct Bereich {
     int nachher;
 };
 
+void PrintTo(const Bereich& b, std::ostream* os) {
+    *os << b.anzahl << " questions, current " << b.vorher << " becomes " << b.nachher;
+}
+
 class AktuelleFrage : public ::testing::TestWithParam<Bereich> {};
 
 } // namespace
@@ -111,15 +116,20 @@ TEST_P(AktuelleFrage, IsForcedIntoRangeWithoutRebuilding) {
 
 INSTANTIATE_TEST_SUITE_P(Fragen, AktuelleFrage,
                          ::testing::Values(Bereich{3, 0, 1}, Bereich{3, 2, 2}, Bereich{3, 9, 3},
-                                           Bereich{3, -1, 1}, Bereich{0, 2, -1},
-                                           Bereich{0, 0, -1}));
+                                           Bereich{3, -1, 1}, Bereich{0, 2, -1}, Bereich{0, 0, -1}),
+                         test::GedruckterName{});
 
 namespace {
 
 struct Komma {
+    const char* name;
     const char* text;
     QStringList items;
 };
+
+void PrintTo(const Komma& k, std::ostream* os) {
+    *os << k.name;
+}
 
 class Kommatext : public ::testing::TestWithParam<Komma> {};
 
@@ -131,12 +141,19 @@ TEST_P(Kommatext, SplitsIntoItems) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fragen, Kommatext,
-    ::testing::Values(Komma{"\"Frage, mit Komma\",\"+a\r\n-b\"", {"Frage, mit Komma", "+a\r\n-b"}},
-                      Komma{"Frage,+a", {"Frage", "+a"}},
-                      Komma{"\"Er sagte \"\"Hallo\"\"\",x", {"Er sagte \"Hallo\"", "x"}},
-                      Komma{"  Frage  ,\r\n  +a  ", {"Frage", "+a"}},
-                      Komma{"\"Nur die Frage\"", {"Nur die Frage"}},
-                      Komma{"\"Frage\",", {"Frage", ""}}, Komma{"", {}}));
+    ::testing::Values(Komma{"QuotedItemsKeepCommasAndLineBreaks",
+                            "\"Frage, mit Komma\",\"+a\r\n-b\"",
+                            {"Frage, mit Komma", "+a\r\n-b"}},
+                      Komma{"PlainItems", "Frage,+a", {"Frage", "+a"}},
+                      Komma{"DoubledQuotesAreOneQuote",
+                            "\"Er sagte \"\"Hallo\"\"\",x",
+                            {"Er sagte \"Hallo\"", "x"}},
+                      Komma{
+                          "BlanksAndLineBreaksAreTrimmed", "  Frage  ,\r\n  +a  ", {"Frage", "+a"}},
+                      Komma{"OnlyTheQuestion", "\"Nur die Frage\"", {"Nur die Frage"}},
+                      Komma{"TrailingCommaGivesAnEmptyItem", "\"Frage\",", {"Frage", ""}},
+                      Komma{"EmptyText", "", {}}),
+    test::GedruckterName{});
 
 namespace {
 
@@ -295,6 +312,10 @@ struct Laenge {
     int fsize;
 };
 
+void PrintTo(const Laenge& l, std::ostream* os) {
+    *os << l.zeichen << " characters, Fsize " << l.fsize;
+}
+
 class LangeFrage : public ::testing::TestWithParam<Laenge> {};
 
 } // namespace
@@ -313,7 +334,8 @@ TEST_P(LangeFrage, GetsSmallerText) {
 INSTANTIATE_TEST_SUITE_P(Fsize, LangeFrage,
                          ::testing::Values(Laenge{10, 5}, Laenge{60, 5}, Laenge{71, 5},
                                            Laenge{72, 4}, Laenge{95, 3}, Laenge{120, 0},
-                                           Laenge{132, -1}, Laenge{400, -1}));
+                                           Laenge{132, -1}, Laenge{400, -1}),
+                         test::GedruckterName{});
 
 TEST(MultipleChoice, RebuildKeepsSourcesAndOtherObjects) {
     Dokument dok = mcDokument();

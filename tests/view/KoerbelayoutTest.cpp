@@ -3,8 +3,9 @@
 #include "LayoutTestHilfen.h"
 #include "core/modell/ObjektTypen.h"
 #include "core/zeichnen/Bildoperationen.h"
-#include "view/GenerierteLayouts.h"
-#include "view/Koerbelayout.h"
+#include "support/Testparameter.h"
+#include "view/layout/GenerierteLayouts.h"
+#include "view/layout/Koerbelayout.h"
 
 using namespace kreidolin;
 using test::ObjekteVomTyp;
@@ -101,6 +102,14 @@ struct Treffer {
     int korb;
 };
 
+void PrintTo(const Treffer& t, std::ostream* os) {
+    *os << "(" << t.x << ", " << t.y << ") in ";
+    if (t.korb < 0)
+        *os << "no basket";
+    else
+        *os << "basket " << t.korb;
+}
+
 class KorbTreffer : public ::testing::TestWithParam<Treffer> {};
 
 } // namespace
@@ -117,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Cluster, KorbTreffer,
                          ::testing::Values(Treffer{60, 400, 1}, Treffer{340, 100, 1},
                                            Treffer{360, 400, 2}, Treffer{940, 700, 3},
                                            Treffer{30, 400, -1}, Treffer{970, 400, -1},
-                                           Treffer{500, 30, -1}, Treffer{500, 770, -1}));
+                                           Treffer{500, 30, -1}, Treffer{500, 770, -1}),
+                         test::GedruckterName{});
 
 TEST(Cluster, BasketsAreColumnsOfBlendedColourWithABadgeDuringARun) {
     Dokument dok;

@@ -4,7 +4,7 @@
 
 #include "LayoutTestHilfen.h"
 #include "core/modell/ObjektTypen.h"
-#include "view/Kreuzverbindung.h"
+#include "view/layout/Kreuzverbindung.h"
 
 using namespace kreidolin;
 using test::ObjekteVomTyp;

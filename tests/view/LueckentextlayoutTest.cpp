@@ -2,8 +2,9 @@
 
 #include "LayoutTestHilfen.h"
 #include "core/modell/ObjektTypen.h"
-#include "view/GenerierteLayouts.h"
-#include "view/Lueckentextlayout.h"
+#include "support/Testparameter.h"
+#include "view/layout/GenerierteLayouts.h"
+#include "view/layout/Lueckentextlayout.h"
 
 using namespace kreidolin;
 using test::ObjekteVomTyp;
@@ -146,6 +147,10 @@ struct Schrumpfen {
     bool passt;
 };
 
+void PrintTo(const Schrumpfen& s, std::ostream* os) {
+    *os << s.zeilen << (s.passt ? " lines fit" : " lines do not fit");
+}
+
 class Schrumpfschleife : public ::testing::TestWithParam<Schrumpfen> {};
 
 } // namespace
@@ -181,4 +186,5 @@ TEST_P(Schrumpfschleife, ShrinksUntilTheTextFitsOrTheFontIsBelowNinePixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LueckentextLernansicht, Schrumpfschleife,
-                         ::testing::Values(Schrumpfen{30, true}, Schrumpfen{200, false}));
+                         ::testing::Values(Schrumpfen{30, true}, Schrumpfen{200, false}),
+                         test::GedruckterName{});

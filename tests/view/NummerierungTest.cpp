@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/modell/ObjektTypen.h"
-#include "view/Nummerierung.h"
-#include "view/Objektzeichnen.h"
 #include "view/SzenenFixture.h"
+#include "view/szene/Nummerierung.h"
+#include "view/szene/Objektzeichnen.h"
 
 using namespace kreidolin;
 using namespace kreidolin::test;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "view/Seitenbild.h"
+#include "view/szene/Seitenbild.h"
 
 using namespace kreidolin;
 

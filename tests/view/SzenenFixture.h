@@ -5,8 +5,8 @@
 #include "core/modell/Dokument.h"
 #include "core/modell/Resampling.h"
 #include "core/zeichnen/Bildoperationen.h"
-#include "view/Szene.h"
-#include "view/Szenenaufbau.h"
+#include "view/szene/Szene.h"
+#include "view/szene/Szenenaufbau.h"
 
 namespace kreidolin::test {
 

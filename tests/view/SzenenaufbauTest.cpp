@@ -3,10 +3,10 @@
 #include "core/modell/ObjektTypen.h"
 #include "core/zeichnen/Bildoperationen.h"
 #include "core/zeichnen/Textzeichnen.h"
-#include "view/Objektzeichnen.h"
-#include "view/Seitenbild.h"
 #include "view/SzenenFixture.h"
-#include "view/Zoom.h"
+#include "view/szene/Objektzeichnen.h"
+#include "view/szene/Seitenbild.h"
+#include "view/szene/Zoom.h"
 
 using namespace kreidolin;
 using namespace kreidolin::test;

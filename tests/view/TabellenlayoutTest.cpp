@@ -2,8 +2,9 @@
 
 #include "LayoutTestHilfen.h"
 #include "core/modell/ObjektTypen.h"
-#include "view/GenerierteLayouts.h"
-#include "view/Tabellenlayout.h"
+#include "support/Testparameter.h"
+#include "view/layout/GenerierteLayouts.h"
+#include "view/layout/Tabellenlayout.h"
 
 using namespace kreidolin;
 using test::ObjekteVomTyp;
@@ -110,6 +111,11 @@ struct Art {
     bool bild;
 };
 
+void PrintTo(const Art& a, std::ostream* os) {
+    *os << "cell kind " << a.zellenart << " gives Typ " << a.typ
+        << (a.bild ? " with a picture" : " without a picture");
+}
+
 class Zellenart : public ::testing::TestWithParam<Art> {};
 
 } // namespace
@@ -131,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Zellenart,
                          ::testing::Values(Art{1, typ::TabelleFixesBild, true},
                                            Art{2, typ::TabelleAbfrageBild, true},
                                            Art{3, typ::TabelleBildLink, true},
-                                           Art{4, typ::TabelleAbfrageText, false}));
+                                           Art{4, typ::TabelleAbfrageText, false}),
+                         test::GedruckterName{});
 
 TEST(Tabelle, TextFontShrinksUntilTheTableFits) {
     Dokument dok = tabellenDokument();

@@ -16,10 +16,11 @@
 
 #include "core/datei/DokumentDatei.h"
 #include "core/modell/Dokument.h"
+#include "core/ui/Druckplatz.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
-#include "view/ThemenlisteDokument.h"
-#include "view/Themennavigation.h"
+#include "view/themen/ThemenlisteDokument.h"
+#include "view/themen/Themennavigation.h"
 #include "view/ui/TThemenlisteForm.h"
 #include "view/ui/ThemenMenue.h"
 #include "view/ui/Titelknoepfe.h"
@@ -36,6 +37,7 @@ protected:
     QTemporaryDir dir;
     FakeUiPort ui;
     DokumentDienste umgebung;
+    Druckplatz druckplatz{ui};
     Dokument dok;
     QString themenordner, aktuellerOrdner, startdokument;
     Themenordner ordner{themenordner, aktuellerOrdner, startdokument};
@@ -64,7 +66,7 @@ protected:
             if (knoepfe) knoepfe->auffrischen();
         };
         nav = std::make_unique<Themennavigation>(dok, ui, umgebung, ordner, QImage(), s);
-        menue = new ThemenMenue(*nav, ui, &fenster);
+        menue = new ThemenMenue(*nav, ui, druckplatz, &fenster);
         knoepfe = new Titelknoepfe(*nav, &fenster);
         nav->Lesen();
     }

@@ -6,8 +6,8 @@
 #include "core/datei/DokumentDatei.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
-#include "view/ThemenSeiten.h"
-#include "view/Themenliste.h"
+#include "view/themen/ThemenSeiten.h"
+#include "view/themen/Themenliste.h"
 
 using namespace kreidolin;
 

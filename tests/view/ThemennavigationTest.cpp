@@ -8,7 +8,7 @@
 #include "core/modell/Dokument.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
-#include "view/Themennavigation.h"
+#include "view/themen/Themennavigation.h"
 
 using namespace kreidolin;
 using kreidolin::test::FakeUiPort;

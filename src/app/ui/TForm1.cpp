@@ -15,15 +15,15 @@
 #include <QTimer>
 
 #include "app/Titelleiste.h"
-#include "board/Fragennavigation.h"
 #include "board/ui/Leinwandbedienung.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/IniDatei.h"
 #include "core/dienste/Anzeigepruefung.h"
 #include "core/dienste/DateiMeldungen.h"
+#include "core/dienste/Systemdienste.h"
 #include "core/dienste/UiPort.h"
 #include "core/einstellungen/Kommandozeile.h"
-#include "core/modell/Runden.h"
+#include "core/ui/Druckplatz.h"
 #include "core/ui/DialogAussehen.h"
 #include "core/ui/TDateiordnerForm.h"
 #include "core/ui/TInfoForm.h"
@@ -32,6 +32,7 @@
 #include "core/zeichnen/Startbild.h"
 #include "core/zeichnen/Zusatzschriften.h"
 #include "properties/Seitenraender.h"
+#include "view/layout/Fragennavigation.h"
 #include "view/ui/LernansichtSteuerung.h"
 #include "view/ui/ThemenMenue.h"
 #include "view/ui/Titelknoepfe.h"
@@ -101,6 +102,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
         dok_, szene_, SzenenDienste{[this] { StartInfoPan->hide(); }, [this] { bildAnzeigen(); }});
 
     zeigerformen_ = std::make_unique<Zeigerformen>();
+    druckplatz_ = std::make_unique<Druckplatz>(umgebung_.ui);
     ZusatzschriftenRegistrieren();
     zufall_.seed(quint32(QDateTime::currentMSecsSinceEpoch() ^ QCoreApplication::applicationPid()));
 
@@ -114,8 +116,6 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
 
     szene_.ZoomStufe = 0;
     szene_.Ausschnitt = {0.0, 0.0, 1.0, 1.0};
-    if (const QScreen* s = QGuiApplication::primaryScreen(); s && s->size().height() > 0)
-        chronikBildBreite = runden(120.0 * s->size().width() / s->size().height());
     schiebepuzzleErzeugen();
 
     KopfZuruecksetzen(dok_);
@@ -334,21 +334,27 @@ void TForm1::ersteAktivierung() {
 }
 
 void TForm1::lernansichtZeigen() {
-    AnsichtModus = 2;
-    szene_.AnsichtModus = AnsichtModus;
+    szene_.AnsichtModus = ansicht::Lernansicht;
     aufteilen();
-    for (QAction* a : {Oeffnen1, Schriftart1})
-        a->setEnabled(AnsichtModus == 2);
-    themenMenueZustand();
+    menuesNachAnsicht();
     bildAnzeigen();
     szeneAufbauen();
+}
+
+void TForm1::menuesNachAnsicht() {
+    const Menuezustand z = menues();
+    Oeffnen1->setEnabled(z.oeffnen);
+    Schriftart1->setEnabled(z.schriftart);
+    if (!themenMenue_) return;
+    Schliessen1->setEnabled(z.schliessen);
+    themenMenue_->menue()->menuAction()->setEnabled(z.themenauswahl);
 }
 
 void TForm1::aufteilen() {
     if (!zentral_Pan) return;
     Aufteilungsvorgaben v;
     v.flaeche = zentral_Pan->size();
-    v.titelSichtbar = AnsichtModus == 2;
+    v.titelSichtbar = menues().titelleiste;
     v.werkzeugLinks = einst_.WerkzeugPos != 0;
     v.geklappt = werkzeugleisteGeklappt_;
     const Fensteraufteilung a = FensterAufteilen(v);
@@ -379,7 +385,6 @@ void TForm1::aufteilen() {
 
 void TForm1::szeneAufbauen() {
     szene_.Leinwand = LernKartPicImg->size();
-    szene_.AnsichtModus = AnsichtModus;
     if (szene_.Leinwand.isEmpty()) return;
     aufbau_->SzeneAufbauen();
     steuerung_->zustandZeigen();
@@ -392,7 +397,7 @@ void TForm1::nummerierungAnwenden() {
 void TForm1::bildAnzeigen() {
     if (!szene_.Anzeigebild.isNull()) {
         LernKartPicImg->setPixmap(QPixmap::fromImage(szene_.Anzeigebild));
-        if (AnsichtModus != 3) LernKartPicImg->show();
+        if (menues().leinwandbild) LernKartPicImg->show();
         return;
     }
     // Until the scene is built, the canvas shows the page's picture as it is, fitted.
@@ -422,7 +427,7 @@ bool TForm1::dokumentLesen(const QString& pfad) {
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
     if (objekt == zentral_Pan && e->type() == QEvent::Resize) {
-        if (AnsichtModus == 2)
+        if (menues().lernansicht)
             lernansichtZeigen();
         else
             aufteilen();
@@ -437,39 +442,13 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
     return QMainWindow::eventFilter(objekt, e);
 }
 
-// Home, End, Left and Right page through the questions of a question document.
-bool TForm1::frageTaste(int taste) {
-    const auto& kopf = dok_.Header;
-    if ((kopf.DokTyp != dok::Einzelfragen && kopf.DokTyp != dok::MultipleChoice) ||
-        kopf.AnzFrageNummern < 1)
-        return false;
-    // The keys act as the question display's buttons "|<", ">|", "<" and ">".
-    int knopf = 0;
-    switch (taste) {
-    case Qt::Key_Home:
-        knopf = typ::NaviErste;
-        break;
-    case Qt::Key_End:
-        knopf = typ::NaviLetzte;
-        break;
-    case Qt::Key_Left:
-        knopf = typ::NaviZurueck;
-        break;
-    case Qt::Key_Right:
-        knopf = typ::NaviVor;
-        break;
-    default:
-        return false;
-    }
-    std::mt19937 ohneZufall; // none of these buttons draws a question at random
-    dok_.AktFrageNummer =
-        NavigationsZiel(knopf, dok_.AktFrageNummer, kopf.AnzFrageNummern, ohneZufall);
-    aufbau_->ObjekteNeuZeichnen();
-    return true;
-}
-
 void TForm1::keyPressEvent(QKeyEvent* e) {
-    if (AnsichtModus == 2 && e->modifiers() == Qt::NoModifier && frageTaste(e->key())) return;
+    if (menues().fragetasten)
+        if (const auto frage = FragentasteZiel(dok_, e->key(), e->modifiers())) {
+            dok_.AktFrageNummer = *frage;
+            aufbau_->ObjekteNeuZeichnen();
+            return;
+        }
     if ((e->modifiers() & Qt::ControlModifier) && (e->modifiers() & Qt::KeypadModifier) &&
         (e->key() == Qt::Key_Plus || e->key() == Qt::Key_Minus)) {
         if (e->key() == Qt::Key_Plus)
@@ -529,17 +508,13 @@ void TForm1::Dateiordner1Click() {
 }
 
 void TForm1::Schriftart1Click() {
-    if (schriftartForm().exec() == QDialog::Accepted && AnsichtModus == 2) szeneAufbauen();
+    if (schriftartForm().exec() == QDialog::Accepted && menues().lernansicht) szeneAufbauen();
 }
 
 void TForm1::Inhalt1Click() {
     const QString ziel =
         QStringLiteral("file://") + umgebung_.ordner.hilfe + QStringLiteral("index.html");
-    if (!umgebung_.ui.mitSystemOeffnen(ziel))
-        umgebung_.ui.fehler(
-            QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden. Sie benötigen einen "
-                           "Webbrowser (z.B. Internet Explorer) um dieses Dokument anzusehen.")
-                .arg(ziel));
+    MitSystemOeffnen(ziel, umgebung_.ui);
 }
 
 void TForm1::Info1Click() {
@@ -571,12 +546,12 @@ void TForm1::Minimieren1Click() {
 void TForm1::WerkzeugleisteSeite(int werkzeugPos) {
     einst_.WerkzeugPos = werkzeugPos;
     (werkzeugPos == 0 ? WerkzeugleisteRechts1 : WerkzeugleisteLinks1)->setChecked(true);
-    if (AnsichtModus == 2) lernansichtZeigen();
+    if (menues().lernansicht) lernansichtZeigen();
 }
 
 void TForm1::Werkzeugleisteklappen1Click() {
     werkzeugleisteGeklappt_ = !werkzeugleisteGeklappt_;
-    if (AnsichtModus == 2) lernansichtZeigen();
+    if (menues().lernansicht) lernansichtZeigen();
 }
 
 void TForm1::DokTitelLabClick() {
@@ -585,9 +560,7 @@ void TForm1::DokTitelLabClick() {
 }
 
 void TForm1::ZeigerwerkzeugWaehlen() {
-    Werkzeug = 1;
-    LernKartPicImg->setCursor(Qt::ArrowCursor);
-    if (leinwand_) leinwand_->steuerung().WerkzeugWaehlen(Werkzeug);
+    leinwand_->steuerung().ZeigerwerkzeugWaehlen();
 }
 
 void TForm1::ZoomUndNummernNachLesen() {
@@ -607,9 +580,7 @@ void TForm1::AlsAktuellZeigen() {
 }
 
 void TForm1::ZeigerpositionenLoeschen() {
-    LetzterPunkt = QPoint(kKeinPunkt, kKeinPunkt);
-    Ankerpunkt = QPoint(kKeinPunkt, kKeinPunkt);
-    if (leinwand_) leinwand_->steuerung().NachDokumentOeffnen();
+    leinwand_->steuerung().NachDokumentOeffnen();
 }
 
 void TForm1::startseitenRaender() {
@@ -671,11 +642,11 @@ void TForm1::leinwandErzeugen() {
     d.programmordner = umgebung_.ordner.programm;
     leinwand_ = std::make_unique<Leinwandbedienung>(
         LeinwandFenster{this, LernKartPicImg, StartInfoPan, WerkzeugPan, menuBar()}, dok_, szene_,
-        *aufbau_, umgebung_.ui, *zeigerformen_, std::move(d));
+        *aufbau_, umgebung_.ui, *druckplatz_, *zeigerformen_, std::move(d));
 }
 
 int TForm1::werkzeug() const {
-    return leinwand_ ? leinwand_->steuerung().werkzeug() : Werkzeug;
+    return leinwand_->steuerung().werkzeug();
 }
 
 // Topic navigation.
@@ -683,7 +654,7 @@ int TForm1::werkzeug() const {
 void TForm1::themenErzeugen() {
     ThemenDienste schritte;
     schritte.laufendeUebungAbbrechen = [this] { return laufendeUebungAbbrechen(); };
-    schritte.lernansicht = [this] { return AnsichtModus == 2; };
+    schritte.lernansicht = [this] { return menues().themenauswahl; };
     schritte.titelleisteAktualisieren = [this] { titelleisteAktualisieren(); };
     schritte.menueAuffrischen = [this] {
         if (themenMenue_) themenMenue_->Auffrischen();
@@ -694,7 +665,7 @@ void TForm1::themenErzeugen() {
     themen_ = std::make_unique<Themennavigation>(
         dok_, umgebung_.ui, *this, Themenordner{themenordner_, aktuellerOrdner_, startdokument_},
         startbild_, std::move(schritte));
-    themenMenue_ = new ThemenMenue(*themen_, umgebung_.ui, this);
+    themenMenue_ = new ThemenMenue(*themen_, umgebung_.ui, *druckplatz_, this);
     const QList<QAction*> menues = menuBar()->actions();
     menuBar()->insertMenu(menues.value(1), themenMenue_->menue());
     titelknoepfe_ = new Titelknoepfe(*themen_, TitelPan);
@@ -707,12 +678,6 @@ void TForm1::themenErzeugen() {
     Speichern1->setShortcut(QKeySequence::Save);
     connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
     connect(Speichernunter1, &QAction::triggered, this, &TForm1::Speichernunter1Click);
-}
-
-void TForm1::themenMenueZustand() {
-    if (!themenMenue_) return;
-    Schliessen1->setEnabled(AnsichtModus == 2);
-    themenMenue_->menue()->menuAction()->setEnabled(AnsichtModus == 2);
 }
 
 void TForm1::themenlisteLesen() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Fensteraufteilung.h"
+#include "app/Menuezustand.h"
 #include "app/Startumgebung.h"
 #include "core/datei/DokumentDienste.h"
 #include "core/dienste/Herunterfahren.h"
@@ -15,9 +16,9 @@
 #include "core/modell/DRechteck.h"
 #include "core/modell/Dokument.h"
 #include "core/zeichnen/Dekorbilder.h"
-#include "view/Szene.h"
-#include "view/Szenenaufbau.h"
-#include "view/Themennavigation.h"
+#include "view/szene/Szene.h"
+#include "view/szene/Szenenaufbau.h"
+#include "view/themen/Themennavigation.h"
 
 class QAction;
 class QActionGroup;
@@ -27,6 +28,7 @@ class QPushButton;
 
 namespace kreidolin {
 
+class Druckplatz;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
@@ -38,7 +40,7 @@ class Leinwandbedienung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
-class TForm1 : public QMainWindow, public DokumentDienste, public BeendenSchritte {
+class TForm1 : public QMainWindow, public DokumentDienste, public BeendenDienste {
     Q_OBJECT
 public:
     explicit TForm1(Startumgebung umgebung, QWidget* parent = nullptr);
@@ -54,7 +56,7 @@ public:
     const QString& aktuellerOrdner() const { return aktuellerOrdner_; }
     const QString& startdokument() const { return startdokument_; }
     const QString& protokollStartordner() const { return protokollStartordner_; }
-    int ansichtModus() const { return AnsichtModus; }
+    int ansichtModus() const { return szene_.AnsichtModus; }
     int werkzeug() const;
     const Zeigerformen& zeigerformen() const { return *zeigerformen_; }
     const Farbschema& farbschema() const { return farben_; }
@@ -110,6 +112,8 @@ private:
     void menueErzeugen();
     void ersteAktivierung();
     void lernansichtZeigen();
+    void menuesNachAnsicht();
+    Menuezustand menues() const { return MenuezustandIn(szene_.AnsichtModus); }
     void aufteilen();
     void titelleisteAktualisieren();
     void startInfoAktualisieren();
@@ -119,7 +123,6 @@ private:
     // Filled by the parts of the program that come later; each one says which.
     void szeneAufbauen();
     void nummerierungAnwenden();
-    bool frageTaste(int taste);
     // The start picture fills the page in the ratio of the settings.
     void startseitenRaender();
     void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
@@ -140,13 +143,9 @@ private:
     QRandomGenerator zufall_;
     Farbschema farben_;
     std::unique_ptr<Zeigerformen> zeigerformen_;
+    std::unique_ptr<Druckplatz> druckplatz_; // the one printer of the run
     QImage startbild_;
 
-    int AnsichtModus = 2;
-    int Werkzeug = 1;
-    QPoint LetzterPunkt, Ankerpunkt;
-    int chronikBildHoehe = 120;
-    int chronikBildBreite = 0;
     bool titelVerborgen_ = false;
     bool werkzeugleisteGeklappt_ = false;
     QString themenordner_, aktuellerOrdner_, startdokument_, protokollStartordner_;
@@ -202,7 +201,6 @@ public:
 private:
     void themenErzeugen();
     void themenlisteLesen();
-    void themenMenueZustand();
 
     std::unique_ptr<Themennavigation> themen_;
     ThemenMenue* themenMenue_ = nullptr;

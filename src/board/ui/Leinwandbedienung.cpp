@@ -86,8 +86,8 @@ QIcon abdeckerSymbol() {
 } // namespace
 
 Leinwandbedienung::Leinwandbedienung(LeinwandFenster fenster, Dokument& dok, Szene& szene,
-                                     Szenenaufbau& aufbau, UiPort& ui, const Zeigerformen& zeiger,
-                                     LeinwandDienste dienste)
+                                     Szenenaufbau& aufbau, UiPort& ui, Druckplatz& druckplatz,
+                                     const Zeigerformen& zeiger, LeinwandDienste dienste)
     : fenster_(fenster), dok_(dok), szene_(szene), ui_(ui), zeiger_(zeiger),
       dienste_(std::move(dienste)) {
     steuerung_ = std::make_unique<Zeigersteuerung>(dok, szene, aufbau, *this, strich_, ui,
@@ -102,7 +102,7 @@ Leinwandbedienung::Leinwandbedienung(LeinwandFenster fenster, Dokument& dok, Sze
     AbdeckPan = new Abdeckpanel(steuerung_->abdeckblatt(), zeiger_, bild);
     knoepfeErzeugen();
     menueErzeugen();
-    infoBox = std::make_unique<TInfoBoxForm>(ui_, fenster_.hauptfenster);
+    infoBox = std::make_unique<TInfoBoxForm>(ui_, druckplatz, fenster_.hauptfenster);
     steuerung_->WerkzeugWaehlen(werkzeug::Zeiger);
 }
 

@@ -15,6 +15,7 @@ class QToolButton;
 namespace kreidolin {
 
 class Abdeckpanel;
+class Druckplatz;
 class TInfoBoxForm;
 class Zeigerformen;
 
@@ -52,7 +53,8 @@ class Leinwandbedienung : public QObject, public LeinwandOberflaeche {
     Q_OBJECT
 public:
     Leinwandbedienung(LeinwandFenster fenster, Dokument& dok, Szene& szene, Szenenaufbau& aufbau,
-                      UiPort& ui, const Zeigerformen& zeiger, LeinwandDienste dienste);
+                      UiPort& ui, Druckplatz& druckplatz, const Zeigerformen& zeiger,
+                      LeinwandDienste dienste);
     ~Leinwandbedienung() override;
 
     Zeigersteuerung& steuerung() { return *steuerung_; }

@@ -24,7 +24,7 @@ bool SpeichernNachfrage(Dokument& dok, UiPort& ui, const std::function<bool()>& 
     return false;
 }
 
-bool ProgrammBeenden(Dokument& dok, UiPort& ui, BeendenSchritte& schritte) {
+bool ProgrammBeenden(Dokument& dok, UiPort& ui, BeendenDienste& schritte) {
     if (!schritte.laufendeUebungAbbrechen()) return false;
     schritte.netzAbbruchMelden();
     if (!SpeichernNachfrage(dok, ui, [&] { return schritte.dokumentSpeichern(); })) return false;

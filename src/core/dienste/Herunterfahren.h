@@ -9,9 +9,9 @@ class UiPort;
 
 // The steps of closing the program that belong to other parts of it. The main window implements
 // them; each question step returns false to keep the program running.
-class BeendenSchritte {
+class BeendenDienste {
 public:
-    virtual ~BeendenSchritte() = default;
+    virtual ~BeendenDienste() = default;
 
     // A running exercise or sliding puzzle: ask whether to abort it.
     virtual bool laufendeUebungAbbrechen() = 0;
@@ -31,6 +31,6 @@ bool SpeichernNachfrage(Dokument& dok, UiPort& ui, const std::function<bool()>& 
 
 // Closing the program, in order; each question can keep it running. True when everything was
 // released and the window may close.
-bool ProgrammBeenden(Dokument& dok, UiPort& ui, BeendenSchritte& schritte);
+bool ProgrammBeenden(Dokument& dok, UiPort& ui, BeendenDienste& schritte);
 
 } // namespace kreidolin

@@ -1,26 +1,17 @@
 #include "core/ui/TInfoBoxForm.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "core/datei/RtfSchreiber.h"
-#include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/UiPort.h"
-#include "core/ui/DialogAussehen.h"
 #include "core/ui/Mausereignis.h"
 #include "core/ui/TPasswortForm.h"
 #include "core/zeichnen/Textfluss.h"
@@ -36,7 +27,7 @@ constexpr int kTextRand = 30;       // the picture is this much narrower than th
 
 } // namespace
 
-TInfoBoxForm::TInfoBoxForm(UiPort& ui, QWidget* hauptfenster)
+TInfoBoxForm::TInfoBoxForm(UiPort& ui, Druckplatz& druckplatz, QWidget* hauptfenster)
     : QWidget(hauptfenster, Qt::Tool | Qt::WindowStaysOnTopHint), ui_(ui),
       hauptfenster_(hauptfenster) {
     setObjectName(QStringLiteral("TInfoBoxForm"));
@@ -66,24 +57,17 @@ TInfoBoxForm::TInfoBoxForm(UiPort& ui, QWidget* hauptfenster)
     ScrollBox1->setWidget(InfoBildLab);
     ScrollBox1->viewport()->installEventFilter(this);
 
-    DruckBtn = DialogKnopf(QStringLiteral("DruckBtn"), QStringLiteral("Drucken..."));
-    SaveBtn = DialogKnopf(QStringLiteral("SaveBtn"), QStringLiteral("Speichern..."));
-    InClipBtn = DialogKnopf(QStringLiteral("InClipBtn"), QStringLiteral("In Zwischenablage"));
-    SchliessenBtn = DialogKnopf(QStringLiteral("SchliessenBtn"), QStringLiteral("Schließen"));
-    connect(DruckBtn, &QPushButton::clicked, this, &TInfoBoxForm::DruckBtnClick);
-    connect(SaveBtn, &QPushButton::clicked, this, &TInfoBoxForm::SaveBtnClick);
-    connect(InClipBtn, &QPushButton::clicked, this, &TInfoBoxForm::InClipBtnClick);
+    knopfLeiste_ = new TextausgabeLeiste(ui, druckplatz,
+                                         {QStringLiteral("Infotext"),
+                                          QStringLiteral("Infotext in Datei speichern"),
+                                          QStringLiteral("In Zwischenablage")},
+                                         [this] { return ausgabe(); });
+    knopfLeiste_->layout()->setContentsMargins(8, 6, 8, 8);
+    DruckBtn = knopfLeiste_->DruckBtn;
+    SaveBtn = knopfLeiste_->SaveBtn;
+    InClipBtn = knopfLeiste_->InClipBtn;
+    SchliessenBtn = knopfLeiste_->SchliessenBtn;
     connect(SchliessenBtn, &QPushButton::clicked, this, &QWidget::close);
-
-    knopfLeiste_ = new QWidget;
-    auto* knoepfe = new QHBoxLayout(knopfLeiste_);
-    knoepfe->setContentsMargins(8, 6, 8, 8);
-    knoepfe->setSpacing(6);
-    knoepfe->addWidget(DruckBtn);
-    knoepfe->addWidget(SaveBtn);
-    knoepfe->addWidget(InClipBtn);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(SchliessenBtn);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 0);
@@ -148,36 +132,24 @@ std::unique_ptr<QTextDocument> TInfoBoxForm::ausgabeDokument() const {
     return dok;
 }
 
+Textausgabe TInfoBoxForm::ausgabe() const {
+    Textausgabe a;
+    a.dokument = ausgabeDokument();
+    a.klartext = ausgabeText();
+    a.rtf = RtfAusText(a.klartext, schriftart_, kAusgabeGroesse);
+    return a;
+}
+
 void TInfoBoxForm::DruckBtnClick() {
-    QPrinter drucker;
-    drucker.setDocName(QStringLiteral("Infotext"));
-    QPrintDialog dialog(&drucker, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    drucker.setDocName(QStringLiteral("Infotext"));
-    ausgabeDokument()->print(&drucker);
+    knopfLeiste_->drucken();
 }
 
 void TInfoBoxForm::SaveBtnClick() {
-    const std::optional<QString> pfad = ui_.dateiSpeichernWaehlen(
-        QStringLiteral("Infotext in Datei speichern"),
-        QStringLiteral("Rich Text Dokument (*.rtf)|*.rtf|Alle Dateien (*.*)|*.*"),
-        QStringLiteral("rtf"), QString());
-    if (!pfad) return;
-    QSaveFile datei(*pfad);
-    const QByteArray rtf = RtfAusText(ausgabeText(), schriftart_, kAusgabeGroesse);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(rtf) != rtf.size() || !datei.commit())
-        MeldeNichtGeschrieben(ui_, *pfad);
+    knopfLeiste_->speichern();
 }
 
 void TInfoBoxForm::InClipBtnClick() {
-    auto* daten = new QMimeData;
-    const auto dok = ausgabeDokument();
-    daten->setText(ausgabeText());
-    daten->setHtml(dok->toHtml());
-    const QByteArray rtf = RtfAusText(ausgabeText(), schriftart_, kAusgabeGroesse);
-    daten->setData(QStringLiteral("text/rtf"), rtf);
-    daten->setData(QStringLiteral("application/rtf"), rtf);
-    QApplication::clipboard()->setMimeData(daten);
+    knopfLeiste_->kopieren();
 }
 
 void TInfoBoxForm::keyPressEvent(QKeyEvent* e) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/modell/ObjDataTyp.h"
+#include "core/ui/TextausgabeLeiste.h"
 
 class QLabel;
 class QPushButton;
@@ -15,6 +16,8 @@ class QTextDocument;
 
 namespace kreidolin {
 
+class Druckplatz;
+class TextausgabeLeiste;
 class UiPort;
 class TPasswortForm;
 
@@ -23,7 +26,7 @@ class TPasswortForm;
 class TInfoBoxForm : public QWidget {
     Q_OBJECT
 public:
-    TInfoBoxForm(UiPort& ui, QWidget* hauptfenster);
+    TInfoBoxForm(UiPort& ui, Druckplatz& druckplatz, QWidget* hauptfenster);
     ~TInfoBoxForm() override;
 
     // Shows the text of an info point. A non-empty password (the point's `BildKenn`) is asked
@@ -44,6 +47,7 @@ public:
     // paragraph per line.
     QString ausgabeText() const;
     std::unique_ptr<QTextDocument> ausgabeDokument() const;
+    Textausgabe ausgabe() const;
 
     void DruckBtnClick();
     void SaveBtnClick();
@@ -69,7 +73,7 @@ private:
     TPasswortForm* passwortForm_ = nullptr;
     QString text_;
     QString schriftart_;
-    QWidget* knopfLeiste_ = nullptr;
+    TextausgabeLeiste* knopfLeiste_ = nullptr;
     bool ziehen_ = false;
     QPoint ziehStart_;
     QPoint scrollStart_;

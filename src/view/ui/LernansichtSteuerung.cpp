@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "view/Zoom.h"
+#include "view/szene/Zoom.h"
 
 namespace kreidolin {
 

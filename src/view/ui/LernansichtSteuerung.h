@@ -3,8 +3,8 @@
 #include <QObject>
 #include <array>
 
-#include "view/Szene.h"
-#include "view/Szenenaufbau.h"
+#include "view/szene/Szene.h"
+#include "view/szene/Szenenaufbau.h"
 
 class QAction;
 class QCheckBox;

@@ -7,6 +7,8 @@ class QTextEdit;
 
 namespace kreidolin {
 
+class Druckplatz;
+class RichTextAnsicht;
 class UiPort;
 
 // The window "Themenliste": the printed topic list in a rich-text view, with printing,
@@ -14,7 +16,7 @@ class UiPort;
 class TThemenlisteForm : public KreidolinDialog {
     Q_OBJECT
 public:
-    TThemenlisteForm(UiPort& ui, QWidget* parent);
+    TThemenlisteForm(UiPort& ui, Druckplatz& druckplatz, QWidget* parent);
 
     // Shows the text of the list (its "<TIT>" lines as headings) and opens the window.
     void TextSetzen(const QString& text);
@@ -24,6 +26,7 @@ public:
     void SaveBtnClick();
     void InClipBtnClick();
 
+    RichTextAnsicht* ansicht = nullptr;
     QTextEdit* RichEdit1 = nullptr;
     QPushButton* DruckBtn = nullptr;
     QPushButton* SaveBtn = nullptr;
@@ -31,9 +34,6 @@ public:
     QPushButton* SchliessenBtn = nullptr;
 
     static QString SpeichernTitel() { return QStringLiteral("Themenliste in Datei speichern"); }
-
-private:
-    UiPort& ui_;
 };
 
 } // namespace kreidolin

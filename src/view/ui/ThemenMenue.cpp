@@ -16,7 +16,7 @@
 #include <cstdlib>
 
 #include "core/modell/Dokument.h"
-#include "view/Themennavigation.h"
+#include "view/themen/Themennavigation.h"
 #include "view/ui/TThemenlisteForm.h"
 
 namespace kreidolin {
@@ -36,8 +36,9 @@ const QString kSpaltenStil = QStringLiteral(
 
 } // namespace
 
-ThemenMenue::ThemenMenue(Themennavigation& navigation, UiPort& ui, QWidget* fenster)
-    : QObject(fenster), nav_(navigation), ui_(ui), fenster_(fenster) {
+ThemenMenue::ThemenMenue(Themennavigation& navigation, UiPort& ui, Druckplatz& druckplatz,
+                         QWidget* fenster)
+    : QObject(fenster), nav_(navigation), ui_(ui), druckplatz_(druckplatz), fenster_(fenster) {
     menue_ = new QMenu(QStringLiteral("&Themenauswahl"), fenster);
     menue_->setObjectName(QStringLiteral("Themenauswahl1"));
     menue_->installEventFilter(this);
@@ -329,7 +330,7 @@ bool ThemenMenue::eventFilter(QObject* objekt, QEvent* e) {
 }
 
 TThemenlisteForm& ThemenMenue::themenlisteForm() {
-    if (!listeForm_) listeForm_ = std::make_unique<TThemenlisteForm>(ui_, fenster_);
+    if (!listeForm_) listeForm_ = std::make_unique<TThemenlisteForm>(ui_, druckplatz_, fenster_);
     return *listeForm_;
 }
 

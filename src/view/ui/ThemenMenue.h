@@ -17,6 +17,7 @@ namespace kreidolin {
 
 class Themennavigation;
 class TThemenlisteForm;
+class Druckplatz;
 class UiPort;
 
 // The menu "&Themenauswahl": its fixed entries, the paging entries and one radio entry per
@@ -29,7 +30,7 @@ class UiPort;
 class ThemenMenue : public QObject {
     Q_OBJECT
 public:
-    ThemenMenue(Themennavigation& navigation, UiPort& ui, QWidget* fenster);
+    ThemenMenue(Themennavigation& navigation, UiPort& ui, Druckplatz& druckplatz, QWidget* fenster);
     ~ThemenMenue() override;
 
     QMenu* menue() const { return menue_; }
@@ -73,6 +74,7 @@ private:
 
     Themennavigation& nav_;
     UiPort& ui_;
+    Druckplatz& druckplatz_;
     QWidget* fenster_;
     QMenu* menue_ = nullptr;
     QActionGroup* gruppe_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "view/Themennavigation.h"
+#include "view/themen/Themennavigation.h"
 
 namespace kreidolin {
 

@@ -1,0 +1,104 @@
+#include "core/ui/Druckplatz.h"
+
+#include <QDir>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTextDocument>
+#include <utility>
+
+#include "core/dienste/DateiMeldungen.h"
+#include "core/dienste/UiPort.h"
+
+namespace kreidolin {
+
+Druckplatz::Druckplatz(UiPort& ui) : ui_(ui) {
+    druckerAbfrage = []() -> std::optional<Druckerangabe> {
+        QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) {
+            const QList<QPrinterInfo> alle = QPrinterInfo::availablePrinters();
+            if (alle.isEmpty()) return std::nullopt;
+            info = alle.first();
+        }
+        return Druckerangabe{info.printerName(), info.location()};
+    };
+    druckDialog = [](QPrinter& drucker, QWidget* eltern) {
+        QPrintDialog dialog(&drucker, eltern);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    einrichtungsDialog = [](QPrinter& drucker, QWidget* eltern) {
+        QPageSetupDialog dialog(&drucker, eltern);
+        dialog.exec();
+    };
+}
+
+bool Druckplatz::druckerWaehlen() {
+    const std::optional<Druckerangabe> drucker = druckerAbfrage();
+    if (drucker) {
+        if (drucker_.outputFormat() != QPrinter::NativeFormat) {
+            drucker_.setOutputFormat(QPrinter::NativeFormat);
+            drucker_.setOutputFileName(QString());
+        }
+        if (drucker_.printerName().isEmpty()) drucker_.setPrinterName(drucker->name);
+    } else {
+        drucker_.setOutputFormat(QPrinter::PdfFormat);
+    }
+    return drucker.has_value();
+}
+
+void Druckplatz::einrichten(QWidget* eltern) {
+    druckerWaehlen();
+    einrichtungsDialog(drucker_, eltern);
+}
+
+QPrinter* Druckplatz::auftragBeginnen(const QString& jobTitel, QWidget* eltern, bool mitDialog) {
+    const bool vorhanden = druckerWaehlen();
+    drucker_.setDocName(jobTitel);
+    if (!vorhanden) {
+        const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const std::optional<QString> pfad = ui_.dateiSpeichernWaehlen(
+            PdfTitel(), QStringLiteral("PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*"),
+            QStringLiteral("pdf"), PdfDateiVorschlag(jobTitel, ordner));
+        if (!pfad || pfad->isEmpty()) return nullptr;
+        QTemporaryFile teil(*pfad + QStringLiteral(".XXXXXX"));
+        teil.setAutoRemove(false);
+        if (!teil.open()) {
+            MeldeNichtGeschrieben(ui_, *pfad);
+            return nullptr;
+        }
+        pdfZiel_ = *pfad;
+        drucker_.setOutputFileName(teil.fileName());
+        return &drucker_;
+    }
+    if (mitDialog && !druckDialog(drucker_, eltern)) return nullptr;
+    // The dialog may have turned the job into a file and renamed it.
+    drucker_.setDocName(jobTitel);
+    return &drucker_;
+}
+
+bool Druckplatz::auftragBeenden() {
+    if (pdfZiel_.isEmpty()) return drucker_.printerState() != QPrinter::Error;
+    const QString teil = drucker_.outputFileName();
+    const QString ziel = std::exchange(pdfZiel_, QString());
+    drucker_.setOutputFileName(QString());
+    const bool geschrieben = drucker_.printerState() != QPrinter::Error &&
+                             (!QFile::exists(ziel) || QFile::remove(ziel)) &&
+                             QFile::rename(teil, ziel);
+    if (!geschrieben) {
+        QFile::remove(teil);
+        MeldeNichtGeschrieben(ui_, ziel);
+    }
+    return geschrieben;
+}
+
+bool Druckplatz::dokumentDrucken(const QTextDocument& dokument, const QString& jobTitel,
+                                 QWidget* eltern) {
+    QPrinter* drucker = auftragBeginnen(jobTitel, eltern);
+    if (!drucker) return false;
+    dokument.print(drucker);
+    return auftragBeenden();
+}
+
+} // namespace kreidolin

@@ -1,0 +1,411 @@
+#include "view/szene/Objektzeichnen.h"
+
+#include <QFontDatabase>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+#include "core/modell/ObjektTypen.h"
+#include "core/modell/Runden.h"
+#include "core/zeichnen/Beschriftung.h"
+#include "core/zeichnen/Bildoperationen.h"
+#include "core/zeichnen/Textzeichnen.h"
+
+namespace kreidolin {
+
+namespace {
+
+constexpr Farbe kDeckFarbe = 0xFFE4CA;
+constexpr Farbe kDeckRahmen = 0xBB7D46;
+constexpr Farbe kGrauDeck = 0xC0C0C0;
+constexpr Farbe kHaekchenFarbe = 0x00C400;
+constexpr Farbe kKreuzFarbe = 0x0000FF;
+constexpr Farbe kPunktInUebungGrau = 0xC0C0C0;
+
+bool gehoertZurAktuellenFrage(const Dokument& dok, const ObjDataTyp& o) {
+    return o.FrageNummer == dok.AktFrageNummer;
+}
+
+bool istLueckentextFeld(const Dokument& dok, const ObjDataTyp& o) {
+    return o.Typ == typ::Lueckenfeld && dok.Header.DokTyp == dok::Lueckentext;
+}
+
+// States of a run that show the field covered.
+bool istVerdeckterZustand(int deckStatus) {
+    return deckStatus == -1 || (deckStatus <= -2 && deckStatus >= -6);
+}
+
+// A painter on a small piece of the bitmap costs a fraction of one on the whole page, so the
+// small shapes and texts of a card are painted on a copy of their area and copied back.
+template <typename Zeichnen>
+void imStueck(QImage& ziel, const QRect& bereich, Zeichnen&& zeichnen) {
+    const QRect b = bereich & ziel.rect();
+    if (b.isEmpty()) return;
+    QImage stueck = ziel.copy(b);
+    zeichnen(stueck, b.topLeft());
+    RechteckKopieren(ziel, b.topLeft(), stueck, stueck.rect());
+}
+
+Farbe abgedunkelt(Farbe f) {
+    auto k = [](Farbe c) { return Farbe(std::clamp(runden(c * 0.7), 0, 255)); };
+    return k(f & 0xFF) | (k((f >> 8) & 0xFF) << 8) | (k((f >> 16) & 0xFF) << 16);
+}
+
+QPolygonF ellipsenPolygon(QPointF mitte, double rx, double ry) {
+    const double groesser = std::max(rx, ry);
+    const int ecken = std::max(24, 4 * runden(0.4 * groesser / 4.0));
+    QPolygonF p;
+    p.reserve(ecken);
+    for (int i = 0; i < ecken; ++i) {
+        const double w = 2.0 * M_PI * i / ecken;
+        p << QPointF(mitte.x() + rx * std::cos(w), mitte.y() + ry * std::sin(w));
+    }
+    return p;
+}
+
+// Filled ellipse with an outline one pixel wide.
+void ellipseZeichnen(QImage& ziel, const QRectF& r, Farbe fuellung, Farbe rand, int alpha) {
+    imStueck(ziel, r.toAlignedRect().adjusted(-1, -1, 1, 1), [&](QImage& stueck, QPoint o) {
+        const QPointF m = r.center() - o;
+        const QPolygonF aussen = ellipsenPolygon(m, r.width() / 2.0, r.height() / 2.0);
+        PolygonFuellen(stueck, aussen, rand, alpha);
+        const QPolygonF innen = ellipsenPolygon(m, std::max(0.0, r.width() / 2.0 - 1.0),
+                                                std::max(0.0, r.height() / 2.0 - 1.0));
+        PolygonFuellen(stueck, innen, fuellung, alpha);
+    });
+}
+
+Schriftwahl arialFett(int hoehe, Farbe farbe) {
+    Schriftwahl s;
+    s.name = QStringLiteral("Arial");
+    s.zeichenhoehe = std::max(1, hoehe);
+    s.stil = stil::Fett;
+    s.farbe = farbe;
+    return s;
+}
+
+// Draws the text centred on the point (horizontally and vertically).
+void textMittig(QImage& ziel, const Schriftwahl& s, QPointF mitte, const QString& text) {
+    const QSize g = TextMessen(s, text);
+    const QPoint punkt(runden(mitte.x()), runden(mitte.y() - g.height() / 2.0));
+    const QRect bereich(punkt.x() - g.width() / 2 - 4, punkt.y() - 2, g.width() + 8,
+                        g.height() + 4);
+    imStueck(ziel, bereich, [&](QImage& stueck, QPoint o) {
+        TextZeichnen(stueck, s, punkt - o, text, Textausrichtung::Zentriert);
+    });
+}
+
+void verbindungslinie(QImage& ziel, const ObjDataTyp& o, QPoint start, QPoint ende) {
+    const int d = std::clamp(o.LinieDicke, 1, 5);
+    const int ab = -(d / 2);
+    QList<QPoint> punkte;
+    if (o.Sline == 5 && o.Typ >= typ::KreuzFixText && o.Typ <= typ::KreuzAbfrageBild) {
+        const int richtung = ende.x() >= start.x() ? 1 : -1;
+        punkte = {start, QPoint(start.x() + richtung * 50, start.y()),
+                  QPoint(ende.x() - richtung * 50, ende.y()), ende};
+    } else {
+        punkte = {start, ende};
+    }
+    for (int i = 0; i < d; ++i)
+        for (int j = 0; j < d; ++j)
+            for (int k = 0; k + 1 < punkte.size(); ++k)
+                Linie(ziel, punkte[k] + QPoint(ab + i, ab + j),
+                      punkte[k + 1] + QPoint(ab + i, ab + j), o.LinieFarbe);
+}
+
+QString wingdingsOderZeichen(bool richtig, QString& schrift) {
+    static const bool wingdings =
+        QFontDatabase::families().contains(QStringLiteral("Wingdings"), Qt::CaseInsensitive);
+    if (wingdings) {
+        schrift = QStringLiteral("Wingdings");
+        return QString(QChar(richtig ? 0xFC : 0xFB));
+    }
+    schrift = QStringLiteral("DejaVu Sans");
+    return QString(QChar(richtig ? 0x2714 : 0x2718));
+}
+
+void uebungsmarke(QImage& ziel, const QRect& karte, bool richtig) {
+    Schriftwahl s;
+    s.zeichenhoehe = 32;
+    s.farbe = richtig ? kHaekchenFarbe : kKreuzFarbe;
+    const QString text = wingdingsOderZeichen(richtig, s.name);
+    const QPoint punkt = karte.topLeft() + QPoint(2, -4);
+    const QSize g = TextMessen(s, text);
+    imStueck(ziel, QRect(punkt, g).adjusted(-4, -2, 4, 2),
+             [&](QImage& stueck, QPoint o) { TextZeichnen(stueck, s, punkt - o, text); });
+}
+
+void abdeckungZeichnen(const Dokument& dok, const Szene& szene, QImage& ziel, const ObjDataTyp& o,
+                       const QRect& karte, double s) {
+    RechteckGefuellt(ziel, karte, o.DeckStatus == -4 ? kGrauDeck : kDeckFarbe);
+    RechteckRahmen(ziel, karte, kDeckRahmen);
+
+    Schriftwahl frage;
+    frage.name = QStringLiteral("Arial");
+    frage.farbe = 0x000000;
+    frage.zeichenhoehe = runden(22.0 * s);
+    if (istLueckentextFeld(dok, o)) frage.zeichenhoehe -= szene.Layout.lueckentextSchrumpfung;
+    while (frage.zeichenhoehe > 0 &&
+           TextMessen(frage, QStringLiteral("X")).height() > karte.height())
+        --frage.zeichenhoehe;
+    if (frage.zeichenhoehe > 0 && karte.height() > 0)
+        textMittig(ziel, frage, QRectF(karte).center(), QStringLiteral("?"));
+
+    if (o.Nummer >= 1 && karte.height() > 0) {
+        const int voll = std::max(1, runden(30.0 * s));
+        const int d = std::max(1, std::min(voll, karte.height()));
+        QRect kreis(0, 0, d, d);
+        kreis.moveCenter(karte.center());
+        // Pushed inside the card where the card is wide enough.
+        if (kreis.right() > karte.right()) kreis.moveRight(karte.right());
+        if (kreis.left() < karte.left()) kreis.moveLeft(karte.left());
+        ellipseZeichnen(ziel, QRectF(kreis).adjusted(0, 0, 1, 1), kDeckRahmen, 0xFFFFFF, 255);
+        const Schriftwahl zahl = arialFett(runden(20.0 * s * d / voll), 0xFFFFFF);
+        textMittig(ziel, zahl, QRectF(kreis).adjusted(0, 0, 1, 1).center(),
+                   NummerText(o.Nummer, dok.Header.NumArt));
+    }
+    if (o.DeckStatus == -2) uebungsmarke(ziel, karte, true);
+    if (o.DeckStatus == -3) uebungsmarke(ziel, karte, false);
+}
+
+void umrissMerken(ObjDataTyp& o, const QRect& r, const QSize& bild) {
+    const double w = std::max(1, bild.width());
+    const double h = std::max(1, bild.height());
+    o.Umriss = DRechteck{r.left() / w, r.top() / h, (r.left() + r.width()) / w,
+                         (r.top() + r.height()) / h};
+    o.UmrissPixelX = r.left();
+    o.UmrissPixelY = r.top();
+}
+
+QRect punktZeichnen(const Dokument& dok, const Szene& szene, QImage& ziel, ObjDataTyp& o,
+                    double s) {
+    const QPointF mitte(o.Kx * ziel.width(), o.Ky * ziel.height());
+    const int d = std::max(1, runden(30.0 * s));
+    const bool zweiZeilen = !o.PktCap2.isEmpty();
+    const int hoehe = runden((zweiZeilen ? 10.0 : 12.0) * s);
+    const Schriftwahl titel = arialFett(hoehe, o.Farbe);
+    int breite = d;
+    if (o.PktCap.size() >= 5 || zweiZeilen) {
+        int textbreite = TextMessen(titel, o.PktCap).width();
+        if (zweiZeilen) textbreite = std::max(textbreite, TextMessen(titel, o.PktCap2).width());
+        breite = std::max(d, textbreite + runden(12.0 * s));
+    }
+    const QRectF r(mitte.x() - breite / 2.0, mitte.y() - d / 2.0, breite, d);
+    const Farbe fuellung =
+        szene.uebungLaeuft() && o.PunktInUebung == 0 ? kPunktInUebungGrau : o.HFarbe;
+    ellipseZeichnen(ziel, r, fuellung, abgedunkelt(fuellung), MasterAlpha(o.HDeck));
+    if (zweiZeilen) {
+        const double versatz = 0.475 * TextMessen(titel, QStringLiteral("X")).height();
+        textMittig(ziel, titel, mitte - QPointF(0, versatz), o.PktCap);
+        textMittig(ziel, titel, mitte + QPointF(0, versatz), o.PktCap2);
+    } else {
+        textMittig(ziel, titel, mitte, o.PktCap);
+    }
+    (void)dok;
+    return r.toAlignedRect();
+}
+
+QRect knopfZeichnen(const Dokument& dok, QImage& ziel, ObjDataTyp& o, double s) {
+    static const char* const beschriftung[] = {"<", ">", "|<", ">|", "?"};
+    const QPointF mitte(o.Kx * ziel.width(), o.Ky * ziel.height());
+    const int d = std::max(1, runden(30.0 * s));
+    const QRectF r(mitte.x() - d / 2.0, mitte.y() - d / 2.0, d, d);
+    const Farbe fuellung = dok.Header.FragBtnHtgdCol;
+    ellipseZeichnen(ziel, r, fuellung, abgedunkelt(fuellung), 255);
+    textMittig(ziel, arialFett(runden(16.0 * s), dok.Header.FragBtnTextCol), mitte,
+               QString::fromLatin1(beschriftung[o.Typ - typ::NaviZurueck]));
+    return r.toAlignedRect();
+}
+
+} // namespace
+
+int AutomatischePlatzierung(const ObjDataTyp& o, double seitenverhaeltnis) {
+    const double dx = o.Kx - o.Sx;
+    const double dy = (o.Ky - o.Sy) / (seitenverhaeltnis > 0.0 ? seitenverhaeltnis : 1.0);
+    if (std::abs(dy) > std::abs(dx)) return dy < 0 ? kausr::Oben : kausr::Unten;
+    return dx >= 0 ? kausr::Rechts : kausr::Links;
+}
+
+QString NummerText(int nummer, int numArt) {
+    if (nummer < 1) return QStringLiteral("?");
+    if (numArt == 1) {
+        QString t(QChar(u'A' + (nummer - 1) % 26));
+        t += QString((nummer - 1) / 26, QChar(u'\''));
+        return t;
+    }
+    return QString::number(nummer);
+}
+
+bool WirdAbgedeckt(const Dokument& dok, const Szene& szene, const ObjDataTyp& o) {
+    if (istAbfrageTyp(o.Typ)) return istVerdeckterZustand(o.DeckStatus);
+    if (o.Typ == typ::EinzelAntwort || o.Typ == typ::MCAntwortBox)
+        return o.DeckStatus == -1 && gehoertZurAktuellenFrage(dok, o) && !szene.uebungLaeuft();
+    return false;
+}
+
+bool HatKarte(const Dokument& dok, const Szene& szene, const ObjDataTyp& o) {
+    const int t = o.Typ;
+    switch (t) {
+    case 0:
+    case 1:
+    case 3:
+    case 6:
+    case 7:
+    case 8:
+        return true;
+    case 10:
+    case 17:
+    case 24:
+        return gehoertZurAktuellenFrage(dok, o) && !szene.uebungLaeuft();
+    case 11:
+    case 22:
+    case 23:
+    case 25:
+    case 27:
+        return gehoertZurAktuellenFrage(dok, o);
+    default:
+        return (t >= 31 && t <= 34) || (t >= 40 && t <= 43) || (t >= 50 && t <= 53);
+    }
+}
+
+QRect ObjektZeichnen(Dokument& dok, const Szene& szene, QImage& ziel, int index,
+                     const ObjektZeichenOptionen& optionen) {
+    if (index < 0 || index >= int(dok.Objekte.size()) || ziel.isNull()) return {};
+    ObjDataTyp& o = dok.Objekte[size_t(index)];
+    if (!EbeneSichtbar(o, szene.AnsichtModus, szene.Ebenen)) return {};
+    if (szene.uebungLaeuft() && istUebungsPunktTyp(o.Typ) && o.Ebene == ebene::Infopunkte &&
+        o.PunktInUebung == 0)
+        return {};
+
+    const int bb = ziel.width();
+    const int bh = ziel.height();
+    const double s = bb / 870.0;
+
+    if (istPunktTyp(o.Typ)) {
+        const QRect r = punktZeichnen(dok, szene, ziel, o, s);
+        umrissMerken(o, r, ziel.size());
+        return r;
+    }
+    if (o.Typ >= typ::NaviZurueck && o.Typ <= typ::NaviZufall) {
+        if (szene.uebungLaeuft()) return {};
+        const QRect r = knopfZeichnen(dok, ziel, o, s);
+        umrissMerken(o, r, ziel.size());
+        return r;
+    }
+    if (!HatKarte(dok, szene, o)) return {};
+
+    const QPoint anker(runden(o.Kx * bb), runden(o.Ky * bh));
+    const QPoint start(runden(o.Sx * bb), runden(o.Sy * bh));
+    if (o.Sline == 1 ||
+        (o.Sline == 5 && o.Typ >= typ::KreuzFixText && o.Typ <= typ::KreuzAbfrageBild))
+        verbindungslinie(ziel, o, start, anker);
+
+    if (o.KAusrAkt < 1)
+        o.KAusrAkt = o.KAusr >= 1 && o.KAusr <= 5
+                         ? o.KAusr
+                         : AutomatischePlatzierung(o, double(bb) / std::max(1, bh));
+
+    // Font and caption.
+    QString cap = o.Cap;
+    if (cap.isEmpty() && (o.Typ == 0 || o.Typ == 3 || o.Typ == 34 || o.Typ == 41 || o.Typ == 51))
+        cap = QStringLiteral(" ");
+    Schriftwahl schrift;
+    schrift.name = (o.Typ >= 6 && o.Typ <= 8) ? QStringLiteral("Arial") : dok.Schriftart;
+    schrift.stil = o.Stil & stil::Maske;
+    schrift.farbe = o.Typ == typ::Lueckenfeld ? dok.Header.LueckentextCol : o.Farbe;
+    schrift.zeichenhoehe = runden((2.0 * o.Fsize + 22.0) * s);
+    const bool lueckentextFeld = istLueckentextFeld(dok, o);
+    if (lueckentextFeld)
+        schrift.zeichenhoehe = dok.Header.LueckentextHoehe != 0
+                                   ? std::abs(dok.Header.LueckentextHoehe)
+                                   : runden(22.0 * s) - szene.Layout.lueckentextSchrumpfung;
+    schrift.zeichenhoehe = std::max(1, schrift.zeichenhoehe);
+
+    // Fixed card sizes of generated cards; a fixed height may round to 0 pixels.
+    const bool hatFestB = o.ZielX > 0;
+    const bool hatFestH = o.ZielY > 0;
+    const int festB = hatFestB ? std::max(1, runden(o.ZielX * bb)) : 0;
+    const int festH = hatFestH ? std::max(0, runden(o.ZielY * bh)) : 0;
+    const bool mitBild =
+        istBildTyp(o.Typ) && !o.Bild.isNull() && o.Bild.width() > 0 && o.Bild.height() > 0;
+
+    int w = 0, h = 0;
+    QSize bildGroesse;
+    if (mitBild) {
+        int ph = std::max(1, runden((2.0 * o.Fsize + 22.0) * s));
+        int pw = std::max(1, runden(double(ph) * o.Bild.width() / o.Bild.height()));
+        if (hatFestB && pw > festB) {
+            ph = std::max(1, runden(double(ph) * festB / pw));
+            pw = festB;
+        }
+        if (hatFestH && ph > festH) {
+            pw = std::max(1, runden(double(pw) * festH / std::max(1, ph)));
+            ph = festH;
+        }
+        bildGroesse = QSize(pw, ph);
+        w = hatFestB ? festB : pw;
+        h = hatFestH ? festH : ph;
+    } else {
+        const int umbruch = hatFestB ? festB : bb;
+        const BeschriftungsErgebnis m =
+            BeschriftungEinpassen(nullptr, schrift, cap, QRect(0, 0, umbruch, bh), o.TAusr,
+                                  vertikal::Oben, hatFestH ? festH : 1 << 28, false);
+        w = hatFestB ? festB : m.rechteck.width();
+        h = hatFestH ? festH : m.rechteck.height();
+        if (o.Typ == typ::Lueckenfeld) {
+            const int minB =
+                TextMessen(schrift, QString(std::max(0, dok.Header.MinLuecke), u'X')).width();
+            w = std::max(w, minB);
+            h += 4;
+        }
+        w = std::max(w, runden(30.0 * s));
+    }
+
+    const int g = runden(7.0 * s);
+    QRect karte(0, 0, w, h);
+    switch (o.KAusrAkt) {
+    case kausr::Rechts:
+        karte.moveTopLeft(QPoint(anker.x() + g, anker.y() - h / 2));
+        break;
+    case kausr::Oben:
+        karte.moveTopLeft(QPoint(anker.x() - w / 2, anker.y() - g - h));
+        break;
+    case kausr::Links:
+        karte.moveTopLeft(QPoint(anker.x() - g - w, anker.y() - h / 2));
+        break;
+    case kausr::Unten:
+        karte.moveTopLeft(QPoint(anker.x() - w / 2, anker.y() + g));
+        break;
+    default:
+        karte.moveTopLeft(QPoint(anker.x() - w / 2, anker.y() - h / 2));
+        break;
+    }
+
+    const bool abgedeckt = !optionen.aufgedeckt && WirdAbgedeckt(dok, szene, o);
+    if (abgedeckt) {
+        abdeckungZeichnen(dok, szene, ziel, o, karte, s);
+    } else {
+        if (o.HDeck > 0) RechteckGefuellt(ziel, karte, o.HFarbe, MasterAlpha(o.HDeck));
+        if (mitBild) {
+            QRect bildRechteck(QPoint(0, 0), bildGroesse);
+            bildRechteck.moveCenter(karte.center());
+            BildGestrecktZeichnen(ziel, bildRechteck, o.Bild,
+                                  {Zeichenmodus::Mischen, MasterAlpha(o.BildDeck), {}});
+        } else {
+            // Captions are not clipped; the margin takes overhanging letters.
+            imStueck(ziel, karte.adjusted(-8, -h - 8, 8, h + 8), [&](QImage& stueck, QPoint v) {
+                BeschriftungEinpassen(&stueck, schrift, cap, karte.translated(-v), o.TAusr,
+                                      vertikal::Mitte, h, true);
+            });
+        }
+    }
+
+    umrissMerken(o, karte, ziel.size());
+    if (o.Typ == typ::Lueckenfeld) {
+        o.KartenBreite = double(w) / std::max(1, bb);
+        o.KartenHoehe = double(h) / std::max(1, bh);
+    }
+    return karte;
+}
+
+} // namespace kreidolin

@@ -1,0 +1,243 @@
+#include "view/szene/Szenenaufbau.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/modell/Geometrie.h"
+#include "core/modell/ObjektTypen.h"
+#include "core/modell/Runden.h"
+#include "core/zeichnen/Bildoperationen.h"
+#include "view/szene/LayoutAufrufe.h"
+#include "view/szene/Nummerierung.h"
+#include "view/szene/Objektzeichnen.h"
+#include "view/szene/Zoom.h"
+
+namespace kreidolin {
+
+namespace {
+
+// Answer fields that the first drawing pass leaves out while they are covered.
+bool zuerstNurAufgedeckt(int t) {
+    return t == 0 || t == 3 || t == 6 || t == 10 || t == 24 || t == 32 || t == 34;
+}
+
+bool istFragetyp(int t) {
+    return (t >= 10 && t <= 17) || (t >= 22 && t <= 27);
+}
+
+QRect pixelRechteck(const DRechteck& r, QSize bild) {
+    const int l = runden(r.links * bild.width());
+    const int o = runden(r.oben * bild.height());
+    return QRect(QPoint(l, o),
+                 QPoint(runden(r.rechts * bild.width()) - 1, runden(r.unten * bild.height()) - 1));
+}
+
+} // namespace
+
+bool DokumentHatInhalt(const Dokument& dok) {
+    const auto& k = dok.Header;
+    return !k.Dateiname.isEmpty() || k.Geaendert || !k.titel.isEmpty() ||
+           !k.lueckentext.isEmpty() || k.DokUnterTyp != 0 || !k.fragentext.isEmpty() ||
+           !dok.Objekte.empty();
+}
+
+Szenenaufbau::Szenenaufbau(Dokument& dok, Szene& szene, SzenenDienste rueckrufe)
+    : dok_(dok), szene_(szene), rueckrufe_(std::move(rueckrufe)) {}
+
+Seitenausschnitt Szenenaufbau::SeiteRendern(QImage& ziel, int w0, int h0, double zoom) {
+    return kreidolin::SeiteRendern(
+        dok_, szene_.Basisbildvorrat, ziel, w0, h0, zoom,
+        [this](QImage& bild, QSize seite) { SeitenLayoutsZeichnen(dok_, szene_, bild, seite); });
+}
+
+void Szenenaufbau::SzeneAufbauen() {
+    if (rueckrufe_.startinfoVerbergen && DokumentHatInhalt(dok_)) rueckrufe_.startinfoVerbergen();
+
+    // Sizes only: the bitmap the canvas shows and the part of the page it holds.
+    const double z = ZoomFaktor(szene_.ZoomStufe);
+    const Seitenmass mass = SeitenmassBerechnen(dok_);
+    const Seitenausschnitt a =
+        SeitenausschnittBerechnen(mass, szene_.Leinwand.width(), szene_.Leinwand.height(), z);
+    const QSize gezoomt =
+        SeiteEingepasst(mass, szene_.Leinwand.width(), szene_.Leinwand.height(), z);
+    szene_.Seitenverhaeltnis = double(gezoomt.width()) / gezoomt.height();
+
+    // The visible window keeps its centre.
+    DRechteck& aus = szene_.Ausschnitt;
+    const double w = a.sichtbar.rechts, h = a.sichtbar.unten;
+    const double mx = (aus.links + aus.rechts) / 2.0, my = (aus.oben + aus.unten) / 2.0;
+    aus.links = Begrenzen(mx - w / 2.0, 0.0, std::max(0.0, 1.0 - w));
+    aus.oben = Begrenzen(my - h / 2.0, 0.0, std::max(0.0, 1.0 - h));
+    aus.rechts = aus.links + w;
+    aus.unten = aus.oben + h;
+
+    szene_.Anzeigebild = BildErzeugen(a.groesse.width(), a.groesse.height());
+    szene_.Markerebene = BildErzeugen(a.groesse.width(), a.groesse.height());
+    BildTransparentLeeren(szene_.Markerebene);
+
+    const int sb = std::max(1, runden(z * a.groesse.width()));
+    const int sh = std::max(1, runden(z * a.groesse.height()));
+    if (szene_.uebungLaeuft() || szene_.Ebenen[ebene::Basisbild]) {
+        SeiteRendern(szene_.Szenenbild, sb, sh, 1.0);
+    } else {
+        const QSize seite = SeitenausschnittBerechnen(mass, sb, sh, 1.0).groesse;
+        szene_.Szenenbild = BildErzeugen(seite.width(), seite.height(), 0xFFFFFF);
+    }
+
+    LayoutsPlatzieren(dok_, szene_);
+    LayoutsZeichnen(dok_, szene_, szene_.Szenenbild);
+    szene_.Hintergrundbild = szene_.Szenenbild;
+    szene_.Hintergrundbild.detach();
+
+    szene_.Statikbild = szene_.Szenenbild;
+    szene_.Statikbild.detach();
+    for (int i : nachZIndex())
+        if (istStatischerTyp(dok_.Objekte[size_t(i)].Typ))
+            ObjektZeichnen(dok_, szene_, szene_.Statikbild, i);
+
+    objekteZeichnen();
+}
+
+void Szenenaufbau::ObjekteNeuZeichnen() {
+    if (szene_.Hintergrundbild.isNull()) {
+        SzeneAufbauen();
+        return;
+    }
+    szene_.Szenenbild = szene_.Hintergrundbild;
+    szene_.Szenenbild.detach();
+    objekteZeichnen();
+}
+
+std::vector<int> Szenenaufbau::nachZIndex() const {
+    std::vector<int> reihe(dok_.Objekte.size());
+    std::iota(reihe.begin(), reihe.end(), 0);
+    std::stable_sort(reihe.begin(), reihe.end(), [this](int a, int b) {
+        return dok_.Objekte[size_t(a)].ZIndex < dok_.Objekte[size_t(b)].ZIndex;
+    });
+    return reihe;
+}
+
+// Steps 9 ... 12 of a build.
+void Szenenaufbau::objekteZeichnen() {
+    QImage& bild = szene_.Szenenbild;
+    const std::vector<int> reihe = nachZIndex();
+    std::vector<int> zweiterGang;
+    for (int i : reihe) {
+        const ObjDataTyp& o = dok_.Objekte[size_t(i)];
+        if (zuerstNurAufgedeckt(o.Typ) && WirdAbgedeckt(dok_, szene_, o))
+            zweiterGang.push_back(i);
+        else
+            ObjektZeichnen(dok_, szene_, bild, i);
+    }
+    for (int i : zweiterGang)
+        ObjektZeichnen(dok_, szene_, bild, i);
+
+    LayoutsZeichnen(dok_, szene_, bild);
+
+    for (int i = 0; i < int(dok_.Objekte.size()); ++i)
+        if (istAbfrageTyp(dok_.Objekte[size_t(i)].Typ)) ObjektZeichnen(dok_, szene_, bild, i);
+
+    szene_.SzenenbildRein = bild;
+    szene_.SzenenbildRein.detach();
+    AusschnittZeigen();
+}
+
+void Szenenaufbau::ObjektNeuZeichnen(int index) {
+    if (index < 0 || index >= int(dok_.Objekte.size()) || szene_.Szenenbild.isNull()) return;
+    ObjDataTyp& o = dok_.Objekte[size_t(index)];
+    const QSize groesse = szene_.Szenenbild.size();
+    QRect geaendert;
+    const bool frageDokument =
+        dok_.Header.DokTyp == dok::Einzelfragen || dok_.Header.DokTyp == dok::MultipleChoice;
+    const bool wiederherstellen =
+        o.Umriss.links > -1 && (!istFragetyp(o.Typ) || (o.FrageNummer == dok_.AktFrageNummer &&
+                                                        !(szene_.uebungLaeuft() && frageDokument)));
+    if (wiederherstellen && !szene_.Statikbild.isNull()) {
+        geaendert = pixelRechteck(o.Umriss, groesse);
+        RechteckKopieren(szene_.Szenenbild, geaendert.topLeft(), szene_.Statikbild, geaendert);
+    }
+    geaendert |= ObjektZeichnen(dok_, szene_, szene_.Szenenbild, index);
+    geaendert &= szene_.Szenenbild.rect();
+    if (geaendert.isEmpty()) return;
+
+    RechteckKopieren(szene_.SzenenbildRein, geaendert.topLeft(), szene_.Szenenbild, geaendert);
+    const QPoint im = geaendert.topLeft() - szene_.Ausschnittursprung;
+    RechteckKopieren(szene_.AusschnittRein, im, szene_.Szenenbild, geaendert);
+    RechteckKopieren(szene_.Anzeigebild, im, szene_.Szenenbild, geaendert);
+    if (rueckrufe_.anzeigeAktualisiert) rueckrufe_.anzeigeAktualisiert();
+}
+
+void Szenenaufbau::AusschnittZeigen() {
+    const QImage& szene = szene_.Szenenbild;
+    szene_.Ausschnittursprung = QPoint(runden(szene.width() * szene_.Ausschnitt.links),
+                                       runden(szene.height() * szene_.Ausschnitt.oben));
+    if (szene_.Anzeigebild.isNull()) szene_.Anzeigebild = BildErzeugen(1, 1);
+    BildLeeren(szene_.Anzeigebild, 0xFFFFFF);
+    const QRect fenster(szene_.Ausschnittursprung, szene_.Anzeigebild.size());
+    RechteckKopieren(szene_.Anzeigebild, QPoint(0, 0), szene, fenster);
+    if (szene_.AusschnittRein.size() != szene_.Anzeigebild.size())
+        szene_.AusschnittRein =
+            BildErzeugen(szene_.Anzeigebild.width(), szene_.Anzeigebild.height());
+    else
+        BildLeeren(szene_.AusschnittRein, 0xFFFFFF);
+    RechteckKopieren(szene_.AusschnittRein, QPoint(0, 0), szene_.SzenenbildRein, fenster);
+    if (rueckrufe_.anzeigeAktualisiert) rueckrufe_.anzeigeAktualisiert();
+}
+
+void Szenenaufbau::AusschnittSetzen(double links, double oben) {
+    DRechteck& a = szene_.Ausschnitt;
+    const double w = a.rechts - a.links, h = a.unten - a.oben;
+    a.links = Begrenzen(links, 0.0, std::max(0.0, 1.0 - w));
+    a.oben = Begrenzen(oben, 0.0, std::max(0.0, 1.0 - h));
+    a.rechts = a.links + w;
+    a.unten = a.oben + h;
+    AusschnittZeigen();
+}
+
+void Szenenaufbau::ZoomSetzen(int stufe) {
+    szene_.ZoomStufe = std::clamp(stufe, 0, kZoomStufen - 1);
+    SzeneAufbauen();
+}
+
+void Szenenaufbau::ZoomRein() {
+    ZoomSetzen(ZoomStufeRein(szene_.ZoomStufe));
+}
+
+void Szenenaufbau::ZoomRaus() {
+    ZoomSetzen(ZoomStufeRaus(szene_.ZoomStufe));
+}
+
+void Szenenaufbau::NummerModusSetzen(int modus, bool zeichnen) {
+    NummerierungAnwenden(dok_, szene_, std::clamp(modus, 0, 2));
+    if (zeichnen) SzeneAufbauen();
+}
+
+void Szenenaufbau::AlleAbdecken() {
+    for (auto& o : dok_.Objekte)
+        o.DeckStatus = -1;
+    SzeneAufbauen();
+}
+
+void Szenenaufbau::AlleAufdecken() {
+    for (auto& o : dok_.Objekte)
+        o.DeckStatus = 0;
+    SzeneAufbauen();
+}
+
+void Szenenaufbau::EbeneSetzen(int ebene, bool sichtbar) {
+    if (ebene < 0 || ebene >= ebene::Anzahl) return;
+    szene_.Ebenen[size_t(ebene)] = sichtbar;
+    SzeneAufbauen();
+}
+
+void Szenenaufbau::NachLesenZoomUndNummern() {
+    szene_.ZoomStufe = 0;
+    szene_.Ausschnitt = DRechteck{0.0, 0.0, 1.0, 1.0};
+    NummerierungAnwenden(dok_, szene_, szene_.NummerModus);
+}
+
+void Szenenaufbau::NachLesenAnordnen() {
+    LayoutsNachLesen(dok_, szene_);
+}
+
+} // namespace kreidolin

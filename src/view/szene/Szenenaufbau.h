@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+
+#include "core/modell/Dokument.h"
+#include "view/szene/Seitenbild.h"
+#include "view/szene/Szene.h"
+
+namespace kreidolin {
+
+// True as soon as the document has any content: a file name, unsaved changes, a title, a gap
+// text, a sub-type, a question text or an object. The start information then gives way.
+bool DokumentHatInhalt(const Dokument& dok);
+
+// What the window does around a build: the start information, the canvas, the highlight of
+// the current exercise target. Each may be empty.
+struct SzenenDienste {
+    std::function<void()> startinfoVerbergen;
+    std::function<void()> anzeigeAktualisiert; // the displayed bitmap changed: show, repaint
+};
+
+// Builds and redraws the learning view of the document into the scene's bitmaps. The window and
+// kreidolin-tool both draw through this, so the tool renders what the window shows.
+class Szenenaufbau {
+public:
+    Szenenaufbau(Dokument& dok, Szene& szene, SzenenDienste rueckrufe = {});
+
+    // The full rebuild: page, generated layouts, objects by z-order, covers and numbers.
+    void SzeneAufbauen();
+    // `Szenenbild` from `Hintergrundbild`, then the objects, layouts and covers again.
+    void ObjekteNeuZeichnen();
+    // Draws one object again after restoring its old rectangle from `Statikbild`.
+    void ObjektNeuZeichnen(int index);
+    // Cuts the visible window out of `Szenenbild` and `SzenenbildRein`.
+    void AusschnittZeigen();
+    // Moves the visible window (kept inside the page) without rebuilding.
+    void AusschnittSetzen(double links, double oben);
+
+    void ZoomSetzen(int stufe);
+    void ZoomRein();
+    void ZoomRaus();
+    void NummerModusSetzen(int modus, bool zeichnen);
+    void AlleAbdecken();
+    void AlleAufdecken();
+    void EbeneSetzen(int ebene, bool sichtbar);
+
+    // Renders the page for w0 x h0 at the zoom factor (the first step of a build).
+    Seitenausschnitt SeiteRendern(QImage& ziel, int w0, int h0, double zoom);
+
+    // The steps of reading a document that belong to the view.
+    void NachLesenZoomUndNummern();
+    void NachLesenAnordnen();
+
+private:
+    void objekteZeichnen();
+    std::vector<int> nachZIndex() const;
+
+    Dokument& dok_;
+    Szene& szene_;
+    SzenenDienste rueckrufe_;
+};
+
+} // namespace kreidolin
