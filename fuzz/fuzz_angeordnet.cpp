@@ -7,9 +7,9 @@
 #include "cli/DokumentJson.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/dienste/StillerUiPort.h"
-#include "view/LernansichtLeseschritte.h"
-#include "view/Szene.h"
-#include "view/Szenenaufbau.h"
+#include "view/szene/LernansichtLeseschritte.h"
+#include "view/szene/Szene.h"
+#include "view/szene/Szenenaufbau.h"
 
 using namespace kreidolin;
 
