@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "core/modell/Dokument.h"
+#include "core/zeichnen/RasterFlaeche.h"
 #include "core/zeichnen/Textfluss.h"
 #include "view/layout/Lueckentextlayout.h"
 
@@ -43,7 +44,8 @@ int seiteAnordnen(QImage& seite, Dokument& dok, const QStringList& zeilen) {
     dok.Header.EinrueckRand = {0.035, 0.01, 0.035, 0.0};
     dok.Header.lueckentext = zeilen.join(QStringLiteral("\r\n"));
     LayoutZustand zustand;
-    return LueckentextAnordnen(dok, &seite, seite.size(), LayoutAnsicht{}, zustand, true, {});
+    RasterFlaeche flaeche(seite);
+    return LueckentextAnordnen(dok, &flaeche, seite.size(), LayoutAnsicht{}, zustand, true, {});
 }
 
 void BM_SeiteMit40Luecken(benchmark::State& state) {

@@ -28,6 +28,11 @@ Fensteraufteilung FensterAufteilen(const Aufteilungsvorgaben& v) {
         a.klappKnopf = QRect(QPoint(b - 24, titel + 8), kKlappKnopfGroesse);
     }
     a.lernKartPicImg = QRect(0, 0, std::max(0, a.lernKartPan.width() - 17), a.lernKartPan.height());
+    a.klappPfeil = v.geklappt != v.werkzeugLinks ? QStringLiteral("‹") : QStringLiteral("›");
+    a.klappHinweis = v.geklappt ? QStringLiteral("Werkzeugleiste aufklappen")
+                                : QStringLiteral("Werkzeugleiste zuklappen");
+    a.klappMenueText = v.geklappt ? QStringLiteral("Werkzeugleiste auf&klappen")
+                                  : QStringLiteral("Werkzeugleiste zu&klappen");
     return a;
 }
 

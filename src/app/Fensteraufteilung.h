@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 namespace kreidolin {
 
@@ -13,6 +14,9 @@ struct Fensteraufteilung {
     QRect werkzeugleiste;
     bool werkzeugleisteSichtbar = true;
     QRect klappKnopf;
+    QString klappPfeil;     // points where the tool bar will go
+    QString klappHinweis;   // "Werkzeugleiste aufklappen" / "... zuklappen"
+    QString klappMenueText; // the menu entry's text with its accelerator
     QRect lernKartPan;
     QRect lernKartPicImg; // inside `lernKartPan`, 17 pixels narrower
 };

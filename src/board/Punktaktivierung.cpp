@@ -38,7 +38,7 @@ void ordnerlinkOeffnen(const QString& cap, const AktivierungsDienste& dienste) {
 
 void dokumentlinkOeffnen(const Dokument& dok, const ObjDataTyp& obj,
                          const AktivierungsDienste& dienste, UiPort& ui) {
-    if (dienste.speichernNachfrage && !dienste.speichernNachfrage()) return;
+    if (dienste.wechselErlaubt && !dienste.wechselErlaubt()) return;
     const QString cap = obj.Cap.trimmed();
     if (cap.endsWith(QLatin1Char('\\')) || cap.endsWith(QLatin1Char('/'))) {
         ordnerlinkOeffnen(cap, dienste);

@@ -14,8 +14,9 @@ class UiPort;
 struct AktivierungsDienste {
     // The info box with the point's text (and password).
     std::function<void(const ObjDataTyp& infopunkt)> infotextZeigen;
-    // The save prompt; false when the user cancelled.
-    std::function<bool()> speichernNachfrage;
+    // The guard before the open document is replaced (abort question, save prompt); false
+    // keeps it.
+    std::function<bool()> wechselErlaubt;
     // Reads a document as the current one (title bar and topic menu follow).
     std::function<void(const QString& pfad)> dokumentOeffnen;
     // A linked folder: it becomes the current folder and the open dialog's start, the document

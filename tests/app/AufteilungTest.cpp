@@ -35,6 +35,29 @@ TEST(Fensteraufteilung, AFoldedToolBarLeavesTheWholeWidthToTheCanvas) {
     EXPECT_EQ(a.klappKnopf.left(), 976); // the fold button stays where it was
 }
 
+TEST(Fensteraufteilung, TheFoldButtonPointsWhereTheToolBarWillGo) {
+    struct Fall {
+        bool links, geklappt;
+        const char *pfeil, *hinweis, *menue;
+    };
+    const Fall faelle[] = {
+        {false, false, "›", "Werkzeugleiste zuklappen", "Werkzeugleiste zu&klappen"},
+        {false, true, "‹", "Werkzeugleiste aufklappen", "Werkzeugleiste auf&klappen"},
+        {true, false, "‹", "Werkzeugleiste zuklappen", "Werkzeugleiste zu&klappen"},
+        {true, true, "›", "Werkzeugleiste aufklappen", "Werkzeugleiste auf&klappen"},
+    };
+    for (const Fall& f : faelle) {
+        Aufteilungsvorgaben v;
+        v.flaeche = {1000, 700};
+        v.werkzeugLinks = f.links;
+        v.geklappt = f.geklappt;
+        const Fensteraufteilung a = FensterAufteilen(v);
+        EXPECT_EQ(a.klappPfeil, QString::fromUtf8(f.pfeil)) << f.links << f.geklappt;
+        EXPECT_EQ(a.klappHinweis, QString::fromUtf8(f.hinweis)) << f.links << f.geklappt;
+        EXPECT_EQ(a.klappMenueText, QString::fromUtf8(f.menue)) << f.links << f.geklappt;
+    }
+}
+
 TEST(Fensteraufteilung, ToolBarKeepsItsMinimumHeightAndTheLogoItsPlace) {
     Aufteilungsvorgaben v;
     v.flaeche = {1000, 500};

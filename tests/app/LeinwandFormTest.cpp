@@ -1,10 +1,13 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@
 #include "core/datei/DokumentDatei.h"
 #include "core/modell/ObjektTypen.h"
 #include "core/ui/TInfoBoxForm.h"
+#include "core/ui/TSchriftartForm.h"
 #include "support/FakeGeheimSpeicher.h"
 #include "support/FakeUiPort.h"
 
@@ -107,6 +111,28 @@ TEST_F(LeinwandForm, ADocumentLinkOpensTheLinkedDocument) {
     EXPECT_EQ(form->dokument().Header.Dateiname, zweites);
     EXPECT_EQ(form->dokument().Header.titel, "Zweites");
     EXPECT_TRUE(ui.meldungen.empty()) << ui.texte().join("|").toStdString();
+}
+
+TEST_F(LeinwandForm, ADocumentLinkAsksBeforeAChangedDocumentGivesWay) {
+    auto& schrift = form->schriftartForm();
+    QTimer::singleShot(0, &schrift, [&schrift] {
+        schrift.liste()->setCurrentItem(
+            schrift.liste()->findItems("DejaVu Serif", Qt::MatchExactly).value(0));
+        schrift.okKnopf()->click();
+    });
+    form->Schriftart1Click();
+    ASSERT_TRUE(form->dokument().Header.Geaendert);
+    const QString frage = "Änderungen im aktuellen Dokument unter \"" + erstes + "\" speichern?";
+
+    ui.antworten = {Antwort::Abbrechen};
+    QTest::mouseClick(bild(), Qt::LeftButton, {}, mitteVon(2));
+    EXPECT_EQ(form->dokument().Header.Dateiname, erstes);
+    EXPECT_EQ(ui.texte(), QStringList{frage});
+
+    ui.antworten = {Antwort::Nein};
+    QTest::mouseClick(bild(), Qt::LeftButton, {}, mitteVon(2));
+    EXPECT_EQ(form->dokument().Header.Dateiname, zweites);
+    EXPECT_EQ(ui.texte(), (QStringList{frage, frage}));
 }
 
 TEST_F(LeinwandForm, OpeningADocumentForgetsThePointerPositionAndTheTool) {

@@ -95,7 +95,7 @@ protected:
         Ordnerbaum::SetUp();
         dok.Header.Dateiname = dokOrdner + "Europa.kdl";
         dienste.infotextZeigen = [this](const ObjDataTyp& o) { infotexte << o.Cap; };
-        dienste.speichernNachfrage = [this] {
+        dienste.wechselErlaubt = [this] {
             ++nachfragen;
             return nachfrageWeiter;
         };

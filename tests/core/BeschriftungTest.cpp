@@ -3,6 +3,7 @@
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Beschriftung.h"
 #include "core/zeichnen/Bildoperationen.h"
+#include "core/zeichnen/RasterFlaeche.h"
 
 using namespace kreidolin;
 
@@ -67,8 +68,11 @@ TEST(Beschriftung, VerticalModesAndMeasuredRectangle) {
 TEST(Beschriftung, DrawingPutsTheTextIntoTheAdjustedRectangle) {
     QImage bild = BildErzeugen(320, 200, 0xFFFFFF);
     const QRect r(10, 20, 300, 160);
-    const auto e =
-        BeschriftungEinpassen(&bild, kSchrift, "Kurz", r, 0, vertikal::Unten, 1000, true);
+    BeschriftungsErgebnis e;
+    {
+        RasterFlaeche flaeche(bild);
+        e = BeschriftungEinpassen(&flaeche, kSchrift, "Kurz", r, 0, vertikal::Unten, 1000, true);
+    }
     EXPECT_EQ(e.rechteck.width(), 300); // drawing keeps the rectangle's width
     int oben = 200, unten = -1;
     for (int y = 0; y < 200; ++y)

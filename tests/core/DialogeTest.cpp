@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/einstellungen/Einstellungen.h"
 #include "core/modell/Dokument.h"
 #include "core/ui/QtUiPort.h"
 #include "core/ui/TDateiordnerForm.h"
@@ -65,6 +66,26 @@ TEST_F(DateiordnerFixture, TheFirstInvalidFolderIsReportedFocusedAndTheDialogSta
         for (int i = 0; i < fall.feld; ++i)
             EXPECT_TRUE(d.feld(i)->text().endsWith('/')) << i;
     }
+}
+
+TEST(Dateiordner, EachFieldIsTheFolderOfItsSetting) {
+    Einstellungen e;
+    e.ChronikOrdner = "/c/";
+    e.ProtOrdner = "/p/";
+    e.BestListOrdner = "/b/";
+    e.TauschboerseOrdner = "/t/";
+    e.BilderGalerieOrdner = "/g/";
+    const OrdnerFelder f = OrdnerDerEinstellungen(e);
+    EXPECT_EQ(f[ChronikFeld], "/c/");
+    EXPECT_EQ(f[ProtokollFeld], "/p/");
+    EXPECT_EQ(f[BestenlistenFeld], "/b/");
+    EXPECT_EQ(f[TauschboerseFeld], "/t/");
+    EXPECT_EQ(f[GalerieFeld], "/g/");
+
+    Einstellungen zurueck;
+    OrdnerUebernehmen(zurueck, f);
+    EXPECT_EQ(OrdnerDerEinstellungen(zurueck), f);
+    EXPECT_EQ(zurueck.ProtOrdner, "/p/");
 }
 
 TEST_F(DateiordnerFixture, OkTakesAllFiveWithTrailingSlashes) {

@@ -7,7 +7,10 @@
 
 #include "core/dienste/Anzeigepruefung.h"
 #include "core/einstellungen/Arbeitsordner.h"
+#include "core/einstellungen/DokumentStartwerte.h"
+#include "core/einstellungen/Einstellungen.h"
 #include "core/einstellungen/Kommandozeile.h"
+#include "core/modell/Dokument.h"
 #include "core/zeichnen/Zusatzschriften.h"
 
 using namespace kreidolin;
@@ -96,6 +99,33 @@ TEST(Arbeitsordner, TrailingSlash) {
     EXPECT_EQ(MitSchraegstrich("/a/b//"), "/a/b/");
     EXPECT_EQ(MitSchraegstrich("C:\\Daten\\"), "C:/Daten/");
     EXPECT_EQ(MitSchraegstrich(""), "");
+}
+
+TEST(DokumentStartwerte, TheStartDocumentAndEveryNewHeaderTakeTheSettingsRatio) {
+    Einstellungen e;
+    e.DokSeitRatioArt = 2;
+    e.DokSeitRatioBreite = 16;
+    e.DokSeitRatioHoehe = 9;
+    e.Schriftart = "DejaVu Serif";
+    Dokument dok;
+    StartwerteUebernehmen(e, dok);
+    EXPECT_EQ(dok.Header.SeitenModus, 2);
+    EXPECT_EQ(dok.Header.SeitenBreite, 16);
+    EXPECT_EQ(dok.Header.SeitenHoehe, 9);
+    EXPECT_EQ(dok.Schriftart, "DejaVu Serif");
+
+    // A document that was read brings its own page; closing it gives the start ratio back.
+    dok.Header.SeitenModus = 1;
+    dok.Header.SeitenBreite = 4;
+    dok.Header.SeitenHoehe = 3;
+    KopfZuruecksetzen(dok);
+    EXPECT_EQ(dok.Header.SeitenModus, 2);
+    EXPECT_EQ(dok.Header.SeitenBreite, 16);
+    EXPECT_EQ(dok.Header.SeitenHoehe, 9);
+
+    dok.Schriftart = "Liberation Sans";
+    StartschriftMerken(dok, e);
+    EXPECT_EQ(e.Schriftart, "Liberation Sans");
 }
 
 TEST(Anzeigepruefung, WarnsBelowTheMinimumAndNamesTheCurrentMode) {

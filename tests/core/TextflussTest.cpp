@@ -8,6 +8,7 @@
 
 #include "core/modell/Dokument.h"
 #include "core/modell/Runden.h"
+#include "core/zeichnen/RasterFlaeche.h"
 #include "core/zeichnen/Textfluss.h"
 #include "core/zeichnen/Textzeichnen.h"
 #include "support/Testparameter.h"
@@ -33,6 +34,7 @@ int hoeheNull() {
 // A page, a document for gap fields and a flow over them, recording what it draws.
 struct Flussbett {
     QImage bild;
+    RasterFlaeche flaeche{bild};
     Dokument dok;
     std::vector<TextflussAusgabe> ausgabe;
     TextflussEinstellungen e;
@@ -41,7 +43,7 @@ struct Flussbett {
         bild =
             QImage(seitenBreite > 0 ? seitenBreite : rechterRand + 20, 400, QImage::Format_ARGB32);
         bild.fill(Qt::white);
-        e.leinwand = &bild;
+        e.leinwand = &flaeche;
         e.rechterRand = rechterRand;
         e.schrifthoehe = kHoehe;
         e.lueckenModus = modus;

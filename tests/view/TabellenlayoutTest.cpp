@@ -213,7 +213,10 @@ TEST(Tabelle, SeparatorLinesFollowTheTextLayer) {
     const QImage weiss = test::Farbbild(1000, 800, qRgb(255, 255, 255));
 
     QImage mit = weiss;
-    TabelleAnordnen(dok, &mit, kSeite, LayoutAnsicht{}, zustand, true, {});
+    {
+        RasterFlaeche flaeche(mit);
+        TabelleAnordnen(dok, &flaeche, kSeite, LayoutAnsicht{}, zustand, true, {});
+    }
     // Between the columns at 512 - 12, between the rows at the first row's bottom (320).
     EXPECT_EQ(mit.pixel(500, 200), qRgb(255, 0, 0));
     EXPECT_EQ(mit.pixel(300, 320), qRgb(255, 0, 0));
@@ -222,6 +225,9 @@ TEST(Tabelle, SeparatorLinesFollowTheTextLayer) {
     LayoutAnsicht aus;
     aus.schalter[ebene::TexteBilder] = false;
     QImage ohne = weiss;
-    TabelleAnordnen(dok, &ohne, kSeite, aus, zustand, false, {});
+    {
+        RasterFlaeche flaeche(ohne);
+        TabelleAnordnen(dok, &flaeche, kSeite, aus, zustand, false, {});
+    }
     EXPECT_EQ(ohne, weiss);
 }

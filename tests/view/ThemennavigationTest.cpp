@@ -2,9 +2,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "core/datei/DokumentDatei.h"
+#include "core/einstellungen/Kommandozeile.h"
 #include "core/modell/Dokument.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
@@ -216,6 +218,33 @@ TEST_F(ThemenFixture, TheSavePromptAsksWithItsTextAndCancelKeepsTheDocument) {
     }
 }
 
+TEST_F(ThemenFixture, ARunningExerciseThatStaysKeepsTheDocumentBeforeAnyPrompt) {
+    viele(2);
+    int gefragt = 0;
+    schritte.laufendeUebungAbbrechen = [&] { return ++gefragt, false; };
+    nav = std::make_unique<Themennavigation>(dok, ui, umgebung, ordner, startbild, schritte);
+    ASSERT_TRUE(nav->DokumentOeffnen(pfad("dok000.kdl")));
+    dok.ZuvorGezeigt = pfad("dok001.kdl");
+    dok.Header.Geaendert = true;
+    const std::pair<const char*, std::function<void()>> befehle[] = {
+        {"topic", [&] { nav->ThemaOeffnen(1); }},
+        {"next", [&] { nav->NaechstesDokument(); }},
+        {"previous shown", [&] { nav->ZuvorGezeigtesDokument(); }},
+        {"start page", [&] { nav->Startseite(); }},
+        {"open", [&] { nav->Oeffnen(); }},
+        {"close", [&] { nav->Schliessen(); }},
+    };
+    for (const auto& [name, befehl] : befehle) {
+        const int vorher = gefragt;
+        befehl();
+        EXPECT_EQ(gefragt, vorher + 1) << name;
+        EXPECT_EQ(dok.Header.Dateiname, pfad("dok000.kdl")) << name;
+        EXPECT_TRUE(dok.Header.Geaendert) << name;
+    }
+    EXPECT_TRUE(ui.meldungen.empty());
+    EXPECT_FALSE(nav->WechselErlaubt());
+}
+
 TEST_F(ThemenFixture, YesToThePromptSavesBeforeOpeningAnother) {
     viele(2);
     ASSERT_TRUE(nav->DokumentOeffnen(pfad("dok000.kdl")));
@@ -319,4 +348,49 @@ TEST_F(ThemenFixture, OpeningAChosenDocumentFollowsItsFolder) {
     EXPECT_EQ(nav->anzahl(), 1);
     EXPECT_EQ(dok.Listenposition, 0);
     EXPECT_EQ(ui.texte("oeffnen"), (QStringList{"Dokument öffnen", "Dokument öffnen"}));
+    EXPECT_EQ(ordner.themenordner, pfad("sub") + "/");
+}
+
+TEST_F(ThemenFixture, AFolderLinkClosesTheDocumentAndListsTheFolder) {
+    viele(1);
+    QDir(dir.path()).mkdir("sub");
+    anlegen("sub/a.kdl", "A");
+    anlegen("sub/b.kdl", "B");
+    ASSERT_TRUE(nav->DokumentOeffnen(pfad("dok000.kdl")));
+    nav->OrdnerOeffnen(pfad("sub"));
+    EXPECT_FALSE(dok.offen());
+    EXPECT_EQ(ordner.aktuellerOrdner, pfad("sub") + "/");
+    EXPECT_EQ(nav->anzahl(), 2);
+    EXPECT_EQ(umgebung.geschlossen, 1);
+    EXPECT_TRUE(ui.meldungen.empty());
+}
+
+TEST_F(ThemenFixture, TheStartTakesTheCommandLinesFolderOrDocument) {
+    viele(2);
+    QDir(dir.path()).mkdir("leer");
+    struct Fall {
+        const char* name;
+        StartAuswahl start;
+        QString ordner, titel;
+    };
+    const Fall faelle[] = {
+        {"folder", {pfad("leer") + "/", ""}, pfad("leer") + "/", ""},
+        {"document", {dir.path() + "/", pfad("dok001.kdl")}, dir.path() + "/", "Thema 2"},
+        {"damaged document", {pfad("leer") + "/", pfad("leer/kaputt.kdl")}, pfad("leer") + "/", ""},
+    };
+    QFile kaputt(pfad("leer/kaputt.kdl"));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write("KDL-2.19 kaputt");
+    kaputt.close();
+    for (const Fall& f : faelle) {
+        nav->DokumentSchliessen();
+        ordner.startdokument.clear();
+        ui.meldungen.clear();
+        nav->Starten(f.start);
+        EXPECT_EQ(ordner.themenordner, f.ordner) << f.name;
+        EXPECT_EQ(ordner.aktuellerOrdner, f.ordner) << f.name;
+        EXPECT_EQ(ordner.startdokument, f.start.startdokument) << f.name;
+        EXPECT_EQ(dok.Header.titel, f.titel) << f.name;
+        EXPECT_EQ(ui.meldungen.empty(), f.titel != "" || f.start.startdokument.isEmpty()) << f.name;
+    }
 }

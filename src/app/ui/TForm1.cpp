@@ -1,20 +1,24 @@
 #include "app/ui/TForm1.h"
 
+#include "app/ui/Uebungsverdrahtung.h"
+#include "exercise/Uebungslauf.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
+#include "app/Tastenbefehl.h"
 #include "app/Titelleiste.h"
+#include "app/ui/Startinfopanel.h"
 #include "board/ui/Leinwandbedienung.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/IniDatei.h"
@@ -22,17 +26,18 @@
 #include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/Systemdienste.h"
 #include "core/dienste/UiPort.h"
+#include "core/einstellungen/DokumentStartwerte.h"
 #include "core/einstellungen/Kommandozeile.h"
-#include "core/ui/Druckplatz.h"
 #include "core/ui/DialogAussehen.h"
+#include "core/ui/Druckplatz.h"
 #include "core/ui/TDateiordnerForm.h"
 #include "core/ui/TInfoForm.h"
 #include "core/ui/TSchriftartForm.h"
 #include "core/ui/Zeigerformen.h"
 #include "core/zeichnen/Startbild.h"
 #include "core/zeichnen/Zusatzschriften.h"
+#include "exercise/ui/UebungsOptionenMenue.h"
 #include "properties/Seitenraender.h"
-#include "view/layout/Fragennavigation.h"
 #include "view/ui/LernansichtSteuerung.h"
 #include "view/ui/ThemenMenue.h"
 #include "view/ui/Titelknoepfe.h"
@@ -41,42 +46,9 @@ namespace kreidolin {
 
 namespace {
 
-const QString kStartInfoText = QStringLiteral(
-    "Um ein Kreidolin-Dokument anzuzeigen,\r\n\r\nrufen Sie das Menü \"Themenauswahl\" oder "
-    "\"Datei / Öffnen\" auf.\r\n\r\n\r\n\r\nFür einen neuen Tafelanschrieb\r\n\r\nklicken Sie "
-    "auf den Knopf \"Neues Blatt\" (rechts bei Tafelanschrieb).\r\n");
-constexpr Farbe kStartInfoFarbe = 0x6A6F6F;
-
 QString alsFarbe(Farbe f) {
     return zuQColor(f).name();
 }
-
-// The start information: its text on a white card in the middle of the canvas, so that the
-// start picture stays visible around it.
-class Startinfopanel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent* e) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        const QSize text =
-            fontMetrics()
-                .boundingRect(rect(), Qt::AlignCenter | Qt::TextWordWrap, this->text())
-                .size();
-        QRectF karte(QPointF(0, 0), QSizeF(text) + QSizeF(72, 56));
-        karte.moveCenter(QRectF(rect()).center());
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 28));
-        p.drawRoundedRect(karte.translated(3, 5), 16, 16);
-        p.setBrush(QColor(255, 255, 255, 232));
-        p.setPen(QPen(QColor(0xBB, 0x7D, 0x46, 90), 1.5));
-        p.drawRoundedRect(karte, 16, 16);
-        p.end();
-        QLabel::paintEvent(e);
-    }
-};
 
 } // namespace
 
@@ -113,6 +85,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     menueErzeugen();
     themenErzeugen();
     leinwandErzeugen();
+    uebungErzeugen();
 
     szene_.ZoomStufe = 0;
     szene_.Ausschnitt = {0.0, 0.0, 1.0, 1.0};
@@ -171,14 +144,6 @@ void TForm1::fensterErzeugen() {
     LernKartPicImg->setAlignment(Qt::AlignCenter);
     LernKartPicImg->installEventFilter(this);
     StartInfoPan = new Startinfopanel(LernKartPan);
-    StartInfoPan->setObjectName(QStringLiteral("StartInfoPan"));
-    StartInfoPan->setAlignment(Qt::AlignCenter);
-    StartInfoPan->setWordWrap(true);
-    StartInfoPan->setAttribute(Qt::WA_StyledBackground, true);
-    QFont infoSchrift = StartInfoPan->font();
-    infoSchrift.setPointSizeF(infoSchrift.pointSizeF() * 1.4);
-    StartInfoPan->setFont(infoSchrift);
-    StartInfoPan->hide();
 
     WerkzeugPan = new QWidget(zentral_Pan);
     WerkzeugPan->setObjectName(QStringLiteral("WerkzeugPan"));
@@ -196,7 +161,7 @@ void TForm1::fensterErzeugen() {
             .arg(alsFarbe(kKnopfFarbe), u.darker(130).name()));
     connect(KlappPan, &QPushButton::clicked, this, &TForm1::Werkzeugleisteklappen1Click);
 
-    resize(1076, 780);
+    resize(kGrundgroesse);
 }
 
 void TForm1::menueErzeugen() {
@@ -262,6 +227,8 @@ void TForm1::menueErzeugen() {
     Werkzeugleisteklappen1 =
         eintrag(optionen, QStringLiteral("Werkzeugleisteklappen1"),
                 QStringLiteral("Werkzeugleiste zu&klappen"), &TForm1::Werkzeugleisteklappen1Click);
+    uebungsOptionen_ =
+        new UebungsOptionenMenue(optionen, einst_, umgebung_.ui, umgebung_.ordner.sound, this);
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
@@ -293,11 +260,7 @@ void TForm1::ersteAktivierung() {
     speicher_.laden();
     EinstellungenLaden(einst_, speicher_, zufall_);
     zentral_ = ZentraleVorgabenAnwenden(einst_, IniDatei::lesen(umgebung_.ordner.configIni));
-    dok_.Vorgaben = {einst_.DokSeitRatioArt, einst_.DokSeitRatioBreite, einst_.DokSeitRatioHoehe};
-    dok_.Header.SeitenModus = einst_.DokSeitRatioArt;
-    dok_.Header.SeitenBreite = einst_.DokSeitRatioBreite;
-    dok_.Header.SeitenHoehe = einst_.DokSeitRatioHoehe;
-    dok_.Schriftart = einst_.Schriftart;
+    StartwerteUebernehmen(einst_, dok_);
     startseitenRaender();
 
     protokollStartordner_ = einst_.ProtOrdner;
@@ -315,19 +278,10 @@ void TForm1::ersteAktivierung() {
 
     lernansichtZeigen();
 
-    const StartAuswahl start = KommandozeileAuswerten(umgebung_.argumente, zentral_.Themenordner,
-                                                      umgebung_.ordner.programm);
-    themenordner_ = start.themenordner;
-    if (!start.startdokument.isEmpty()) {
-        startdokument_ = start.startdokument;
-        dokumentLesen(start.startdokument);
-    }
-    aktuellerOrdner_ = themenordner_;
+    themen_->Starten(KommandozeileAuswerten(umgebung_.argumente, zentral_.Themenordner,
+                                            umgebung_.ordner.programm));
 
-    StartInfoPan->setText(QString(kStartInfoText).replace(QStringLiteral("\r\n"), "\n"));
-    StartInfoPan->setStyleSheet(
-        QStringLiteral("#StartInfoPan { color: %1; background: transparent; }")
-            .arg(alsFarbe(kStartInfoFarbe)));
+    StartInfoPan->textSetzen();
     startInfoAktualisieren();
 
     themenlisteLesen();
@@ -368,17 +322,9 @@ void TForm1::aufteilen() {
     LernKartPicImg->setGeometry(a.lernKartPicImg);
     StartInfoPan->setGeometry(QRect(QPoint(0, 0), a.lernKartPan.size()));
     KlappPan->setGeometry(a.klappKnopf);
-    const bool rechts = einst_.WerkzeugPos == 0;
-    // The arrow points where the tool bar will go.
-    KlappPan->setText(werkzeugleisteGeklappt_ == rechts ? QStringLiteral("‹")
-                                                        : QStringLiteral("›"));
-    const QString klappText = werkzeugleisteGeklappt_ ? QStringLiteral("Werkzeugleiste aufklappen")
-                                                      : QStringLiteral("Werkzeugleiste zuklappen");
-    KlappPan->setToolTip(klappText);
-    if (Werkzeugleisteklappen1)
-        Werkzeugleisteklappen1->setText(werkzeugleisteGeklappt_
-                                            ? QStringLiteral("Werkzeugleiste auf&klappen")
-                                            : QStringLiteral("Werkzeugleiste zu&klappen"));
+    KlappPan->setText(a.klappPfeil);
+    KlappPan->setToolTip(a.klappHinweis);
+    if (Werkzeugleisteklappen1) Werkzeugleisteklappen1->setText(a.klappMenueText);
     KlappPan->raise();
     bildAnzeigen();
 }
@@ -416,8 +362,7 @@ void TForm1::titelleisteAktualisieren() {
 }
 
 void TForm1::startInfoAktualisieren() {
-    StartInfoPan->setVisible(!dok_.offen() && !StartInfoPan->text().isEmpty());
-    StartInfoPan->raise();
+    StartInfoPan->zustandZeigen(dok_.offen());
     KlappPan->raise();
 }
 
@@ -443,26 +388,26 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
-    if (menues().fragetasten)
-        if (const auto frage = FragentasteZiel(dok_, e->key(), e->modifiers())) {
-            dok_.AktFrageNummer = *frage;
-            aufbau_->ObjekteNeuZeichnen();
-            return;
-        }
-    if ((e->modifiers() & Qt::ControlModifier) && (e->modifiers() & Qt::KeypadModifier) &&
-        (e->key() == Qt::Key_Plus || e->key() == Qt::Key_Minus)) {
-        if (e->key() == Qt::Key_Plus)
-            steuerung_->ZoomRein();
-        else
-            steuerung_->ZoomRaus();
+    const Tastenbefehl befehl =
+        HauptfensterTaste(dok_, szene_.AnsichtModus, e->key(), e->modifiers());
+    switch (befehl.art) {
+    case Tastenbefehl::Art::Frage:
+        dok_.AktFrageNummer = befehl.frage;
+        aufbau_->ObjekteNeuZeichnen();
         return;
-    }
-    if (e->key() == Qt::Key_G && (e->modifiers() & Qt::ShiftModifier) &&
-        (e->modifiers() & Qt::AltModifier)) {
+    case Tastenbefehl::Art::ZoomRein:
+        steuerung_->ZoomRein();
+        return;
+    case Tastenbefehl::Art::ZoomRaus:
+        steuerung_->ZoomRaus();
+        return;
+    case Tastenbefehl::Art::Grundstellung:
         showNormal();
-        setGeometry(QRect(0, 0, 1076, 780));
+        setGeometry(QRect(QPoint(0, 0), kGrundgroesse));
         move(0, 0);
         return;
+    case Tastenbefehl::Art::Keiner:
+        break;
     }
     QMainWindow::keyPressEvent(e);
 }
@@ -495,15 +440,9 @@ TSchriftartForm& TForm1::schriftartForm() {
 
 void TForm1::Dateiordner1Click() {
     TDateiordnerForm& f = dateiordnerForm();
-    f.setOrdner({einst_.ChronikOrdner, einst_.ProtOrdner, einst_.BestListOrdner,
-                 einst_.TauschboerseOrdner, einst_.BilderGalerieOrdner});
+    f.setOrdner(OrdnerDerEinstellungen(einst_));
     if (f.exec() != QDialog::Accepted) return;
-    const OrdnerFelder o = f.ordner();
-    einst_.ChronikOrdner = o[ChronikFeld];
-    einst_.ProtOrdner = o[ProtokollFeld];
-    einst_.BestListOrdner = o[BestenlistenFeld];
-    einst_.TauschboerseOrdner = o[TauschboerseFeld];
-    einst_.BilderGalerieOrdner = o[GalerieFeld];
+    OrdnerUebernehmen(einst_, f.ordner());
     protokollStartordner_ = einst_.ProtOrdner;
 }
 
@@ -524,15 +463,15 @@ void TForm1::Info1Click() {
 }
 
 void TForm1::Vollbild1Click() {
-    setWindowFlag(Qt::FramelessWindowHint, true);
-    showMaximized();
-    raise();
-    activateWindow();
-    aufteilen();
+    maximiert(true);
 }
 
 void TForm1::Fenster1Click() {
-    setWindowFlag(Qt::FramelessWindowHint, false);
+    maximiert(false);
+}
+
+void TForm1::maximiert(bool ohneRahmen) {
+    setWindowFlag(Qt::FramelessWindowHint, ohneRahmen);
     showMaximized();
     raise();
     activateWindow();
@@ -573,7 +512,6 @@ void TForm1::GenerierteObjekteAnordnen() {
 }
 
 void TForm1::AlsAktuellZeigen() {
-    themenordner_ = QFileInfo(dok_.Header.Dateiname).absolutePath() + QLatin1Char('/');
     startInfoAktualisieren();
     titelleisteAktualisieren();
     lernansichtZeigen();
@@ -597,8 +535,21 @@ void TForm1::DokumentGeschlossen() {
 }
 
 bool TForm1::laufendeUebungAbbrechen() {
-    // The exercise engine asks here once exercises and the sliding puzzle can run.
-    return true;
+    return uebung_->lauf().AbbruchVorDokumentwechsel();
+}
+
+void TForm1::uebungErzeugen() {
+    UebungsfensterDienste d;
+    d.lernansichtZeigen = [this] { lernansichtZeigen(); };
+    d.aufteilen = [this] {
+        aufteilen();
+        menuesNachAnsicht();
+    };
+    d.punktAktivieren = [this](int i) { leinwand_->punktAktivieren(i); };
+    uebung_ = std::make_unique<Uebungsverdrahtung>(
+        Uebungsfenster{this, LernKartPan, LernKartPicImg, WerkzeugPan, KlappPan}, dok_, szene_,
+        *aufbau_, einst_, umgebung_.ordner, umgebung_.ui, std::move(d));
+    uebungsOptionen_->statusGeschaltet = [this](bool) { uebung_->statusSichtbarkeit(); };
 }
 
 void TForm1::netzAbbruchMelden() {
@@ -615,28 +566,18 @@ bool TForm1::chronikFragen() {
 }
 
 void TForm1::freigeben() {
-    for (QImage* bild :
-         {&szene_.Szenenbild, &szene_.SzenenbildRein, &szene_.Hintergrundbild, &szene_.Statikbild,
-          &szene_.Markerebene, &szene_.Anzeigebild, &szene_.AusschnittRein})
-        *bild = QImage();
+    szene_.BilderFreigeben();
     netzwerkAufraeumen();
-    einst_.Schriftart = dok_.Schriftart;
+    StartschriftMerken(dok_, einst_);
     if (!EinstellungenSpeichern(einst_, speicher_, umgebung_.geheim))
         MeldeNichtGeschrieben(umgebung_.ui, speicher_.dateipfad());
 }
 
 void TForm1::leinwandErzeugen() {
     LeinwandDienste d;
-    d.speichernNachfrage = [this] {
-        return SpeichernNachfrage(dok_, umgebung_.ui, [this] { return dokumentSpeichern(); });
-    };
-    // Opening a document re-reads the topic list; a linked folder becomes the current folder and
-    // closing the document lists it.
+    d.wechselErlaubt = [this] { return themen_->WechselErlaubt(); };
     d.dokumentOeffnen = [this](const QString& pfad) { dokumentLesen(pfad); };
-    d.ordnerOeffnen = [this](const QString& ordner) {
-        themen_->AktuellerOrdnerSetzen(ordner);
-        themen_->DokumentSchliessen();
-    };
+    d.ordnerOeffnen = [this](const QString& ordner) { themen_->OrdnerOeffnen(ordner); };
     d.aktuellerOrdner = [this] { return aktuellerOrdner_; };
     d.themenordner = [this] { return themenordner_; };
     d.programmordner = umgebung_.ordner.programm;

@@ -29,14 +29,17 @@ class QPushButton;
 namespace kreidolin {
 
 class Druckplatz;
+class Startinfopanel;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
+class UebungsOptionenMenue;
 class ThemenMenue;
 class Titelknoepfe;
 class Zeigerformen;
 class LernansichtSteuerung;
 class Leinwandbedienung;
+class Uebungsverdrahtung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
@@ -101,6 +104,9 @@ protected:
     qint64 BildSpeicherGrenze() const override { return BildSpeicherBytes(einst_); }
 
     // Closing the program.
+    // The one abort question of a running exercise or sliding puzzle (ask, and on yes end it;
+    // false keeps it running). The guard before a document is replaced asks it first, for the
+    // topic navigation, the document links and closing the program alike.
     bool laufendeUebungAbbrechen() override;
     void netzAbbruchMelden() override;
     bool dokumentSpeichern() override;
@@ -115,16 +121,17 @@ private:
     void menuesNachAnsicht();
     Menuezustand menues() const { return MenuezustandIn(szene_.AnsichtModus); }
     void aufteilen();
+    void maximiert(bool ohneRahmen);
     void titelleisteAktualisieren();
     void startInfoAktualisieren();
     void bildAnzeigen();
     bool dokumentLesen(const QString& pfad);
 
-    // Filled by the parts of the program that come later; each one says which.
     void szeneAufbauen();
     void nummerierungAnwenden();
     // The start picture fills the page in the ratio of the settings.
     void startseitenRaender();
+    // Filled by the parts of the program that come later; each one says which.
     void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
     void schiebepuzzleErzeugen() {}    // the sliding puzzle
     void netzwerkAufraeumen() {}       // network exercise: mailslots, timer, a teacher's files
@@ -164,7 +171,7 @@ private:
     QPushButton* KlappPan = nullptr;
     QWidget* LernKartPan = nullptr;
     QLabel* LernKartPicImg = nullptr;
-    QLabel* StartInfoPan = nullptr;
+    Startinfopanel* StartInfoPan = nullptr;
 
     QAction* Oeffnen1 = nullptr;
     QAction* Speichern1 = nullptr;
@@ -175,6 +182,8 @@ private:
     QAction* WerkzeugleisteRechts1 = nullptr;
     QAction* WerkzeugleisteLinks1 = nullptr;
     QAction* Werkzeugleisteklappen1 = nullptr;
+    // The exercise switches and "Übungsrückmeldung..." of the options menu; owned by the menu.
+    UebungsOptionenMenue* uebungsOptionen_ = nullptr;
 
     std::unique_ptr<TDateiordnerForm> dateiordnerForm_;
     std::unique_ptr<TSchriftartForm> schriftartForm_;
@@ -184,13 +193,16 @@ private:
     void leinwandErzeugen();
     std::unique_ptr<Leinwandbedienung> leinwand_;
 
+    // Exercise runs: their menu, buttons, clock and panels.
+    void uebungErzeugen();
+    std::unique_ptr<Uebungsverdrahtung> uebung_;
+
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
+    Uebungsverdrahtung& uebung() { return *uebung_; }
 
-private:
     // Topic navigation: the folder's documents in the menu "&Themenauswahl", the title bar's
     // next / previous buttons, opening, closing and saving documents.
-public:
     Themennavigation& themen() { return *themen_; }
     ThemenMenue& themenMenue() { return *themenMenue_; }
     Titelknoepfe& titelknoepfe() { return *titelknoepfe_; }

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "board/ui/Abdeckpanel.h"
-#include "core/dienste/Herunterfahren.h"
 #include "core/dienste/UiPort.h"
 #include "core/ui/Mausereignis.h"
 #include "core/ui/TInfoBoxForm.h"
@@ -318,7 +317,7 @@ void Leinwandbedienung::werkzeugAnzeigen(int w) {
 void Leinwandbedienung::punktAktivieren(int index) {
     AktivierungsDienste d;
     d.infotextZeigen = [this](const ObjDataTyp& o) { infoBox->InfotextZeigen(o, dok_.Schriftart); };
-    d.speichernNachfrage = dienste_.speichernNachfrage;
+    d.wechselErlaubt = dienste_.wechselErlaubt;
     d.dokumentOeffnen = dienste_.dokumentOeffnen;
     d.ordnerOeffnen = dienste_.ordnerOeffnen;
     if (dienste_.aktuellerOrdner) d.aktuellerOrdner = dienste_.aktuellerOrdner();

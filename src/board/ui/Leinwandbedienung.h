@@ -30,8 +30,8 @@ struct LeinwandFenster {
 
 // What the canvas asks of the main window.
 struct LeinwandDienste {
-    std::function<void()> weissesBlatt; // a white whiteboard sheet; may be empty
-    std::function<bool()> speichernNachfrage;
+    std::function<void()> weissesBlatt;   // a white whiteboard sheet; may be empty
+    std::function<bool()> wechselErlaubt; // before a document link replaces the document
     std::function<void(const QString& pfad)> dokumentOeffnen;
     std::function<void(const QString& ordner)> ordnerOeffnen;
     std::function<QString()> aktuellerOrdner;

@@ -1,5 +1,6 @@
 #include "core/dienste/Herunterfahren.h"
 
+#include "core/dienste/Dokumentwechsel.h"
 #include "core/dienste/UiPort.h"
 #include "core/modell/Dokument.h"
 
@@ -25,9 +26,11 @@ bool SpeichernNachfrage(Dokument& dok, UiPort& ui, const std::function<bool()>& 
 }
 
 bool ProgrammBeenden(Dokument& dok, UiPort& ui, BeendenDienste& schritte) {
-    if (!schritte.laufendeUebungAbbrechen()) return false;
-    schritte.netzAbbruchMelden();
-    if (!SpeichernNachfrage(dok, ui, [&] { return schritte.dokumentSpeichern(); })) return false;
+    // A network pupil's run that gave way is reported as aborted before the save prompt.
+    const WechselDienste wechsel{[&] { return schritte.laufendeUebungAbbrechen(); },
+                                 [&] { return schritte.dokumentSpeichern(); }};
+    if (!DokumentWechselErlaubt(dok, ui, wechsel, [&] { schritte.netzAbbruchMelden(); }))
+        return false;
     if (!schritte.chronikFragen()) return false;
     if (!ui.frageMitKnoepfen(QStringLiteral("Beenden"), QStringLiteral("Programm beenden?"),
                              QStringLiteral("Ja, beenden"),

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/einstellungen/Arbeitsordner.h"
+#include "core/einstellungen/Einstellungen.h"
 
 namespace kreidolin {
 
@@ -19,6 +20,28 @@ std::optional<OrdnerFehler> OrdnerPruefen(OrdnerFelder& felder) {
         if (!QFileInfo(felder[i]).isDir()) return OrdnerFehler{i, QString::fromUtf8(kFehler[i])};
     }
     return std::nullopt;
+}
+
+namespace {
+
+// One table for both directions, so that a field can never be read from one setting and written
+// to another.
+constexpr QString Einstellungen::*kOrdnerDerFelder[5] = {
+    &Einstellungen::ChronikOrdner, &Einstellungen::ProtOrdner, &Einstellungen::BestListOrdner,
+    &Einstellungen::TauschboerseOrdner, &Einstellungen::BilderGalerieOrdner};
+
+} // namespace
+
+OrdnerFelder OrdnerDerEinstellungen(const Einstellungen& e) {
+    OrdnerFelder f;
+    for (int i = 0; i < 5; ++i)
+        f[i] = e.*kOrdnerDerFelder[i];
+    return f;
+}
+
+void OrdnerUebernehmen(Einstellungen& e, const OrdnerFelder& felder) {
+    for (int i = 0; i < 5; ++i)
+        e.*kOrdnerDerFelder[i] = felder[i];
 }
 
 } // namespace kreidolin

@@ -1,11 +1,11 @@
 #include "core/ui/Druckplatz.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTextDocument>
 #include <utility>
 
@@ -62,14 +62,10 @@ QPrinter* Druckplatz::auftragBeginnen(const QString& jobTitel, QWidget* eltern, 
             PdfTitel(), QStringLiteral("PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*"),
             QStringLiteral("pdf"), PdfDateiVorschlag(jobTitel, ordner));
         if (!pfad || pfad->isEmpty()) return nullptr;
-        QTemporaryFile teil(*pfad + QStringLiteral(".XXXXXX"));
-        teil.setAutoRemove(false);
-        if (!teil.open()) {
-            MeldeNichtGeschrieben(ui_, *pfad);
-            return nullptr;
-        }
+        // Written beside the target under a name of its own, so the file the user chose is
+        // replaced only by a complete one.
         pdfZiel_ = *pfad;
-        drucker_.setOutputFileName(teil.fileName());
+        drucker_.setOutputFileName(*pfad + QStringLiteral(".teil"));
         return &drucker_;
     }
     if (mitDialog && !druckDialog(drucker_, eltern)) return nullptr;

@@ -7,7 +7,7 @@
 
 namespace kreidolin {
 
-BeschriftungsErgebnis BeschriftungEinpassen(QImage* bild, const Schriftwahl& schrift,
+BeschriftungsErgebnis BeschriftungEinpassen(Zeichenflaeche* flaeche, const Schriftwahl& schrift,
                                             const QString& text, const QRect& rechteck, int tausr,
                                             int vertikalModus, int maxHoehe, bool zeichnen) {
     const Textausrichtung ausrichtung = AusrichtungAusTAusr(tausr);
@@ -37,7 +37,7 @@ BeschriftungsErgebnis BeschriftungEinpassen(QImage* bild, const Schriftwahl& sch
     }
 
     if (zeichnen) {
-        if (bild) TextUmbrochenZeichnen(*bild, wahl, r, text, ausrichtung);
+        if (flaeche) flaeche->textUmbrochen(wahl, r, text, ausrichtung);
     } else {
         const int differenz = rechteck.width() - gemessen.width();
         int links = r.left();

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/zeichnen/Textzeichnen.h"
+#include "core/zeichnen/Zeichenflaeche.h"
 
 namespace kreidolin {
 
@@ -25,7 +26,7 @@ struct BeschriftungsErgebnis {
 // than `maxHoehe`, then the caption is placed by the vertical mode. Drawing puts it into the
 // adjusted rectangle; measuring returns the caption's own rectangle instead, shifted for the
 // alignment `tausr`.
-BeschriftungsErgebnis BeschriftungEinpassen(QImage* bild, const Schriftwahl& schrift,
+BeschriftungsErgebnis BeschriftungEinpassen(Zeichenflaeche* flaeche, const Schriftwahl& schrift,
                                             const QString& text, const QRect& rechteck, int tausr,
                                             int vertikalModus, int maxHoehe, bool zeichnen);
 

@@ -2,10 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QHash>
-#include <QPainter>
 #include <algorithm>
 
 #include "core/modell/Runden.h"
+#include "core/zeichnen/RasterFlaeche.h"
 #include "core/zeichnen/Textzeichnen.h"
 
 namespace kreidolin {
@@ -76,11 +76,10 @@ Erkannt tagErkennen(QStringView s, qsizetype i) {
 } // namespace
 
 // The canvas of the flow: the font in its style variants, the widths of single characters
-// (cached, so that a run is measured by adding one character at a time) and the painter.
+// (cached, so that a run is measured by adding one character at a time) and the surface.
 struct Textfluss::Leinwand {
-    QImage* bild = nullptr;
+    Zeichenflaeche* flaeche = nullptr;
     Schriftwahl wahl;
-    QPainter maler;
     struct Variante {
         QFont schrift;
         std::unique_ptr<QFontMetricsF> metrik;
@@ -115,26 +114,15 @@ struct Textfluss::Leinwand {
     }
     int breite(QStringView t) { return runden(summe(t)); }
     int hoehe() { return runden(v().metrik->ascent()) + runden(v().metrik->descent()); }
-    QPainter* painter() {
-        if (!bild || bild->isNull()) return nullptr;
-        if (!maler.isActive()) {
-            if (bild->format() != QImage::Format_ARGB32) bild->convertTo(QImage::Format_ARGB32);
-            maler.begin(bild);
-        }
-        return &maler;
-    }
+    bool zeichnet() const { return flaeche && !flaeche->leer(); }
     void text(int x, int y, QStringView t, Farbe farbe) {
-        QPainter* p = painter();
-        if (!p || t.isEmpty()) return;
-        p->setFont(v().schrift);
-        p->setPen(zuQColor(farbe));
-        p->drawText(QPointF(x, y + runden(v().metrik->ascent())), t.toString());
+        if (!zeichnet() || t.isEmpty()) return;
+        flaeche->textlauf(v().schrift, QPointF(x, y + runden(v().metrik->ascent())), t.toString(),
+                          farbe);
     }
     void waagerecht(int x1, int x2, int y, Farbe farbe) {
-        QPainter* p = painter();
-        if (!p || x2 <= x1) return;
-        p->setRenderHint(QPainter::Antialiasing, false);
-        p->fillRect(QRect(x1, y, x2 - x1, 1), zuQColor(farbe));
+        if (!zeichnet() || x2 <= x1) return;
+        flaeche->rechteckGefuellt(QRect(x1, y, x2 - x1, 1), farbe);
     }
 };
 
@@ -149,7 +137,7 @@ Textfluss::Textfluss(const TextflussEinstellungen& einstellungen)
     : e_(einstellungen), leinwand_(std::make_unique<Leinwand>()) {
     zeichenhoehe_ = e_.schrifthoehe != 0 ? std::abs(e_.schrifthoehe)
                                          : ZeichenhoeheAusPunkten(e_.schriftgroesse);
-    leinwand_->bild = e_.leinwand;
+    leinwand_->flaeche = e_.leinwand;
     leinwand_->wahl = Schriftwahl{e_.schriftart, zeichenhoehe_, 0, e_.farbe};
 }
 
@@ -410,7 +398,7 @@ int Textfluss::zeile(QStringView eingabe, int yStart) {
     }
     zeichne(o, laenge);
     // The caller may paint on the same picture between lines.
-    if (l.maler.isActive()) l.maler.end();
+    if (l.flaeche) l.flaeche->abschliessen();
     return z.y + zeilenhoehe;
 }
 
@@ -440,8 +428,9 @@ QImage TextAlsBild(const QString& text, int breite, int schriftgroesse, Farbe hi
     bild.fill(zuQRgb(hintergrund));
     int y = 0;
     {
+        RasterFlaeche flaeche(bild);
         TextflussEinstellungen e;
-        e.leinwand = &bild;
+        e.leinwand = &flaeche;
         e.rechterRand = breite;
         e.farbe = kSchwarz;
         e.schriftgroesse = schriftgroesse;

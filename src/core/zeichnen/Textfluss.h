@@ -10,6 +10,7 @@
 #include "core/modell/Dokument.h"
 #include "core/modell/Farbe.h"
 #include "core/modell/ObjektTypen.h"
+#include "core/zeichnen/Zeichenflaeche.h"
 
 namespace kreidolin {
 
@@ -25,9 +26,9 @@ constexpr int Leerraum = -1;    // blank space of the gap width
 
 // The arguments of one text flow, apart from the text and its y.
 struct TextflussEinstellungen {
-    QImage* leinwand = nullptr; // where text is drawn; may be null when only measuring
-    int rechterRand = 0;        // x of the right edge of the area
-    int randRechts = 0;         // pixels kept free at the right
+    Zeichenflaeche* leinwand = nullptr; // where text is drawn; may be null when only measuring
+    int rechterRand = 0;                // x of the right edge of the area
+    int randRechts = 0;                 // pixels kept free at the right
     bool nurMessen = false;
     Farbe farbe = 0x000000;
     bool lueckenErzeugen = false; // gap mode 99: append new gap fields instead of moving

@@ -6,6 +6,7 @@
 
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Runden.h"
+#include "core/zeichnen/RasterFlaeche.h"
 
 namespace kreidolin {
 
@@ -57,19 +58,7 @@ QSize TextMessen(const Schriftwahl& wahl, const QString& text) {
 
 void TextZeichnen(QImage& bild, const Schriftwahl& wahl, QPoint punkt, const QString& text,
                   Textausrichtung ausrichtung) {
-    if (bild.isNull() || text.isEmpty()) return;
-    const QFont f = SchriftFuer(wahl);
-    const QFontMetricsF fm(f);
-    const int breite = runden(fm.horizontalAdvance(text));
-    int x = punkt.x();
-    if (ausrichtung == Textausrichtung::Zentriert)
-        x -= breite / 2;
-    else if (ausrichtung == Textausrichtung::Rechts)
-        x -= breite;
-    QPainter p(&bild);
-    p.setFont(f);
-    p.setPen(zuQColor(wahl.farbe));
-    p.drawText(QPointF(x, punkt.y() + runden(fm.ascent())), text);
+    RasterFlaeche(bild).text(wahl, punkt, text, ausrichtung);
 }
 
 QSize TextUmbrochenMessen(const Schriftwahl& wahl, const QString& text, int breite,
@@ -83,8 +72,11 @@ QSize TextUmbrochenMessen(const Schriftwahl& wahl, const QString& text, int brei
 
 void TextUmbrochenZeichnen(QImage& bild, const Schriftwahl& wahl, const QRect& r,
                            const QString& text, Textausrichtung ausrichtung) {
-    if (bild.isNull() || text.isEmpty()) return;
-    QPainter p(&bild);
+    RasterFlaeche(bild).textUmbrochen(wahl, r, text, ausrichtung);
+}
+
+void TextUmbrochenMalen(QPainter& p, const Schriftwahl& wahl, const QRect& r, const QString& text,
+                        Textausrichtung ausrichtung) {
     p.setFont(SchriftFuer(wahl));
     p.setPen(zuQColor(wahl.farbe));
     // The rectangle may be shorter than the text: drawn unclipped, as it was measured.

@@ -8,6 +8,8 @@
 
 #include "core/modell/Farbe.h"
 
+class QPainter;
+
 namespace kreidolin {
 
 // A font as the program chooses it: name, character height in pixels (the height without
@@ -46,6 +48,10 @@ QSize TextUmbrochenMessen(const Schriftwahl& wahl, const QString& text, int brei
 void TextUmbrochenZeichnen(QImage& bild, const Schriftwahl& wahl, const QRect& r,
                            const QString& text,
                            Textausrichtung ausrichtung = Textausrichtung::Links);
+
+// The word-wrapped text drawn with a painter, as TextUmbrochenZeichnen draws it.
+void TextUmbrochenMalen(QPainter& p, const Schriftwahl& wahl, const QRect& r, const QString& text,
+                        Textausrichtung ausrichtung = Textausrichtung::Links);
 
 // The alignment of `TAusr` (0 left, 1 centred, 2 right).
 Textausrichtung AusrichtungAusTAusr(int tausr);

@@ -47,16 +47,16 @@ void FragenlayoutsPlatzieren(Dokument& dok, LayoutZustand& zustand) {
     if (dok.Header.DokTyp == dok::MultipleChoice) ErzeugeMCFragen(dok, false);
 }
 
-void GenerierteLayoutsZeichnen(Dokument& dok, QImage& szene, const LayoutAnsicht& sicht,
+void GenerierteLayoutsZeichnen(Dokument& dok, Zeichenflaeche& szene, const LayoutAnsicht& sicht,
                                LayoutZustand& zustand) {
-    if (dok.Header.DokTyp != dok::Lueckentext || szene.isNull()) return;
+    if (dok.Header.DokTyp != dok::Lueckentext || szene.leer()) return;
     if (istTabelle(dok.Header))
-        TabelleAnordnen(dok, &szene, szene.size(), sicht, zustand, false, {});
+        TabelleAnordnen(dok, &szene, szene.groesse(), sicht, zustand, false, {});
     else
-        LueckentextAnordnen(dok, &szene, szene.size(), sicht, zustand, false, {});
+        LueckentextAnordnen(dok, &szene, szene.groesse(), sicht, zustand, false, {});
 }
 
-void SeiteGenerierteZeichnen(const Dokument& dok, QImage& bild, QSize seite,
+void SeiteGenerierteZeichnen(const Dokument& dok, Zeichenflaeche& bild, QSize seite,
                              const LayoutAnsicht& sicht) {
     if (dok.Header.DokTyp == dok::Cluster) ZeichneKoerbe(dok, bild, seite, sicht.uebungLaeuft);
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 
+#include "core/zeichnen/RasterFlaeche.h"
 #include "view/layout/Fragenlayout.h"
 #include "view/layout/Koerbelayout.h"
 #include "view/layout/Kreuzverbindung.h"
@@ -34,12 +35,22 @@ void FragenlayoutsPlatzieren(Dokument& dok, LayoutZustand& zustand);
 // (whose size is the page in pixels), moving the existing gap fields and cells in list order.
 // Clusters and cross connections keep their objects (a run may have moved them); their baskets
 // belong to the page (SeiteGenerierteZeichnen), their lines to the objects.
-void GenerierteLayoutsZeichnen(Dokument& dok, QImage& szene, const LayoutAnsicht& sicht,
+void GenerierteLayoutsZeichnen(Dokument& dok, Zeichenflaeche& szene, const LayoutAnsicht& sicht,
                                LayoutZustand& zustand);
+inline void GenerierteLayoutsZeichnen(Dokument& dok, QImage& szene, const LayoutAnsicht& sicht,
+                                      LayoutZustand& zustand) {
+    RasterFlaeche flaeche(szene);
+    GenerierteLayoutsZeichnen(dok, flaeche, sicht, zustand);
+}
 
 // Rendering the page, after the base picture was drawn into `bild` (the top-left part of the
 // page of `seite` pixels at the current zoom): the baskets of a cluster.
-void SeiteGenerierteZeichnen(const Dokument& dok, QImage& bild, QSize seite,
+void SeiteGenerierteZeichnen(const Dokument& dok, Zeichenflaeche& bild, QSize seite,
                              const LayoutAnsicht& sicht);
+inline void SeiteGenerierteZeichnen(const Dokument& dok, QImage& bild, QSize seite,
+                                    const LayoutAnsicht& sicht) {
+    RasterFlaeche flaeche(bild);
+    SeiteGenerierteZeichnen(dok, flaeche, seite, sicht);
+}
 
 } // namespace kreidolin

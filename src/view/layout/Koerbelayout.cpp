@@ -1,6 +1,5 @@
 #include "view/layout/Koerbelayout.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <array>
 
@@ -16,36 +15,6 @@ namespace {
 
 bool istBildzelle(int zellenart) {
     return zellenart == 2 || zellenart == 3;
-}
-
-// Blends the colour over the rectangle exactly as RechteckGefuellt does, but through a table of
-// the 256 results per channel: the baskets cover most of the page at every scene build, and the
-// page is opaque.
-void RechteckMischen(QImage& bild, const QRect& r, Farbe farbe, int alpha) {
-    const QRect c = r.intersected(bild.rect());
-    if (c.isEmpty()) return;
-    if (bild.format() != QImage::Format_ARGB32) bild.convertTo(QImage::Format_ARGB32);
-    QImage stufen(256, 1, QImage::Format_ARGB32);
-    auto* stufe = reinterpret_cast<QRgb*>(stufen.scanLine(0));
-    for (int v = 0; v < 256; ++v)
-        stufe[v] = qRgb(v, v, v);
-    RechteckGefuellt(stufen, stufen.rect(), farbe, alpha);
-    std::array<QRgb, 256> rot, gruen, blau;
-    for (int v = 0; v < 256; ++v) {
-        rot[v] = QRgb(qRed(stufe[v])) << 16;
-        gruen[v] = QRgb(qGreen(stufe[v])) << 8;
-        blau[v] = QRgb(qBlue(stufe[v]));
-    }
-    for (int y = c.top(); y <= c.bottom(); ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = c.left(); x <= c.right(); ++x) {
-            const QRgb p = zeile[x];
-            if (qAlpha(p) == 255)
-                zeile[x] = 0xFF000000u | rot[qRed(p)] | gruen[qGreen(p)] | blau[qBlue(p)];
-            else
-                RechteckGefuellt(bild, QRect(x, y, 1, 1), farbe, alpha);
-        }
-    }
 }
 
 } // namespace
@@ -93,8 +62,8 @@ void ErzeugeKoerbe(Dokument& dok, QSize seite) {
     }
 }
 
-void ZeichneKoerbe(const Dokument& dok, QImage& bild, QSize seite, bool uebungLaeuft) {
-    if (bild.isNull()) return;
+void ZeichneKoerbe(const Dokument& dok, Zeichenflaeche& bild, QSize seite, bool uebungLaeuft) {
+    if (bild.leer()) return;
     const HeaderDataTyp& kopf = dok.Header;
     const DRechteck& rand = kopf.EinrueckRand;
     const int W = std::max(1, seite.width()), H = std::max(1, seite.height());
@@ -105,13 +74,13 @@ void ZeichneKoerbe(const Dokument& dok, QImage& bild, QSize seite, bool uebungLa
     const int unten = runden((1.0 - rand.unten) * H) + 1;
     for (int i = 0; i < c; ++i) {
         const SpaltenHtgdTyp& farbe = kopf.LueckentabelleSpaltenHtgd[std::size_t(i)];
-        RechteckMischen(bild, QRect(links + i * w, oben, w, unten - oben), farbe.Spaltenfarbe,
-                        std::clamp(farbe.Spaltendeckkraft, 0, 100) * 255 / 100);
+        bild.rechteckGefuellt(QRect(links + i * w, oben, w, unten - oben), farbe.Spaltenfarbe,
+                              std::clamp(farbe.Spaltendeckkraft, 0, 100) * 255 / 100);
     }
     if (kopf.LueckenTabelleLinie == 1)
         for (int i = 1; i < c; ++i)
-            Linie(bild, {links + i * w, oben}, {links + i * w, unten - 1},
-                  kopf.LueckenTabelleLinieCol);
+            bild.linie({links + i * w, oben}, {links + i * w, unten - 1},
+                       kopf.LueckenTabelleLinieCol);
     if (!uebungLaeuft) return;
 
     const double s = W / 870.0;
@@ -121,15 +90,10 @@ void ZeichneKoerbe(const Dokument& dok, QImage& bild, QSize seite, bool uebungLa
                               0xFFFFFF};
     for (int i = 0; i < c; ++i) {
         const double mx = links + i * w + w / 2.0;
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(96, 96, 96));
-        p.drawEllipse(QPointF(mx, my), radius, radius);
-        p.end();
+        bild.ellipseFuellen(QPointF(mx, my), radius, radius, 0x606060);
         const QSize t = TextMessen(schrift, QStringLiteral("?"));
-        TextZeichnen(bild, schrift, QPoint(runden(mx), runden(my - t.height() / 2.0)),
-                     QStringLiteral("?"), Textausrichtung::Zentriert);
+        bild.text(schrift, QPoint(runden(mx), runden(my - t.height() / 2.0)), QStringLiteral("?"),
+                  Textausrichtung::Zentriert);
     }
 }
 

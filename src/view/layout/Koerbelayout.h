@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include "core/modell/Dokument.h"
+#include "core/zeichnen/RasterFlaeche.h"
 
 namespace kreidolin {
 
@@ -19,7 +20,11 @@ void ErzeugeKoerbe(Dokument& dok, QSize seite);
 // Draws the basket columns onto `bild`, which shows the top-left part of a page of `seite` pixels
 // (the whole page when they are equal); with `uebungLaeuft` each basket shows a "?" badge at
 // its top.
-void ZeichneKoerbe(const Dokument& dok, QImage& bild, QSize seite, bool uebungLaeuft);
+void ZeichneKoerbe(const Dokument& dok, Zeichenflaeche& bild, QSize seite, bool uebungLaeuft);
+inline void ZeichneKoerbe(const Dokument& dok, QImage& bild, QSize seite, bool uebungLaeuft) {
+    RasterFlaeche flaeche(bild);
+    ZeichneKoerbe(dok, flaeche, seite, uebungLaeuft);
+}
 
 // Basket number 1 .. columns under a point given in pixels of a page picture of size `bild`,
 // or -1.

@@ -54,8 +54,9 @@ int zeilenSetzen(Textfluss& fluss, const QStringList& zeilen, int y,
 
 } // namespace
 
-int LueckentextAnordnen(Dokument& dok, QImage* ziel, QSize seite, const LayoutAnsicht& sicht,
-                        LayoutZustand& zustand, bool erzeugen, const Nummerierung& nummerieren) {
+int LueckentextAnordnen(Dokument& dok, Zeichenflaeche* ziel, QSize seite,
+                        const LayoutAnsicht& sicht, LayoutZustand& zustand, bool erzeugen,
+                        const Nummerierung& nummerieren) {
     const HeaderDataTyp& kopf = dok.Header;
     const int b = std::max(1, seite.width());
     const int h = std::max(1, seite.height());

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include "core/zeichnen/Zeichenflaeche.h"
 #include "view/layout/LayoutUmgebung.h"
 
 namespace kreidolin {
@@ -20,8 +21,9 @@ int LueckentextGrundhoehe(int seitenBreite);
 // below 9 pixels, then draws into `ziel` (null: only places) and creates (`erzeugen`: the old
 // gap fields and wrong words are deleted first, query fields renumbered afterwards) or moves
 // the gap fields. Stores the height used as `LueckentextHoehe` (negative); returns it (positive).
-int LueckentextAnordnen(Dokument& dok, QImage* ziel, QSize seite, const LayoutAnsicht& sicht,
-                        LayoutZustand& zustand, bool erzeugen, const Nummerierung& nummerieren);
+int LueckentextAnordnen(Dokument& dok, Zeichenflaeche* ziel, QSize seite,
+                        const LayoutAnsicht& sicht, LayoutZustand& zustand, bool erzeugen,
+                        const Nummerierung& nummerieren);
 
 // Deletes the wrong words (type 90) and creates one for every non-blank line of `fragentext`.
 void FalschwoerterErzeugen(Dokument& dok);

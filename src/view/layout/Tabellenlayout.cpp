@@ -20,7 +20,7 @@ bool istZellenobjekt(int t) {
 // every cell runs its own text flow.
 class Tabellenpass {
 public:
-    Tabellenpass(Dokument& dok, QImage* ziel, QSize seite, const LayoutAnsicht& sicht,
+    Tabellenpass(Dokument& dok, Zeichenflaeche* ziel, QSize seite, const LayoutAnsicht& sicht,
                  const TabellenGeometrie& g)
         : dok_(dok), ziel_(ziel), seite_(seite), sicht_(sicht), g_(g) {}
 
@@ -48,7 +48,7 @@ public:
 
 private:
     Dokument& dok_;
-    QImage* ziel_;
+    Zeichenflaeche* ziel_;
     QSize seite_;
     const LayoutAnsicht& sicht_;
     const TabellenGeometrie& g_;
@@ -189,7 +189,7 @@ TabellenGeometrie TabellenGeometrieBerechnen(const HeaderDataTyp& kopf, QSize se
     return g;
 }
 
-TabellenErgebnis TabelleAnordnen(Dokument& dok, QImage* ziel, QSize seite,
+TabellenErgebnis TabelleAnordnen(Dokument& dok, Zeichenflaeche* ziel, QSize seite,
                                  const LayoutAnsicht& sicht, LayoutZustand& zustand,
                                  bool neuErzeugen, const Nummerierung& nummerieren) {
     seite = QSize(std::max(1, seite.width()), std::max(1, seite.height()));
@@ -221,10 +221,10 @@ TabellenErgebnis TabelleAnordnen(Dokument& dok, QImage* ziel, QSize seite,
         const int rechts = g.spaltenX(c - 1) + g.spaltenBreite;
         const std::vector<int>& unten = pass.zeilenUnten();
         for (std::size_t j = 0; j + 1 < unten.size(); ++j)
-            Linie(*ziel, {g.links, unten[j]}, {rechts, unten[j]}, kopf.LueckenTabelleLinieCol);
+            ziel->linie({g.links, unten[j]}, {rechts, unten[j]}, kopf.LueckenTabelleLinieCol);
         for (int i = 1; i < c; ++i) {
             const int x = g.spaltenX(i) - g.spaltenAbstand / 2;
-            Linie(*ziel, {x, g.oben}, {x, ergebnis.unten}, kopf.LueckenTabelleLinieCol);
+            ziel->linie({x, g.oben}, {x, ergebnis.unten}, kopf.LueckenTabelleLinieCol);
         }
     }
     if (neuErzeugen && nummerieren) nummerieren(dok);

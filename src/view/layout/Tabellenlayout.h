@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 
+#include "core/zeichnen/Zeichenflaeche.h"
 #include "view/layout/LayoutUmgebung.h"
 
 namespace kreidolin {
@@ -32,7 +33,7 @@ struct TabellenErgebnis {
 // moved in list order. Draws the text cells and separator lines into `ziel` (null: only places).
 // The text height used becomes `LueckentextHoehe` (negative) and the shrink of `zustand`, so
 // that the gap fields of the cells are drawn at the cells' size.
-TabellenErgebnis TabelleAnordnen(Dokument& dok, QImage* ziel, QSize seite,
+TabellenErgebnis TabelleAnordnen(Dokument& dok, Zeichenflaeche* ziel, QSize seite,
                                  const LayoutAnsicht& sicht, LayoutZustand& zustand,
                                  bool neuErzeugen, const Nummerierung& nummerieren);
 

@@ -35,17 +35,6 @@ bool istVerdeckterZustand(int deckStatus) {
     return deckStatus == -1 || (deckStatus <= -2 && deckStatus >= -6);
 }
 
-// A painter on a small piece of the bitmap costs a fraction of one on the whole page, so the
-// small shapes and texts of a card are painted on a copy of their area and copied back.
-template <typename Zeichnen>
-void imStueck(QImage& ziel, const QRect& bereich, Zeichnen&& zeichnen) {
-    const QRect b = bereich & ziel.rect();
-    if (b.isEmpty()) return;
-    QImage stueck = ziel.copy(b);
-    zeichnen(stueck, b.topLeft());
-    RechteckKopieren(ziel, b.topLeft(), stueck, stueck.rect());
-}
-
 Farbe abgedunkelt(Farbe f) {
     auto k = [](Farbe c) { return Farbe(std::clamp(runden(c * 0.7), 0, 255)); };
     return k(f & 0xFF) | (k((f >> 8) & 0xFF) << 8) | (k((f >> 16) & 0xFF) << 16);
@@ -64,14 +53,14 @@ QPolygonF ellipsenPolygon(QPointF mitte, double rx, double ry) {
 }
 
 // Filled ellipse with an outline one pixel wide.
-void ellipseZeichnen(QImage& ziel, const QRectF& r, Farbe fuellung, Farbe rand, int alpha) {
-    imStueck(ziel, r.toAlignedRect().adjusted(-1, -1, 1, 1), [&](QImage& stueck, QPoint o) {
+void ellipseZeichnen(Zeichenflaeche& ziel, const QRectF& r, Farbe fuellung, Farbe rand, int alpha) {
+    ziel.imBereich(r.toAlignedRect().adjusted(-1, -1, 1, 1), [&](Zeichenflaeche& stueck, QPoint o) {
         const QPointF m = r.center() - o;
         const QPolygonF aussen = ellipsenPolygon(m, r.width() / 2.0, r.height() / 2.0);
-        PolygonFuellen(stueck, aussen, rand, alpha);
+        stueck.polygonFuellen(aussen, rand, alpha);
         const QPolygonF innen = ellipsenPolygon(m, std::max(0.0, r.width() / 2.0 - 1.0),
                                                 std::max(0.0, r.height() / 2.0 - 1.0));
-        PolygonFuellen(stueck, innen, fuellung, alpha);
+        stueck.polygonFuellen(innen, fuellung, alpha);
     });
 }
 
@@ -85,17 +74,17 @@ Schriftwahl arialFett(int hoehe, Farbe farbe) {
 }
 
 // Draws the text centred on the point (horizontally and vertically).
-void textMittig(QImage& ziel, const Schriftwahl& s, QPointF mitte, const QString& text) {
+void textMittig(Zeichenflaeche& ziel, const Schriftwahl& s, QPointF mitte, const QString& text) {
     const QSize g = TextMessen(s, text);
     const QPoint punkt(runden(mitte.x()), runden(mitte.y() - g.height() / 2.0));
     const QRect bereich(punkt.x() - g.width() / 2 - 4, punkt.y() - 2, g.width() + 8,
                         g.height() + 4);
-    imStueck(ziel, bereich, [&](QImage& stueck, QPoint o) {
-        TextZeichnen(stueck, s, punkt - o, text, Textausrichtung::Zentriert);
+    ziel.imBereich(bereich, [&](Zeichenflaeche& stueck, QPoint o) {
+        stueck.text(s, punkt - o, text, Textausrichtung::Zentriert);
     });
 }
 
-void verbindungslinie(QImage& ziel, const ObjDataTyp& o, QPoint start, QPoint ende) {
+void verbindungslinie(Zeichenflaeche& ziel, const ObjDataTyp& o, QPoint start, QPoint ende) {
     const int d = std::clamp(o.LinieDicke, 1, 5);
     const int ab = -(d / 2);
     QList<QPoint> punkte;
@@ -109,8 +98,8 @@ void verbindungslinie(QImage& ziel, const ObjDataTyp& o, QPoint start, QPoint en
     for (int i = 0; i < d; ++i)
         for (int j = 0; j < d; ++j)
             for (int k = 0; k + 1 < punkte.size(); ++k)
-                Linie(ziel, punkte[k] + QPoint(ab + i, ab + j),
-                      punkte[k + 1] + QPoint(ab + i, ab + j), o.LinieFarbe);
+                ziel.linie(punkte[k] + QPoint(ab + i, ab + j),
+                           punkte[k + 1] + QPoint(ab + i, ab + j), o.LinieFarbe);
 }
 
 QString wingdingsOderZeichen(bool richtig, QString& schrift) {
@@ -124,21 +113,21 @@ QString wingdingsOderZeichen(bool richtig, QString& schrift) {
     return QString(QChar(richtig ? 0x2714 : 0x2718));
 }
 
-void uebungsmarke(QImage& ziel, const QRect& karte, bool richtig) {
+void uebungsmarke(Zeichenflaeche& ziel, const QRect& karte, bool richtig) {
     Schriftwahl s;
     s.zeichenhoehe = 32;
     s.farbe = richtig ? kHaekchenFarbe : kKreuzFarbe;
     const QString text = wingdingsOderZeichen(richtig, s.name);
     const QPoint punkt = karte.topLeft() + QPoint(2, -4);
     const QSize g = TextMessen(s, text);
-    imStueck(ziel, QRect(punkt, g).adjusted(-4, -2, 4, 2),
-             [&](QImage& stueck, QPoint o) { TextZeichnen(stueck, s, punkt - o, text); });
+    ziel.imBereich(QRect(punkt, g).adjusted(-4, -2, 4, 2),
+                   [&](Zeichenflaeche& stueck, QPoint o) { stueck.text(s, punkt - o, text); });
 }
 
-void abdeckungZeichnen(const Dokument& dok, const Szene& szene, QImage& ziel, const ObjDataTyp& o,
-                       const QRect& karte, double s) {
-    RechteckGefuellt(ziel, karte, o.DeckStatus == -4 ? kGrauDeck : kDeckFarbe);
-    RechteckRahmen(ziel, karte, kDeckRahmen);
+void abdeckungZeichnen(const Dokument& dok, const Szene& szene, Zeichenflaeche& ziel,
+                       const ObjDataTyp& o, const QRect& karte, double s) {
+    ziel.rechteckGefuellt(karte, o.DeckStatus == -4 ? kGrauDeck : kDeckFarbe);
+    ziel.rechteckRahmen(karte, kDeckRahmen);
 
     Schriftwahl frage;
     frage.name = QStringLiteral("Arial");
@@ -177,9 +166,9 @@ void umrissMerken(ObjDataTyp& o, const QRect& r, const QSize& bild) {
     o.UmrissPixelY = r.top();
 }
 
-QRect punktZeichnen(const Dokument& dok, const Szene& szene, QImage& ziel, ObjDataTyp& o,
+QRect punktZeichnen(const Dokument& dok, const Szene& szene, Zeichenflaeche& ziel, ObjDataTyp& o,
                     double s) {
-    const QPointF mitte(o.Kx * ziel.width(), o.Ky * ziel.height());
+    const QPointF mitte(o.Kx * ziel.breite(), o.Ky * ziel.hoehe());
     const int d = std::max(1, runden(30.0 * s));
     const bool zweiZeilen = !o.PktCap2.isEmpty();
     const int hoehe = runden((zweiZeilen ? 10.0 : 12.0) * s);
@@ -205,9 +194,9 @@ QRect punktZeichnen(const Dokument& dok, const Szene& szene, QImage& ziel, ObjDa
     return r.toAlignedRect();
 }
 
-QRect knopfZeichnen(const Dokument& dok, QImage& ziel, ObjDataTyp& o, double s) {
+QRect knopfZeichnen(const Dokument& dok, Zeichenflaeche& ziel, ObjDataTyp& o, double s) {
     static const char* const beschriftung[] = {"<", ">", "|<", ">|", "?"};
-    const QPointF mitte(o.Kx * ziel.width(), o.Ky * ziel.height());
+    const QPointF mitte(o.Kx * ziel.breite(), o.Ky * ziel.hoehe());
     const int d = std::max(1, runden(30.0 * s));
     const QRectF r(mitte.x() - d / 2.0, mitte.y() - d / 2.0, d, d);
     const Farbe fuellung = dok.Header.FragBtnHtgdCol;
@@ -268,28 +257,28 @@ bool HatKarte(const Dokument& dok, const Szene& szene, const ObjDataTyp& o) {
     }
 }
 
-QRect ObjektZeichnen(Dokument& dok, const Szene& szene, QImage& ziel, int index,
+QRect ObjektZeichnen(Dokument& dok, const Szene& szene, Zeichenflaeche& ziel, int index,
                      const ObjektZeichenOptionen& optionen) {
-    if (index < 0 || index >= int(dok.Objekte.size()) || ziel.isNull()) return {};
+    if (index < 0 || index >= int(dok.Objekte.size()) || ziel.leer()) return {};
     ObjDataTyp& o = dok.Objekte[size_t(index)];
     if (!EbeneSichtbar(o, szene.AnsichtModus, szene.Ebenen)) return {};
     if (szene.uebungLaeuft() && istUebungsPunktTyp(o.Typ) && o.Ebene == ebene::Infopunkte &&
         o.PunktInUebung == 0)
         return {};
 
-    const int bb = ziel.width();
-    const int bh = ziel.height();
+    const int bb = ziel.breite();
+    const int bh = ziel.hoehe();
     const double s = bb / 870.0;
 
     if (istPunktTyp(o.Typ)) {
         const QRect r = punktZeichnen(dok, szene, ziel, o, s);
-        umrissMerken(o, r, ziel.size());
+        umrissMerken(o, r, ziel.groesse());
         return r;
     }
     if (o.Typ >= typ::NaviZurueck && o.Typ <= typ::NaviZufall) {
         if (szene.uebungLaeuft()) return {};
         const QRect r = knopfZeichnen(dok, ziel, o, s);
-        umrissMerken(o, r, ziel.size());
+        umrissMerken(o, r, ziel.groesse());
         return r;
     }
     if (!HatKarte(dok, szene, o)) return {};
@@ -385,22 +374,23 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, QImage& ziel, int index,
     if (abgedeckt) {
         abdeckungZeichnen(dok, szene, ziel, o, karte, s);
     } else {
-        if (o.HDeck > 0) RechteckGefuellt(ziel, karte, o.HFarbe, MasterAlpha(o.HDeck));
+        if (o.HDeck > 0) ziel.rechteckGefuellt(karte, o.HFarbe, MasterAlpha(o.HDeck));
         if (mitBild) {
             QRect bildRechteck(QPoint(0, 0), bildGroesse);
             bildRechteck.moveCenter(karte.center());
-            BildGestrecktZeichnen(ziel, bildRechteck, o.Bild,
-                                  {Zeichenmodus::Mischen, MasterAlpha(o.BildDeck), {}});
+            ziel.bildGestreckt(bildRechteck, o.Bild,
+                               {Zeichenmodus::Mischen, MasterAlpha(o.BildDeck), {}});
         } else {
             // Captions are not clipped; the margin takes overhanging letters.
-            imStueck(ziel, karte.adjusted(-8, -h - 8, 8, h + 8), [&](QImage& stueck, QPoint v) {
-                BeschriftungEinpassen(&stueck, schrift, cap, karte.translated(-v), o.TAusr,
-                                      vertikal::Mitte, h, true);
-            });
+            ziel.imBereich(karte.adjusted(-8, -h - 8, 8, h + 8),
+                           [&](Zeichenflaeche& stueck, QPoint v) {
+                               BeschriftungEinpassen(&stueck, schrift, cap, karte.translated(-v),
+                                                     o.TAusr, vertikal::Mitte, h, true);
+                           });
         }
     }
 
-    umrissMerken(o, karte, ziel.size());
+    umrissMerken(o, karte, ziel.groesse());
     if (o.Typ == typ::Lueckenfeld) {
         o.KartenBreite = double(w) / std::max(1, bb);
         o.KartenHoehe = double(h) / std::max(1, bh);

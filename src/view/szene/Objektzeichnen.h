@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/modell/Dokument.h"
+#include "core/zeichnen/RasterFlaeche.h"
 #include "view/szene/Szene.h"
 
 namespace kreidolin {
@@ -17,8 +18,13 @@ struct ObjektZeichenOptionen {
 // (`Umriss`, `UmrissPixelX/Y`, the card size of gap fields). Objects of a hidden layer and
 // objects that get nothing drawn in the current state are left out. Returns the rectangle drawn,
 // empty when nothing was.
-QRect ObjektZeichnen(Dokument& dok, const Szene& szene, QImage& ziel, int index,
+QRect ObjektZeichnen(Dokument& dok, const Szene& szene, Zeichenflaeche& ziel, int index,
                      const ObjektZeichenOptionen& optionen = {});
+inline QRect ObjektZeichnen(Dokument& dok, const Szene& szene, QImage& ziel, int index,
+                            const ObjektZeichenOptionen& optionen = {}) {
+    RasterFlaeche flaeche(ziel);
+    return ObjektZeichnen(dok, szene, flaeche, index, optionen);
+}
 
 // The placement a card gets when `KAusr` is "automatisch": on the far side of the anchor as
 // seen from the line start, the vertical distance measured in page widths.

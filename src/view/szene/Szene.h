@@ -50,6 +50,12 @@ struct Szene {
     std::mt19937 zufall{std::random_device{}()};
 
     bool uebungLaeuft() const { return AnsichtModus == ansicht::UebungLaeuft; }
+    // At the end of the program: every bitmap of the scene is given back.
+    void BilderFreigeben() {
+        for (QImage* bild : {&Hintergrundbild, &Statikbild, &Szenenbild, &SzenenbildRein,
+                             &Anzeigebild, &AusschnittRein, &Markerebene})
+            *bild = QImage();
+    }
     LayoutAnsicht layoutAnsicht() const { return {Ebenen, uebungLaeuft()}; }
 };
 

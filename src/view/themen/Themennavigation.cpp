@@ -4,8 +4,9 @@
 #include <QFileInfo>
 
 #include "core/datei/DokumentDatei.h"
-#include "core/dienste/Herunterfahren.h"
+#include "core/dienste/Dokumentwechsel.h"
 #include "core/dienste/UiPort.h"
+#include "core/einstellungen/Kommandozeile.h"
 #include "core/modell/Dokument.h"
 
 namespace kreidolin {
@@ -33,6 +34,15 @@ QString Themennavigation::listenordner() const {
     return ordner_.aktuellerOrdner;
 }
 
+void Themennavigation::Starten(const StartAuswahl& start) {
+    ordner_.themenordner = start.themenordner;
+    if (!start.startdokument.isEmpty()) {
+        ordner_.startdokument = start.startdokument;
+        DokumentOeffnen(start.startdokument);
+    }
+    ordner_.aktuellerOrdner = ordner_.themenordner;
+}
+
 void Themennavigation::Lesen() {
     dok_.Listenposition = -1;
     liste_ = ThemenlisteLesen(listenordner());
@@ -50,18 +60,14 @@ void Themennavigation::seiteDerPosition() {
     schritte_.menueAuffrischen();
 }
 
-bool Themennavigation::fragen() {
-    if (!schritte_.laufendeUebungAbbrechen()) return false;
-    return SpeichernNachfragen();
-}
-
-bool Themennavigation::SpeichernNachfragen() {
-    return SpeichernNachfrage(dok_, ui_, [this] { return Speichern(); });
+bool Themennavigation::WechselErlaubt() {
+    return DokumentWechselErlaubt(
+        dok_, ui_, {schritte_.laufendeUebungAbbrechen, [this] { return Speichern(); }});
 }
 
 void Themennavigation::ThemaOeffnen(int position) {
     if (position < 0 || position >= anzahl()) return;
-    if (!fragen()) return;
+    if (!WechselErlaubt()) return;
     // The list is read anew with the document, so the entry is copied first.
     const QString pfad = liste_[size_t(position)].Pfad;
     DokumentOeffnen(pfad);
@@ -71,6 +77,8 @@ bool Themennavigation::DokumentOeffnen(const QString& pfadVerweis) {
     // The path may be a field of the document that the reader resets, so it is copied first.
     const QString pfad = pfadVerweis;
     const bool gelesen = DokumentLesen(dok_, pfad, true, 0, ui_, umgebung_);
+    if (gelesen)
+        ordner_.themenordner = QFileInfo(dok_.Header.Dateiname).absolutePath() + QLatin1Char('/');
     if (!gelesen && QFileInfo::exists(pfad)) {
         DokumentSchliessen();
         return false;
@@ -107,7 +115,7 @@ void Themennavigation::Naechste60() {
 }
 
 void Themennavigation::Startseite() {
-    if (!fragen()) return;
+    if (!WechselErlaubt()) return;
     if (!ordner_.startdokument.isEmpty()) {
         DokumentOeffnen(ordner_.startdokument);
         return;
@@ -119,7 +127,7 @@ void Themennavigation::Startseite() {
 void Themennavigation::ZuvorGezeigtesDokument() {
     if (!schritte_.lernansicht() || dok_.ZuvorGezeigt.isEmpty()) return;
     // Opening it replaces the open document, so its changes are offered for saving first.
-    if (!fragen()) return;
+    if (!WechselErlaubt()) return;
     DokumentOeffnen(dok_.ZuvorGezeigt);
 }
 
@@ -132,25 +140,30 @@ void Themennavigation::AktuellerOrdnerSetzen(const QString& ordner) {
     ordner_.aktuellerOrdner = mitTrenner(ordner);
 }
 
+void Themennavigation::OrdnerOeffnen(const QString& ordner) {
+    AktuellerOrdnerSetzen(ordner);
+    DokumentSchliessen();
+}
+
 void Themennavigation::OrdnerWaehlen() {
     const auto gewaehlt = ui_.ordnerWaehlen(OrdnerWaehlenTitel(), ordner_.aktuellerOrdner);
     if (!gewaehlt || gewaehlt->isEmpty()) return;
     // Choosing a folder closes the document, so its changes are offered for saving first.
-    if (!fragen()) return;
+    if (!WechselErlaubt()) return;
     AktuellerOrdnerSetzen(*gewaehlt);
     DokumentSchliessen();
     ui_.information(TextThemenEingelesen(anzahl()));
 }
 
 void Themennavigation::Oeffnen() {
-    if (!fragen()) return;
+    if (!WechselErlaubt()) return;
     const QString start = listenordner();
     if (const auto pfad = ui_.dateiOeffnenWaehlen(kDokumentOeffnenTitel, kDokumentFilter, start))
         DokumentOeffnen(*pfad);
 }
 
 void Themennavigation::Schliessen() {
-    if (!fragen()) return;
+    if (!WechselErlaubt()) return;
     DokumentSchliessen();
 }
 

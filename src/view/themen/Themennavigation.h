@@ -11,6 +11,7 @@ namespace kreidolin {
 
 struct Dokument;
 class DokumentDienste;
+struct StartAuswahl;
 class UiPort;
 
 // The folders the topic list works with; the main window owns them.
@@ -22,7 +23,7 @@ struct Themenordner {
 
 // What the topic navigation needs from the rest of the program.
 struct ThemenDienste {
-    // A running exercise or puzzle: ask whether to abort it; false keeps it running.
+    // The exercise engine's abort question (see `WechselDienste`); false keeps the document.
     std::function<bool()> laufendeUebungAbbrechen = [] { return true; };
     // True in the learning view; next, previous and the previous document work only there.
     std::function<bool()> lernansicht = [] { return true; };
@@ -52,6 +53,9 @@ public:
     // The folder the list is read from.
     QString listenordner() const;
 
+    // The command line's choice at start: its topic folder becomes the current folder too; a
+    // document named there is read as current and remembered as the start document.
+    void Starten(const StartAuswahl& start);
     // Reads the list from the open document's folder or the current folder.
     void Lesen();
     void ThemaOeffnen(int position);
@@ -66,14 +70,15 @@ public:
     void Oeffnen();
     void Schliessen();
 
-    // Reads a document as current and follows it with the list; a read that fails on an
-    // existing file closes the document. True when it was read.
+    // Reads a document as current, makes its folder the topic folder and follows it with the
+    // list; a read that fails on an existing file closes the document. True when it was read.
     bool DokumentOeffnen(const QString& pfad);
     // Closing without questions: start picture, no objects, reset header, list re-read.
     void DokumentSchliessen();
 
-    // The save prompt; true to continue.
-    bool SpeichernNachfragen();
+    // The guard before the open document is replaced: the exercise's abort question, then the
+    // save prompt with "&Speichern". True to go on.
+    bool WechselErlaubt();
     // "&Speichern": under its name, or asks for one when it has none. True when written.
     bool Speichern();
     // "Speichern &unter...": always asks for a name.
@@ -81,11 +86,13 @@ public:
 
     // Sets the current folder (with a trailing separator), as choosing a folder does.
     void AktuellerOrdnerSetzen(const QString& ordner);
+    // A link to a folder: it becomes the current folder, the document is closed without
+    // questions and the start page lists the folder.
+    void OrdnerOeffnen(const QString& ordner);
 
     static QString OrdnerWaehlenTitel() { return QStringLiteral("Aktuellen Ordner wählen"); }
 
 private:
-    bool fragen();
     void seiteDerPosition();
 
     Dokument& dok_;

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "app/Tastenbefehl.h"
+#include "core/modell/Dokument.h"
+#include "core/modell/ObjektTypen.h"
+
+using namespace kreidolin;
+
+TEST(Tastenbefehl, EachKeyOfTheMainWindowDoesItsOneThing) {
+    using Art = Tastenbefehl::Art;
+    const Qt::KeyboardModifiers strgBlock = Qt::ControlModifier | Qt::KeypadModifier;
+    const Qt::KeyboardModifiers umschaltAlt = Qt::ShiftModifier | Qt::AltModifier;
+    struct Fall {
+        const char* name;
+        int dokTyp, modus, taste;
+        Qt::KeyboardModifiers mod;
+        Tastenbefehl befehl;
+    };
+    const Fall faelle[] = {
+        {"end pages",
+         dok::Einzelfragen,
+         ansicht::Lernansicht,
+         Qt::Key_End,
+         Qt::NoModifier,
+         {Art::Frage, 5}},
+        {"no paging in a run",
+         dok::Einzelfragen,
+         ansicht::UebungLaeuft,
+         Qt::Key_End,
+         Qt::NoModifier,
+         {}},
+        {"no paging in the puzzle",
+         dok::MultipleChoice,
+         ansicht::Schiebepuzzle,
+         Qt::Key_Left,
+         Qt::NoModifier,
+         {}},
+        {"no paging without questions",
+         dok::Zuordnung,
+         ansicht::Lernansicht,
+         Qt::Key_Home,
+         Qt::NoModifier,
+         {}},
+        {"keypad plus",
+         dok::Zuordnung,
+         ansicht::Lernansicht,
+         Qt::Key_Plus,
+         strgBlock,
+         {Art::ZoomRein}},
+        {"keypad minus in a run",
+         dok::Zuordnung,
+         ansicht::UebungLaeuft,
+         Qt::Key_Minus,
+         strgBlock,
+         {Art::ZoomRaus}},
+        {"plus without keypad",
+         dok::Zuordnung,
+         ansicht::Lernansicht,
+         Qt::Key_Plus,
+         Qt::ControlModifier,
+         {}},
+        {"shift alt g",
+         dok::Einzelfragen,
+         ansicht::Lernansicht,
+         Qt::Key_G,
+         umschaltAlt,
+         {Art::Grundstellung}},
+        {"alt g", dok::Zuordnung, ansicht::Lernansicht, Qt::Key_G, Qt::AltModifier, {}},
+    };
+    for (const Fall& f : faelle) {
+        Dokument dok;
+        dok.Header.DokTyp = f.dokTyp;
+        dok.Header.AnzFrageNummern = 5;
+        dok.AktFrageNummer = 2;
+        EXPECT_TRUE(HauptfensterTaste(dok, f.modus, f.taste, f.mod) == f.befehl) << f.name;
+    }
+}
