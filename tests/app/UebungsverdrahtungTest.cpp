@@ -74,7 +74,7 @@ TEST_F(Uebungsmenue, knopfStartetMitOptionenUndNamenUndAbbrechenFuehrtZurueck) {
     for (QWidget* w : kind<QWidget>("WerkzeugPan")
                           ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (w != kind<QWidget>("UebungenBtn") && w != kind<QWidget>("LernKartBtn") &&
-            w != kind<QWidget>("UebStatusPan"))
+            !w->objectName().endsWith(QLatin1String("StatusPan")))
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 
     // A second start is refused while the run goes on.

@@ -33,12 +33,15 @@ class Startinfopanel;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
+class Ergebnisse;
+class Serienverdrahtung;
 class UebungsOptionenMenue;
 class ThemenMenue;
 class Titelknoepfe;
 class Zeigerformen;
 class LernansichtSteuerung;
 class Leinwandbedienung;
+class Puzzleverdrahtung;
 class Uebungsverdrahtung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
@@ -121,6 +124,7 @@ private:
     void menuesNachAnsicht();
     Menuezustand menues() const { return MenuezustandIn(szene_.AnsichtModus); }
     void aufteilen();
+    QSize werkzeugleisteInhalt() const;
     void maximiert(bool ohneRahmen);
     void titelleisteAktualisieren();
     void startInfoAktualisieren();
@@ -133,8 +137,8 @@ private:
     void startseitenRaender();
     // Filled by the parts of the program that come later; each one says which.
     void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
-    void schiebepuzzleErzeugen() {}    // the sliding puzzle
     void netzwerkAufraeumen() {}       // network exercise: mailslots, timer, a teacher's files
+    void schiebepuzzleErzeugen();
 
     Startumgebung umgebung_;
     bool startAbgebrochen_ = false;
@@ -196,6 +200,10 @@ private:
     // Exercise runs: their menu, buttons, clock and panels.
     void uebungErzeugen();
     std::unique_ptr<Uebungsverdrahtung> uebung_;
+    std::unique_ptr<Puzzleverdrahtung> puzzle_;
+    Ergebnisse* ergebnisse_ = nullptr; // grading, protocols and best lists of the runs
+    // Exercise series and their packages; goes before the run it plugs into.
+    std::unique_ptr<Serienverdrahtung> serien_;
 
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -48,6 +47,10 @@ Uebungsverdrahtung::Uebungsverdrahtung(Uebungsfenster fenster, Dokument& dok, Sz
         if (i >= 0 && std::size_t(i) < dok_.Objekte.size())
             panel_->bildAktualisiert(dok_.Objekte[std::size_t(i)].Umriss);
     };
+    d.objekteNeuZeichnen = [this] {
+        aufbau_.ObjekteNeuZeichnen();
+        panel_->bildAktualisiert();
+    };
     d.punktAktivieren = dienste_.punktAktivieren;
     lauf_ = std::make_unique<Uebungslauf>(dok_, szene_, einst_,
                                           Uebungsordner{ordner.programm, ordner.sound}, ui, *start_,
@@ -75,7 +78,6 @@ Uebungsverdrahtung::Uebungsverdrahtung(Uebungsfenster fenster, Dokument& dok, Sz
     knoepfeErzeugen();
     menueErzeugen();
     fenster_.bildPanel->installEventFilter(this);
-    fenster_.hauptfenster->installEventFilter(this);
 }
 
 Uebungsverdrahtung::~Uebungsverdrahtung() {
@@ -171,7 +173,10 @@ void Uebungsverdrahtung::leistenknoepfeSperren(bool sperren) {
     const auto kinder =
         fenster_.werkzeugleiste->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* w : kinder) {
-        if (w == UebungenBtn || w == LernKartBtn || w == status_ || !w->isEnabled()) continue;
+        // The run's own buttons and every status panel (exercise, puzzle, series) stay alive.
+        if (w == UebungenBtn || w == LernKartBtn || !w->isEnabled() ||
+            w->objectName().endsWith(QLatin1String("StatusPan")))
+            continue;
         w->setEnabled(false);
         gesperrt_.emplace_back(w);
     }
@@ -213,14 +218,10 @@ void Uebungsverdrahtung::szeneNeuZeichnen() {
 }
 
 bool Uebungsverdrahtung::eventFilter(QObject* objekt, QEvent* e) {
-    // The zoom keys rest during a run like the zoom buttons.
-    if (objekt == fenster_.hauptfenster && e->type() == QEvent::KeyPress &&
-        szene_.AnsichtModus == ansicht::UebungLaeuft) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->modifiers() & Qt::ControlModifier) && (k->modifiers() & Qt::KeypadModifier) &&
-            (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus))
-            return true;
-    }
+    // The sliding puzzle lays out its own tiles on the panel.
+    if (objekt == fenster_.bildPanel && e->type() == QEvent::Resize &&
+        szene_.AnsichtModus == ansicht::Schiebepuzzle)
+        panelPlatzieren();
     if (objekt == fenster_.bildPanel && e->type() == QEvent::Resize &&
         szene_.AnsichtModus == ansicht::UebungLaeuft) {
         panelPlatzieren();

@@ -62,6 +62,7 @@ public:
     QMenu* menue() const { return menue_; }
     QPushButton* uebungenBtn() const { return UebungenBtn; }
     QPushButton* lernKartBtn() const { return LernKartBtn; }
+    QTimer* zeitTimer() const { return ZeitTimer; }
 
     // The status switch changed: the panel follows at once.
     void statusSichtbarkeit();

@@ -8,6 +8,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "exercise/ui/Statuszeilen.h"
+
 namespace kreidolin {
 
 QString KennzahlenErklaerung() {
@@ -23,28 +25,6 @@ QString KennzahlenErklaerung() {
         "Die Gesamtleistung am Ende der Übung bestimmt die Bewertung.");
 }
 
-namespace {
-
-QLabel* beschriftung(QWidget* eltern, const QString& text) {
-    auto* l = new QLabel(text, eltern);
-    QFont f = l->font();
-    f.setPointSizeF(f.pointSizeF() * 0.85);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: #4A5050;"));
-    return l;
-}
-
-QLabel* wert(QWidget* eltern, const char* name) {
-    auto* l = new QLabel(eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-} // namespace
-
 Uebstatuspanel::Uebstatuspanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("UebStatusPan"));
     setFrameShape(QFrame::StyledPanel);
@@ -53,9 +33,9 @@ Uebstatuspanel::Uebstatuspanel(QWidget* parent) : QFrame(parent) {
     auto* g = new QVBoxLayout(this);
     g->setContentsMargins(4, 4, 4, 4);
     g->setSpacing(1);
-    g->addWidget(beschriftung(this, QStringLiteral("Richtig gelöst:")));
+    g->addWidget(StatusBeschriftung(this, QStringLiteral("Richtig gelöst:")));
     auto* zeile = new QHBoxLayout;
-    RichtigLab = wert(this, "RichtigLab");
+    RichtigLab = StatusWert(this, "RichtigLab");
     GesAnzLab = new QLabel(this);
     GesAnzLab->setObjectName(QStringLiteral("GesAnzLab"));
     KennzInfoPan = new QPushButton(QStringLiteral("?"), this);
@@ -67,25 +47,25 @@ Uebstatuspanel::Uebstatuspanel(QWidget* parent) : QFrame(parent) {
     zeile->addWidget(GesAnzLab, 1);
     zeile->addWidget(KennzInfoPan);
     g->addLayout(zeile);
-    g->addWidget(beschriftung(this, QStringLiteral("Fehlversuche:")));
-    FalschLab = wert(this, "FalschLab");
+    g->addWidget(StatusBeschriftung(this, QStringLiteral("Fehlversuche:")));
+    FalschLab = StatusWert(this, "FalschLab");
     g->addWidget(FalschLab);
-    g->addWidget(beschriftung(this, QStringLiteral("Gesamtleistung:")));
-    GesamtleistungLab = wert(this, "GesamtleistungLab");
+    g->addWidget(StatusBeschriftung(this, QStringLiteral("Gesamtleistung:")));
+    GesamtleistungLab = StatusWert(this, "GesamtleistungLab");
     g->addWidget(GesamtleistungLab);
-    g->addWidget(beschriftung(this, QStringLiteral("Akt. Erfolgsquote:")));
-    QuoteLab = wert(this, "QuoteLab");
+    g->addWidget(StatusBeschriftung(this, QStringLiteral("Akt. Erfolgsquote:")));
+    QuoteLab = StatusWert(this, "QuoteLab");
     g->addWidget(QuoteLab);
-    UebZeitModeLab = beschriftung(this, QStringLiteral("Benötigte Zeit:"));
+    UebZeitModeLab = StatusBeschriftung(this, QStringLiteral("Benötigte Zeit:"));
     UebZeitModeLab->setObjectName(QStringLiteral("UebZeitModeLab"));
     g->addWidget(UebZeitModeLab);
-    UebZeitLab = wert(this, "UebZeitLab");
+    UebZeitLab = StatusWert(this, "UebZeitLab");
     QFont uhr = UebZeitLab->font();
     uhr.setPointSizeF(uhr.pointSizeF() * 1.3);
     UebZeitLab->setFont(uhr);
     g->addWidget(UebZeitLab);
-    g->addWidget(beschriftung(this, QStringLiteral("Name:")));
-    TNameLab = wert(this, "TNameLab");
+    g->addWidget(StatusBeschriftung(this, QStringLiteral("Name:")));
+    TNameLab = StatusWert(this, "TNameLab");
     TNameLab->setWordWrap(true);
     g->addWidget(TNameLab);
     connect(KennzInfoPan, &QPushButton::clicked, this, &Uebstatuspanel::KennzInfoPanClick);
