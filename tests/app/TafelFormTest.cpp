@@ -120,6 +120,23 @@ TEST_F(TafelForm, AStrokeShowsOnTheCanvasAndUndoTakesItBack) {
               sauber.convertToFormat(QImage::Format_ARGB32));
 }
 
+// A finger on a touch board draws as the left button does.
+TEST_F(TafelForm, TouchDrawsLikeTheMouse) {
+    const QImage sauber = anzeige().copy();
+    leiste().StiftClick(1);
+    QPointingDevice* finger = QTest::createTouchDevice();
+    QWidget* ziel = bild();
+    QTest::touchEvent(ziel, finger).press(0, mitte() - QPoint(80, 0), ziel);
+    for (int i = 1; i <= 8; ++i)
+        QTest::touchEvent(ziel, finger).move(0, mitte() - QPoint(80 - 20 * i, 0), ziel);
+    QTest::touchEvent(ziel, finger).release(0, mitte() + QPoint(80, 0), ziel);
+    QCoreApplication::processEvents();
+    const QImage jetzt = anzeige();
+    const QPoint b = mitte() - form->leinwand().steuerung().lage().bildEcke();
+    EXPECT_NE(jetzt, sauber);
+    EXPECT_EQ(jetzt.pixel(b.x(), b.y()) | 0xFF000000u, qRgb(255, 0, 0));
+}
+
 TEST_F(TafelForm, TheTextBoxGrowsWhileTypingEscapeDrawsNothingEnterDrawsTheText) {
     QLineEdit* box = leiste().TexteingabeEdit;
     const QImage sauber = anzeige().copy();
