@@ -2,8 +2,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -14,6 +17,8 @@
 #include "board/Werkzeug.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Leinwandbedienung.h"
+#include "board/ui/TBlattAnzahlForm.h"
+#include "board/ui/TBlattTabelleForm.h"
 #include "board/ui/Tafelwerkzeugleiste.h"
 #include "core/datei/DokumentDatei.h"
 #include "support/FakeGeheimSpeicher.h"
@@ -211,6 +216,47 @@ TEST_F(TafelForm, ASheetFromTheMenuReplacesTheDocument) {
     }
     blatt.BlattMenu->findChild<QAction*>("LeeresBlattTafelgruen1")->trigger();
     EXPECT_EQ(form->dokument().Basisbild.pixel(7, 7) | 0xFF000000u, qRgb(0, 0x40, 0));
+}
+
+// Answers the next dialog that opens: sets its fields, then OK.
+template <typename Form> void beantworten(std::function<void(Form&)> eintragen) {
+    QTimer::singleShot(0, [eintragen] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Form*>(w); f && f->isVisible()) {
+                eintragen(*f);
+                f->accept();
+            }
+    });
+}
+
+TEST_F(TafelForm, CountDialogsClampAndRememberTheirCounts) {
+    Blattmenue& blatt = form->tafel().blatt();
+    int gezeigt = 0;
+    beantworten<TBlattAnzahlForm>([&](TBlattAnzahlForm& f) {
+        gezeigt = f.AnzEdit->value();
+        EXPECT_EQ(f.windowTitle(), "Blatt mit Linien");
+        f.AnzEdit->setValue(500);
+    });
+    blatt.FreiesBlatt(Blattart::Linien);
+    EXPECT_EQ(gezeigt, 25);
+    // 200 lines on the sheet's height: spacing height / 200.
+    const int s = bild()->height() / 200;
+    EXPECT_EQ(form->dokument().Basisbild.pixel(3, s - 1) | 0xFF000000u, qRgb(0xB8, 0xB8, 0xB8));
+    beantworten<TBlattAnzahlForm>([&](TBlattAnzahlForm& f) { gezeigt = f.AnzEdit->value(); });
+    blatt.FreiesBlatt(Blattart::Linien);
+    EXPECT_EQ(gezeigt, 200);
+
+    beantworten<TBlattTabelleForm>([&](TBlattTabelleForm& f) {
+        EXPECT_EQ(f.ZeilenEdit->value(), 6);
+        EXPECT_EQ(f.SpaltenEdit->value(), 3);
+        f.ZeilenMinusBtn->click();
+        f.ZeilenEdit->setValue(f.ZeilenEdit->value() - 10); // below 1
+        f.LinksEdit->setValue(0);
+    });
+    blatt.FreieTabelle();
+    // One row, three columns, no left margin: the frame starts at the left edge.
+    EXPECT_EQ(form->dokument().Basisbild.pixel(0, bild()->height() / 2) | 0xFF000000u,
+              qRgb(0xB8, 0xB8, 0xB8));
 }
 
 TEST_F(TafelForm, CancellingTheSaveQuestionKeepsTheDocument) {
