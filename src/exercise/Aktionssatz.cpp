@@ -6,6 +6,18 @@
 
 namespace kreidolin {
 
+namespace {
+
+// The start as a time of day with seconds in the system locale's format, without a time zone.
+QString Tageszeit(const QDateTime& zeit) {
+    const QLocale ort = QLocale::system();
+    QString format = ort.timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return ort.toString(zeit.time(), format.trimmed());
+}
+
+} // namespace
+
 QStringList Aktionssatz(const UebDataTyp& ueb, const Dokument& dok, int objekt,
                         const QString& uhrtext, int note, bool multipleChoice) {
     const bool gueltig = objekt >= 0 && std::size_t(objekt) < dok.Objekte.size();
@@ -18,7 +30,7 @@ QStringList Aktionssatz(const UebDataTyp& ueb, const Dokument& dok, int objekt,
             QString::number(gueltig ? o.DeckStatus : 0),
             QString::number(gueltig ? o.UebWert1 : 0),
             QString::number(ueb.EndeGrund),
-            QLocale::system().toString(ueb.StartZeit.time(), QLocale::ShortFormat),
+            Tageszeit(ueb.StartZeit),
             QString::number(ueb.AbfragenUebung),
             Dezimal(ueb.Richtig, stellen),
             Dezimal(ueb.Fehlversuche, stellen),

@@ -392,6 +392,10 @@ void Uebungslauf::szeneNeuZeichnen() {
     if (dienste_.szeneNeuZeichnen) dienste_.szeneNeuZeichnen();
 }
 
+void Uebungslauf::panelNeuAngeordnet() {
+    if (art_ && szene_.AnsichtModus == ansicht::UebungLaeuft) art_->panelAnpassen();
+}
+
 void Uebungslauf::objekteNeuZeichnen() {
     if (dienste_.objekteNeuZeichnen)
         dienste_.objekteNeuZeichnen();

@@ -99,6 +99,8 @@ public:
     void ZeitTimerTick();
     bool BestaetigeAbbruch();
     void BeendeUebungsansicht();
+    // The window was resized during the run and the scene redrawn at the new size.
+    void panelNeuAngeordnet();
     // Leaves the exercise view without asking (after the question was answered elsewhere).
     void UebungsansichtVerlassen();
     // The guard before the document is replaced or the program closes: the abort question, and
