@@ -12,6 +12,7 @@
 #include "exercise/Uebungslauf.h"
 #include "exercise/Uebungspanel.h"
 #include "exercise/Vergleichsbezeichnung.h"
+#include "exercise/Zeichenzahlhinweis.h"
 #include "exercise/Zuordnungstreffer.h"
 #include "view/layout/Lueckentextlayout.h"
 
@@ -172,8 +173,7 @@ void Zuordnungsuebung::textfelderAnlegen() {
     for (std::size_t j = 0; j < liste.size(); ++j) {
         const int z = liste[j].ziel;
         if (z < 0) continue;
-        if (lauf_.daten().AnzZeichenVorgeben == 1)
-            eingaben_[j] = QStringLiteral("<%1>").arg(NormalisierteBezeichnung(obj(z).Cap).size());
+        if (lauf_.daten().AnzZeichenVorgeben == 1) eingaben_[j] = Zeichenzahlhinweis(obj(z).Cap);
         if (panel && feldSichtbar(int(j))) panel->textfeldAnlegen(int(j), textfeldvorgabe(j, bild));
     }
     if (panel && weiterObjekt_ >= 0)
@@ -182,9 +182,10 @@ void Zuordnungsuebung::textfelderAnlegen() {
 
 void Zuordnungsuebung::panelAnpassen() {
     Uebungspanel* panel = lauf_.panel();
-    if (!panel || modus() != abfragemodus::Texteingabe) return;
-    const QRect bild = panel->bildLage();
     const AbfrageListe& liste = lauf_.liste();
+    // The window may change its size while the run switches the view, before the fields exist.
+    if (!panel || modus() != abfragemodus::Texteingabe || eingaben_.size() != liste.size()) return;
+    const QRect bild = panel->bildLage();
     for (std::size_t j = 0; j < liste.size(); ++j)
         if (liste[j].ziel >= 0 && feldSichtbar(int(j)))
             panel->textfeldVersetzen(int(j), textfeldvorgabe(j, bild));
@@ -536,7 +537,10 @@ void Zuordnungsuebung::beurteilen(int karte, int ziel, QPoint abwurf) {
             if (panel) panel->karteZeigen(karte, false);
         }
         if (ueb.ZuordnungFalschItemIndex != 2) {
-            if (panel) panel->karteFaerben(karte, std::nullopt);
+            if (panel) {
+                panel->karteFaerben(karte, std::nullopt);
+                panel->haekchenbilanzZeigen(std::nullopt);
+            }
             lauf_.ZeigeRueckmeldung(QString(), rueckmeldefarbe::Neutral);
         }
         z.UebWert1 += 1;

@@ -17,6 +17,8 @@ struct Panel : UebungsFixture {
     std::unique_ptr<Szenenaufbau> aufbau;
     std::unique_ptr<Uebungsflaechenpanel> panel;
     int ast, blatt;
+    // The main window lays itself out anew when the exercise view appears.
+    bool groesseBeimAnzeigen = false;
 
     Panel() {
         dok.Basisbild = QImage(800, 600, QImage::Format_ARGB32);
@@ -39,6 +41,7 @@ struct Panel : UebungsFixture {
             aufbau->SzeneAufbauen();
         };
         d.objektNeuZeichnen = [this](int i) { aufbau->ObjektNeuZeichnen(i); };
+        if (groesseBeimAnzeigen) d.uebungsansichtZeigen = [this] { lauf->panelNeuAngeordnet(); };
         panel->show();
         ASSERT_TRUE(lauf->StartUebung(false, false, 0));
     }
@@ -195,6 +198,13 @@ TEST_F(Panel, textfelderFolgenIhrenLueckenBeimVergroessern) {
     EXPECT_LE(std::abs(feld->geometry().center().x() - mitteVon(blatt).x()), 1);
     EXPECT_LE(std::abs(feld->geometry().center().y() - mitteVon(blatt).y()), 1);
     EXPECT_GT(feld->height(), hoeheVorher); // the label's font grew with the picture
+}
+
+TEST_F(Panel, groessenwechselBeimUmschaltenVorDenFeldern) {
+    groesseBeimAnzeigen = true;
+    starten(abfragemodus::Texteingabe);
+    EXPECT_NE(panel->textfeld(0), nullptr);
+    EXPECT_NE(panel->textfeld(1), nullptr);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "exercise/Kartenspalte.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Vergleichsbezeichnung.h"
+#include "exercise/Zeichenzahlhinweis.h"
 #include "exercise/ui/Haekchenbilanzpanel.h"
 #include "exercise/ui/Kartenpanel.h"
 #include "view/szene/Szene.h"
@@ -277,9 +278,7 @@ void Uebungsflaechenpanel::textfeldAnlegen(int j, const Textfeldvorgabe& v) {
         const QString hinweis = f->property("hinweis").toString();
         if (hinweis.isEmpty()) return;
         f->setProperty("hinweis", QString());
-        QString neu = text;
-        if (const qsizetype pos = neu.indexOf(hinweis); pos >= 0) neu.remove(pos, hinweis.size());
-        f->setText(neu);
+        f->setText(EingabeOhneHinweis(hinweis, text));
         f->setStyleSheet(stil.arg(farbeCss(kFeldHintergrund), QStringLiteral("blue")));
     });
     f->show();
