@@ -20,6 +20,7 @@
 
 #include "app/Tastenbefehl.h"
 #include "app/Titelleiste.h"
+#include "app/ui/Serienverdrahtung.h"
 #include "app/ui/Startinfopanel.h"
 #include "board/ui/Leinwandbedienung.h"
 #include "core/datei/DokumentDatei.h"
@@ -38,7 +39,9 @@
 #include "core/ui/Zeigerformen.h"
 #include "core/zeichnen/Startbild.h"
 #include "core/zeichnen/Zusatzschriften.h"
+#include "exercise/ui/Ergebnisse.h"
 #include "exercise/ui/UebungsOptionenMenue.h"
+#include "exercise/ui/UebungsStartFenster.h"
 #include "properties/Seitenraender.h"
 #include "view/ui/LernansichtSteuerung.h"
 #include "view/ui/ThemenMenue.h"
@@ -576,6 +579,29 @@ void TForm1::uebungErzeugen() {
     uebungsOptionen_->statusGeschaltet = [this](bool) {
         uebung_->statusSichtbarkeit();
         if (puzzle_) puzzle_->statusSichtbarkeit();
+    };
+    ergebnisse_ = new Ergebnisse(dok_, einst_, umgebung_.ui, *druckplatz_, this);
+    ergebnisse_->ordnerDialog = [this] { Dateiordner1Click(); };
+    ergebnisse_->optionenVorJederUebung = [this] {
+        return uebung_->startFenster().optionenVorJederUebung();
+    };
+    ergebnisse_->einhaengen(uebung_->lauf(), uebung_->menue(),
+                            menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1")));
+    SerienfensterDienste serie;
+    serie.dokumentLaden = [this](const QString& pfad, qint64 offset) {
+        if (offset == 0) return dokumentLesen(pfad);
+        // A document inside a series package has no file of its own to be saved to.
+        const bool gelesen = DokumentLesen(dok_, pfad, true, offset, umgebung_.ui, *this);
+        if (gelesen) dok_.Header.Dateiname.clear();
+        return gelesen;
+    };
+    serie.dokumentenOrdner = [this] { return themen_->listenordner(); };
+    serie.startseiteZeigen = [this] { themen_->Schliessen(); };
+    serien_ = std::make_unique<Serienverdrahtung>(*uebung_, *ergebnisse_, einst_, umgebung_.ui,
+                                                  std::move(serie), this);
+    uebungsOptionen_->statusGeschaltet = [this](bool) {
+        uebung_->statusSichtbarkeit();
+        serien_->statusSichtbarkeit();
     };
 }
 

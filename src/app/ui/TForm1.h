@@ -33,6 +33,8 @@ class Startinfopanel;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
+class Ergebnisse;
+class Serienverdrahtung;
 class UebungsOptionenMenue;
 class ThemenMenue;
 class Titelknoepfe;
@@ -199,6 +201,9 @@ private:
     void uebungErzeugen();
     std::unique_ptr<Uebungsverdrahtung> uebung_;
     std::unique_ptr<Puzzleverdrahtung> puzzle_;
+    Ergebnisse* ergebnisse_ = nullptr; // grading, protocols and best lists of the runs
+    // Exercise series and their packages; goes before the run it plugs into.
+    std::unique_ptr<Serienverdrahtung> serien_;
 
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
