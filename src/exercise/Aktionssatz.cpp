@@ -1,22 +1,9 @@
 #include "exercise/Aktionssatz.h"
 
-#include <QLocale>
-
+#include "exercise/Datumstext.h"
 #include "exercise/Kennzahlen.h"
 
 namespace kreidolin {
-
-namespace {
-
-// The start as a time of day with seconds in the system locale's format, without a time zone.
-QString Tageszeit(const QDateTime& zeit) {
-    const QLocale ort = QLocale::system();
-    QString format = ort.timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    return ort.toString(zeit.time(), format.trimmed());
-}
-
-} // namespace
 
 QStringList Aktionssatz(const UebDataTyp& ueb, const Dokument& dok, int objekt,
                         const QString& uhrtext, int note, bool multipleChoice) {
@@ -30,7 +17,7 @@ QStringList Aktionssatz(const UebDataTyp& ueb, const Dokument& dok, int objekt,
             QString::number(gueltig ? o.DeckStatus : 0),
             QString::number(gueltig ? o.UebWert1 : 0),
             QString::number(ueb.EndeGrund),
-            Tageszeit(ueb.StartZeit),
+            TageszeitText(ueb.StartZeit),
             QString::number(ueb.AbfragenUebung),
             Dezimal(ueb.Richtig, stellen),
             Dezimal(ueb.Fehlversuche, stellen),
