@@ -180,6 +180,26 @@ INSTANTIATE_TEST_SUITE_P(MausUndFinger, Ziehen,
                                            Ziehfall{Zeiger::Finger, true},
                                            Ziehfall{Zeiger::Finger, false}));
 
+TEST_F(Panel, einZweiterFingerVerschiebtDieKarteNicht) {
+    starten();
+    Kartenpanel* k = panel->karte(blatt);
+    ASSERT_NE(k, nullptr);
+    const QPoint heim = k->pos();
+    const QPoint a = k->mapTo(panel.get(), QPoint(10, 23));
+    const QPoint b = k->mapTo(panel.get(), QPoint(150, 23));
+    QPointingDevice* brett = QTest::createTouchDevice();
+    QTest::touchEvent(panel.get(), brett).press(0, a, panel.get());
+    QTest::touchEvent(panel.get(), brett).stationary(0).press(1, b, panel.get());
+    QTest::touchEvent(panel.get(), brett).stationary(0).move(1, b - QPoint(200, 100), panel.get());
+    EXPECT_EQ(k->pos(), heim);
+    QTest::touchEvent(panel.get(), brett)
+        .move(0, a - QPoint(30, 40), panel.get())
+        .release(1, b - QPoint(200, 100), panel.get());
+    EXPECT_EQ(k->pos(), heim - QPoint(30, 40));
+    QTest::touchEvent(panel.get(), brett).release(0, a - QPoint(30, 40), panel.get());
+    EXPECT_EQ(lauf->daten().Richtig + lauf->daten().Fehlversuche, 0.0);
+}
+
 TEST_F(Panel, textfelderFolgenIhrenLueckenBeimVergroessern) {
     starten(abfragemodus::Texteingabe);
     int j = -1;

@@ -110,6 +110,8 @@ bool Kartenpanel::event(QEvent* e) {
         }
         for (const QEventPoint& p : t->points()) {
             if (p.id() != finger_) continue;
+            // A finger that rests while another one moves has nothing to report.
+            if (p.state() == QEventPoint::Stationary) break;
             ziehen(p.globalPosition().toPoint());
             if (p.state() == QEventPoint::Released) loslassen();
             break;
