@@ -159,6 +159,7 @@ private:
     QString uhrtext_ = QStringLiteral("00:00");
     // The start on the full clock: `StartTick` holds 32 bits as the record stores it.
     qint64 startTick_ = 0;
+    bool wartet_ = false; // inside a feedback pause: the attempt is not judged to its end yet
 };
 
 // The kind of exercise for a document type, or none where none exists.
