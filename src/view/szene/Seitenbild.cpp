@@ -94,9 +94,15 @@ const QImage& BasisbildVorrat::fuer(const Dokument& dok) {
         const QSize ziel = SeitenmassBerechnen(dok).bild;
         verkleinert_ = BildErzeugen(ziel.width(), ziel.height());
         BildTransparentLeeren(verkleinert_);
-        QImage quelle = dok.Basisbild;
-        setzeResampling(quelle, Resampling::Linear);
-        BildGestrecktZeichnen(verkleinert_, verkleinert_.rect(), quelle);
+        // Marking a copy detaches it: a picture read from a file carries the mark already and
+        // is used as it stands, so a picture at the memory budget is not held twice.
+        QImage markiert;
+        if (resampling(dok.Basisbild) != Resampling::Linear) {
+            markiert = dok.Basisbild;
+            setzeResampling(markiert, Resampling::Linear);
+        }
+        BildGestrecktZeichnen(verkleinert_, verkleinert_.rect(),
+                              markiert.isNull() ? dok.Basisbild : markiert);
         setzeResampling(verkleinert_, Resampling::Linear);
         schluessel_ = dok.Basisbild.cacheKey();
         skalierung_ = s;
