@@ -38,6 +38,7 @@ class Titelknoepfe;
 class Zeigerformen;
 class LernansichtSteuerung;
 class Leinwandbedienung;
+class Leinwandbild;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
@@ -123,6 +124,7 @@ private:
     void titelleisteAktualisieren();
     void startInfoAktualisieren();
     void bildAnzeigen();
+    void anzeigeGeaendert(const QRect& geaendert);
     bool dokumentLesen(const QString& pfad);
 
     void szeneAufbauen();
@@ -168,7 +170,7 @@ private:
     QWidget* WerkzeugPan = nullptr;
     QPushButton* KlappPan = nullptr;
     QWidget* LernKartPan = nullptr;
-    QLabel* LernKartPicImg = nullptr;
+    Leinwandbild* LernKartPicImg = nullptr;
     Startinfopanel* StartInfoPan = nullptr;
 
     QAction* Oeffnen1 = nullptr;

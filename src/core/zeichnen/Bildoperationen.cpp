@@ -51,12 +51,6 @@ inline QRgb pixelAnwenden(QRgb q, QRgb z, const Zeichenart& art) {
     return z;
 }
 
-inline void pixelSetzen(QImage& bild, int x, int y, QRgb farbe, int alpha) {
-    if (x < 0 || y < 0 || x >= bild.width() || y >= bild.height()) return;
-    auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-    zeile[x] = alpha >= 255 ? farbe : mischen(farbe, zeile[x], alpha);
-}
-
 void rechteckBearbeiten(QImage& bild, const QRect& r, Farbe farbe, int alpha, bool setzen) {
     sicherARGB32(bild);
     const QRect c = r.intersected(bild.rect());
@@ -171,6 +165,11 @@ void BildZeichnen(QImage& ziel, QPoint punkt, const QImage& quelle, const Zeiche
 
 void BildGestrecktZeichnen(QImage& ziel, const QRect& zielRechteck, const QImage& quelle,
                            const Zeichenart& art) {
+    BildGestrecktZeichnen(ziel, zielRechteck, quelle, resampling(quelle), art);
+}
+
+void BildGestrecktZeichnen(QImage& ziel, const QRect& zielRechteck, const QImage& quelle,
+                           Resampling verfahren, const Zeichenart& art) {
     if (ziel.isNull() || quelle.isNull() || zielRechteck.isEmpty()) return;
     if (zielRechteck.size() == quelle.size()) {
         BildZeichnen(ziel, zielRechteck.topLeft(), quelle, art);
@@ -182,7 +181,7 @@ void BildGestrecktZeichnen(QImage& ziel, const QRect& zielRechteck, const QImage
     if (sichtbar.isEmpty()) return;
     const QImage q = alsARGB32(quelle);
     QImage stueck(sichtbar.size(), QImage::Format_ARGB32);
-    if (resampling(quelle) == Resampling::Naechster) {
+    if (verfahren == Resampling::Naechster) {
         const qint64 qb = q.width(), qh = q.height();
         const qint64 zb = zielRechteck.width(), zh = zielRechteck.height();
         for (int y = 0; y < stueck.height(); ++y) {
@@ -254,12 +253,19 @@ void Linie(QImage& bild, QPoint a, QPoint b, Farbe farbe, int alpha) {
         b = QPoint(int(std::lround(x1)), int(std::lround(y1)));
     }
     const QRgb f = zuQRgb(farbe);
+    // The pixels are fetched once: scanLine() checks for sharing at every call.
+    QRgb* const pixel = reinterpret_cast<QRgb*>(bild.bits());
+    const qsizetype proZeile = bild.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const int breite = bild.width(), hoehe = bild.height();
     int x = a.x(), y = a.y();
     const int dx = std::abs(b.x() - x), sx = x < b.x() ? 1 : -1;
     const int dy = -std::abs(b.y() - y), sy = y < b.y() ? 1 : -1;
     int fehler = dx + dy;
     for (;;) {
-        pixelSetzen(bild, x, y, f, alpha);
+        if (x >= 0 && y >= 0 && x < breite && y < hoehe) {
+            QRgb& p = pixel[y * proZeile + x];
+            p = alpha >= 255 ? f : mischen(f, p, alpha);
+        }
         if (x == b.x() && y == b.y()) break;
         const int e2 = 2 * fehler;
         if (e2 >= dy) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/modell/Farbe.h"
+#include "core/modell/Resampling.h"
 
 namespace kreidolin {
 
@@ -61,6 +62,9 @@ void BildZeichnen(QImage& ziel, QPoint punkt, const QImage& quelle, const Zeiche
 // says (nearest or linear).
 void BildGestrecktZeichnen(QImage& ziel, const QRect& zielRechteck, const QImage& quelle,
                            const Zeichenart& art = {});
+// The same with the resampling given here: setting the choice on a shared picture would copy it.
+void BildGestrecktZeichnen(QImage& ziel, const QRect& zielRechteck, const QImage& quelle,
+                           Resampling verfahren, const Zeichenart& art = {});
 
 // One-pixel line from a to b, both end points included, not antialiased.
 void Linie(QImage& bild, QPoint a, QPoint b, Farbe farbe, int alpha = 255);
