@@ -23,9 +23,9 @@ void Zeichenflaeche::text(const Schriftwahl& wahl, QPoint punkt, const QString& 
 
 namespace {
 
-// Below this many pixels a rectangle is blended pixel by pixel; above it through a table of
-// the 256 results per channel, which gives the same pixels over opaque areas (a large area
-// such as a basket column covers most of the page at every scene build).
+// From this many pixels on, a translucent rectangle is blended through a table of the 256
+// results per channel, which gives the same pixels over opaque areas (a basket column covers
+// most of the page at every scene build). Opaque fills and small areas go pixel by pixel.
 constexpr qint64 kTabellenFlaeche = 4096;
 
 void rechteckUeberTabelle(QImage& bild, const QRect& c, Farbe farbe, int alpha) {
@@ -60,15 +60,16 @@ RasterFlaeche::~RasterFlaeche() {
 
 QPainter* RasterFlaeche::maler() {
     if (bild_.isNull()) return nullptr;
-    if (!maler_.isActive()) {
+    if (!maler_) maler_.emplace();
+    if (!maler_->isActive()) {
         if (bild_.format() != QImage::Format_ARGB32) bild_.convertTo(QImage::Format_ARGB32);
-        maler_.begin(&bild_);
+        maler_->begin(&bild_);
     }
-    return &maler_;
+    return &*maler_;
 }
 
 void RasterFlaeche::malerBeenden() {
-    if (maler_.isActive()) maler_.end();
+    if (maler_ && maler_->isActive()) maler_->end();
 }
 
 void RasterFlaeche::linie(QPoint a, QPoint b, Farbe farbe, int alpha) {
@@ -77,14 +78,14 @@ void RasterFlaeche::linie(QPoint a, QPoint b, Farbe farbe, int alpha) {
 }
 
 void RasterFlaeche::rechteckGefuellt(const QRect& r, Farbe farbe, int alpha) {
-    if (maler_.isActive() && alpha >= 255) {
+    if (maler_ && maler_->isActive() && alpha >= 255) {
         // An opaque fill between two runs of text keeps the painter.
-        maler_.fillRect(r, zuQColor(farbe));
+        maler_->fillRect(r, zuQColor(farbe));
         return;
     }
     malerBeenden();
     const QRect c = r.intersected(bild_.rect());
-    if (qint64(c.width()) * c.height() < kTabellenFlaeche) {
+    if (alpha <= 0 || alpha >= 255 || qint64(c.width()) * c.height() < kTabellenFlaeche) {
         RechteckGefuellt(bild_, r, farbe, alpha);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <optional>
 
 #include "core/zeichnen/Zeichenflaeche.h"
 
@@ -42,7 +43,7 @@ private:
     void malerBeenden();
 
     QImage& bild_;
-    QPainter maler_;
+    std::optional<QPainter> maler_; // made at the first text: most surfaces never need one
 };
 
 } // namespace kreidolin
