@@ -14,6 +14,8 @@ Menuezustand MenuezustandIn(int ansichtModus) {
     z.themenauswahl = lern;
     z.schriftart = lern;
     z.fragetasten = lern;
+    // They would change the page a run judges against.
+    z.ansichtssteuerung = lern;
     z.leinwandbild = ansichtModus != ansicht::UebungLaeuft;
     return z;
 }

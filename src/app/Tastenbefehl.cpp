@@ -8,9 +8,11 @@ namespace kreidolin {
 Tastenbefehl HauptfensterTaste(const Dokument& dok, int ansichtModus, int taste,
                                Qt::KeyboardModifiers mod) {
     using Art = Tastenbefehl::Art;
-    if (MenuezustandIn(ansichtModus).fragetasten)
+    const Menuezustand zustand = MenuezustandIn(ansichtModus);
+    if (zustand.fragetasten)
         if (const auto frage = FragentasteZiel(dok, taste, mod)) return {Art::Frage, *frage};
-    if (mod.testFlag(Qt::ControlModifier) && mod.testFlag(Qt::KeypadModifier)) {
+    if (zustand.ansichtssteuerung && mod.testFlag(Qt::ControlModifier) &&
+        mod.testFlag(Qt::KeypadModifier)) {
         if (taste == Qt::Key_Plus) return {Art::ZoomRein};
         if (taste == Qt::Key_Minus) return {Art::ZoomRaus};
     }

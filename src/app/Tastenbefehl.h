@@ -20,7 +20,8 @@ struct Tastenbefehl {
 };
 
 // The keys of the main window: the question keys in the learning view, Ctrl with the keypad's
-// plus or minus zooms, Shift+Alt+G puts the window at (0, 0) in its start size.
+// plus or minus zooms (not while a run or the puzzle holds the view), Shift+Alt+G puts the window
+// at (0, 0) in its start size.
 Tastenbefehl HauptfensterTaste(const Dokument& dok, int ansichtModus, int taste,
                                Qt::KeyboardModifiers mod);
 

@@ -9,6 +9,7 @@
 #include "cli/DokumentJson.h"
 #include "cli/KonsolenUiPort.h"
 #include "cli/RenderBefehl.h"
+#include "cli/UebungBefehl.h"
 #include "core/datei/DokumentDatei.h"
 
 using namespace kreidolin;
@@ -22,7 +23,9 @@ const char* const kGebrauch =
     "  kreidolin-tool dump DATEI.kdl --laid-out BxH\n"
     "  kreidolin-tool build QUELLE.json ZIEL.kdl\n"
     "  kreidolin-tool render DATEI.kdl ZIEL.png [--size BxH] [--zoom STUFE]\n"
-    "      [--uncover] [--question N] [--layers 0123] [--numbering 0|1|2]\n";
+    "      [--uncover] [--question N] [--layers 0123] [--numbering 0|1|2]\n"
+    "  kreidolin-tool uebung DATEI.kdl [--option NAME=WERT ...] [--seed N]\n"
+    "      (--solve | --script SKRIPT.json)\n";
 
 void ausgeben(const QByteArray& text) {
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
@@ -133,5 +136,6 @@ int main(int argc, char** argv) {
                                                           : dump(args, ui);
     if (befehl == QLatin1String("render")) return RenderBefehl(args, ui);
     if (befehl == QLatin1String("build")) return build(args, ui);
+    if (befehl == QLatin1String("uebung")) return UebungBefehl(args, ui);
     return gebrauch();
 }

@@ -18,8 +18,9 @@ TEST(Menuezustand, TheLearningViewAloneOffersDocumentsTopicsAndQuestionKeys) {
     };
     for (const Fall& f : faelle) {
         const Menuezustand z = MenuezustandIn(f.modus);
-        for (const bool eintrag : {z.lernansicht, z.titelleiste, z.oeffnen, z.schliessen,
-                                   z.themenauswahl, z.schriftart, z.fragetasten})
+        for (const bool eintrag :
+             {z.lernansicht, z.titelleiste, z.oeffnen, z.schliessen, z.themenauswahl, z.schriftart,
+              z.fragetasten, z.ansichtssteuerung})
             EXPECT_EQ(eintrag, f.lern) << f.name;
         EXPECT_EQ(z.leinwandbild, f.leinwandbild) << f.name;
     }

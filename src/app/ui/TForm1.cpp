@@ -1,5 +1,9 @@
 #include "app/ui/TForm1.h"
 
+#include "app/ui/Puzzleverdrahtung.h"
+#include "app/ui/Uebungsverdrahtung.h"
+#include "exercise/Uebungslauf.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -34,6 +38,7 @@
 #include "core/ui/Zeigerformen.h"
 #include "core/zeichnen/Startbild.h"
 #include "core/zeichnen/Zusatzschriften.h"
+#include "exercise/ui/UebungsOptionenMenue.h"
 #include "properties/Seitenraender.h"
 #include "view/ui/LernansichtSteuerung.h"
 #include "view/ui/ThemenMenue.h"
@@ -84,6 +89,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     menueErzeugen();
     themenErzeugen();
     leinwandErzeugen();
+    uebungErzeugen();
 
     szene_.ZoomStufe = 0;
     szene_.Ausschnitt = {0.0, 0.0, 1.0, 1.0};
@@ -224,6 +230,8 @@ void TForm1::menueErzeugen() {
     Werkzeugleisteklappen1 =
         eintrag(optionen, QStringLiteral("Werkzeugleisteklappen1"),
                 QStringLiteral("Werkzeugleiste zu&klappen"), &TForm1::Werkzeugleisteklappen1Click);
+    uebungsOptionen_ =
+        new UebungsOptionenMenue(optionen, einst_, umgebung_.ui, umgebung_.ordner.sound, this);
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
@@ -535,8 +543,28 @@ void TForm1::DokumentGeschlossen() {
 }
 
 bool TForm1::laufendeUebungAbbrechen() {
-    // Nothing runs until the exercise engine and the sliding puzzle answer here.
-    return true;
+    return uebung_->lauf().AbbruchVorDokumentwechsel();
+}
+
+void TForm1::uebungErzeugen() {
+    UebungsfensterDienste d;
+    d.lernansichtZeigen = [this] { lernansichtZeigen(); };
+    d.aufteilen = [this] {
+        aufteilen();
+        menuesNachAnsicht();
+    };
+    d.punktAktivieren = [this](int i) { leinwand_->punktAktivieren(i); };
+    uebung_ = std::make_unique<Uebungsverdrahtung>(
+        Uebungsfenster{this, LernKartPan, LernKartPicImg, WerkzeugPan, KlappPan}, dok_, szene_,
+        *aufbau_, einst_, umgebung_.ordner, umgebung_.ui, std::move(d));
+    uebungsOptionen_->statusGeschaltet = [this](bool) {
+        uebung_->statusSichtbarkeit();
+        if (puzzle_) puzzle_->statusSichtbarkeit();
+    };
+}
+
+void TForm1::schiebepuzzleErzeugen() {
+    puzzle_ = std::make_unique<Puzzleverdrahtung>(*uebung_, szene_, einst_, umgebung_.ui);
 }
 
 void TForm1::netzAbbruchMelden() {

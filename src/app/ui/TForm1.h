@@ -33,12 +33,15 @@ class Startinfopanel;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
+class UebungsOptionenMenue;
 class ThemenMenue;
 class Titelknoepfe;
 class Zeigerformen;
 class LernansichtSteuerung;
 class Leinwandbedienung;
 class Leinwandbild;
+class Puzzleverdrahtung;
+class Uebungsverdrahtung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
@@ -133,8 +136,8 @@ private:
     void startseitenRaender();
     // Filled by the parts of the program that come later; each one says which.
     void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
-    void schiebepuzzleErzeugen() {}    // the sliding puzzle
     void netzwerkAufraeumen() {}       // network exercise: mailslots, timer, a teacher's files
+    void schiebepuzzleErzeugen();
 
     Startumgebung umgebung_;
     bool startAbgebrochen_ = false;
@@ -182,6 +185,8 @@ private:
     QAction* WerkzeugleisteRechts1 = nullptr;
     QAction* WerkzeugleisteLinks1 = nullptr;
     QAction* Werkzeugleisteklappen1 = nullptr;
+    // The exercise switches and "Übungsrückmeldung..." of the options menu; owned by the menu.
+    UebungsOptionenMenue* uebungsOptionen_ = nullptr;
 
     std::unique_ptr<TDateiordnerForm> dateiordnerForm_;
     std::unique_ptr<TSchriftartForm> schriftartForm_;
@@ -191,8 +196,14 @@ private:
     void leinwandErzeugen();
     std::unique_ptr<Leinwandbedienung> leinwand_;
 
+    // Exercise runs: their menu, buttons, clock and panels.
+    void uebungErzeugen();
+    std::unique_ptr<Uebungsverdrahtung> uebung_;
+    std::unique_ptr<Puzzleverdrahtung> puzzle_;
+
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
+    Uebungsverdrahtung& uebung() { return *uebung_; }
 
     // Topic navigation: the folder's documents in the menu "&Themenauswahl", the title bar's
     // next / previous buttons, opening, closing and saving documents.

@@ -1,0 +1,433 @@
+#include "exercise/Uebungslauf.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <exception>
+
+#include "core/dienste/UiPort.h"
+#include "core/modell/ObjektTypen.h"
+#include "exercise/Aktionssatz.h"
+#include "exercise/Kartenspalte.h"
+#include "exercise/Optionsuebernahme.h"
+#include "exercise/Tondatei.h"
+#include "exercise/Uebungspanel.h"
+
+namespace kreidolin {
+
+namespace {
+
+const QString kNochNichtBeendet = QStringLiteral(
+    "Die aktuelle Übung ist noch nicht beendet.\r\nWählen Sie \"Übung abbrechen\", um die aktuelle "
+    "Übung vorzeitig abzubrechen.");
+const QString kZeitlimitErreicht =
+    QStringLiteral("Das Zeitlimit ist erreicht, die Übung wird beendet.");
+
+bool laufOderPuzzle(int modus) {
+    return modus == ansicht::UebungLaeuft || modus == ansicht::Schiebepuzzle;
+}
+
+} // namespace
+
+Uebungslauf::Uebungslauf(Dokument& dok, Szene& szene, const Einstellungen& einst,
+                         Uebungsordner ordner, UiPort& ui, UebungsStartDienste& start,
+                         UebungslaufDienste dienste)
+    : dok_(dok), szene_(szene), einst_(einst), ordner_(std::move(ordner)), ui_(ui), start_(start),
+      dienste_(std::move(dienste)) {}
+
+Uebungslauf::~Uebungslauf() = default;
+
+void Uebungslauf::beobachterAnmelden(Uebungsbeobachter* b) {
+    if (b && std::find(beobachter_.begin(), beobachter_.end(), b) == beobachter_.end())
+        beobachter_.push_back(b);
+}
+
+void Uebungslauf::beobachterAbmelden(Uebungsbeobachter* b) {
+    beobachter_.erase(std::remove(beobachter_.begin(), beobachter_.end(), b), beobachter_.end());
+}
+
+void Uebungslauf::schritt(const QString& marke) {
+    if (dienste_.Protokollschritt) dienste_.Protokollschritt(marke);
+}
+
+bool Uebungslauf::StartUebung(bool showOptions, bool partialRepeat, int kind) {
+    bool ergebnis = false;
+    try {
+        ergebnis = starten(showOptions, partialRepeat, kind);
+    } catch (const std::exception& e) {
+        const QString meldung = QString::fromUtf8(e.what());
+        schritt(QStringLiteral("-US-8000- ") + meldung);
+        schritt(QStringLiteral("-US-9000-"));
+        ui_.information(QStringLiteral("Fehler aufgetreten (%1). Bitte die Datei %2FEHLERTEST.TXT "
+                                       "zusammen mit diesem KDL-Dokument (%3) per E-Mail "
+                                       "zusenden und Kreidolin beenden. Kreidolin ggf. für "
+                                       "weitere Testläufe neu starten.")
+                            .arg(meldung, ordner_.programm, dok_.Header.Dateiname));
+        return false;
+    }
+    if (ergebnis) schritt(QStringLiteral("-US-9000-"));
+    return ergebnis;
+}
+
+bool Uebungslauf::starten(bool showOptions, bool partialRepeat, int kind) {
+    schritt(QStringLiteral("-US-0000- ") + dok_.Header.Dateiname);
+    const auto btn = [this](bool an) {
+        if (dienste_.uebungenBtnSetzen) dienste_.uebungenBtnSetzen(an);
+    };
+
+    schritt(QStringLiteral("-US-0010-"));
+    if (ueb_.UebungsArt == UebungsArten::NetzTeilnahme && kind != UebungsArten::NetzTeilnahme) {
+        ui_.information(QStringLiteral("Die aktuelle Netzwerk-Übung muss zunächst beendet werden, "
+                                       "um eine eigene Übung starten zu können."));
+        return false;
+    }
+    if (ueb_.UebungsArt == UebungsArten::NetzInitiiert && kind != UebungsArten::NetzInitiiert) {
+        ui_.information(QStringLiteral(
+            "Auf diesem Rechner wurde eine Netzwerk-Übung initiiert, die zuerst beendet werden "
+            "muss. Daher kann im Moment keine eigene Übung gestartet werden."));
+        return false;
+    }
+
+    if (kind == UebungsArten::Serie &&
+        (!dienste_.serienDokumentLaden || !dienste_.serienDokumentLaden()))
+        return false;
+
+    if (!BestaetigeAbbruch()) return false;
+    // A run still on the panel (ended, or confirmed to be aborted) makes way.
+    if (szene_.AnsichtModus == ansicht::UebungLaeuft) {
+        abbruchVermerken();
+        if (panel_) panel_->leeren();
+    }
+
+    const int dokTyp = dok_.Header.DokTyp;
+    schritt(QStringLiteral("-US-0020-"));
+    if (showOptions) {
+        schritt(QStringLiteral("-US-0030-"));
+        btn(true);
+        if (dokTyp < 0 || dokTyp > dok::Kreuzverbindung || !start_.optionenDialogZeigen(dokTyp)) {
+            btn(false);
+            return false;
+        }
+        schritt(QStringLiteral("-US-0040-"));
+    }
+    art_ = UebungsartFuer(dokTyp, *this);
+    if (!art_) {
+        btn(false);
+        if (dokTyp >= 0 && dokTyp <= dok::Kreuzverbindung)
+            ui_.information(QStringLiteral(
+                "Übungen mit Dokumenten dieses Typs sind in dieser Programmversion noch nicht "
+                "möglich."));
+        return false;
+    }
+
+    if (kind != UebungsArten::NetzTeilnahme)
+        OptionenUebernehmen(ueb_, dokTyp, start_.optionenWerte(dokTyp), einst_);
+    if (dienste_.nachOptionen) dienste_.nachOptionen(ueb_);
+
+    schritt(QStringLiteral("-US-0050-"));
+    art_->vorbereiten();
+    schritt(QStringLiteral("-US-0060-"));
+
+    schritt(QStringLiteral("-US-0070-"));
+    int alleAbfragen = 0;
+    for (ObjDataTyp& o : dok_.Objekte) {
+        if (!art_->istAbfrageobjekt(o)) continue;
+        ++alleAbfragen;
+        o.DeckStatus = !partialRepeat || o.UebWert1 >= 1 || o.UebWert2 >= 1 ? DeckStatus::Offen
+                                                                            : DeckStatus::Sichtbar;
+        o.UebWert1 = 0;
+        o.UebWert2 = 0;
+    }
+    art_->markierungAnpassen();
+
+    schritt(QStringLiteral("-US-0080-"));
+    if (dokTyp == dok::Cluster || dokTyp == dok::Kreuzverbindung)
+        for (ObjDataTyp& o : dok_.Objekte)
+            if (o.Typ == typ::AbfrageBeschriftung || o.Typ == typ::AbfrageBild)
+                o.DeckStatus = DeckStatus::Sichtbar;
+
+    const int abzufragen = art_->offeneZaehlen();
+    if (abzufragen == 0) {
+        ui_.information(QStringLiteral("Dieses Dokument enthält keine Abfrageobjekte."));
+        if (kind != UebungsArten::Serie) {
+            btn(false);
+            return false;
+        }
+    }
+    schritt(QStringLiteral("-US-0090-"));
+
+    if (kind != UebungsArten::Serie) ueb_.TeilnehmerName.clear();
+    if (kind == UebungsArten::Individual && einst_.OptUebNameEingabe)
+        ueb_.TeilnehmerName = start_.teilnehmerNameErfragen().left(30);
+
+    szene_.AnsichtModus = ansicht::UebungLaeuft;
+    ueb_.AbfragenUebung = abzufragen;
+    ueb_.AbfragenGesamt = partialRepeat ? alleAbfragen : abzufragen;
+    ueb_.AnzFalschwoerter =
+        int(std::count_if(dok_.Objekte.begin(), dok_.Objekte.end(),
+                          [](const ObjDataTyp& o) { return o.Typ == typ::Falschwort; }));
+
+    schritt(QStringLiteral("-US-0100-"));
+    art_->abfrageListeBauen();
+
+    schritt(QStringLiteral("-US-0110-"));
+    int nummer = 0;
+    for (const AbfrageEintrag& e : liste_) {
+        if (e.ziel < 0 || std::size_t(e.ziel) >= dok_.Objekte.size()) continue;
+        ObjDataTyp& z = dok_.Objekte[std::size_t(e.ziel)];
+        z.DeckStatus = DeckStatus::Offen;
+        z.UebWert1 = 0;
+        z.UebWert2 = 0;
+        ++nummer;
+        z.Nummer = ueb_.ZuordnungszieleItemIndex == 2 ? 0 : nummer;
+    }
+
+    schritt(QStringLiteral("-US-0120-"));
+    if (dienste_.uebungsansichtZeigen) dienste_.uebungsansichtZeigen();
+    ueb_.BildBreite = panel_ ? std::max(0, panel_->groesse().width() - kKartenspalteBreite) : 0;
+    szene_.ZoomStufe = 0;
+    szeneNeuZeichnen();
+    if (panel_) panel_->leeren();
+    art_->panelAufbauen();
+
+    schritt(QStringLiteral("-US-0130-"));
+    ueb_.Ablauf.clear();
+    ueb_.Protokoll.clear();
+    ueb_.UebungsArt = kind;
+    ueb_.Richtig = ueb_.Fehlversuche = ueb_.Erfolgsquote = 0.0;
+    ueb_.Note = 0;
+    ueb_.EndeGrund = EndeGruende::Laeuft;
+    ueb_.OffenePositionen = art_->offeneZaehlen();
+    startTick_ = ui_.tick();
+    ueb_.StartTick = int(startTick_ & 0x7FFFFFFF);
+    if (kind != UebungsArten::NetzTeilnahme) ueb_.StartZeit = QDateTime::currentDateTime();
+    ueb_.RestZeit = ueb_.ZeitLimitWert;
+    ueb_.ListenPos = 0;
+    ueb_.InBestenliste = false;
+    AktZiel = -1;
+    uhrtext_.clear();
+
+    schritt(QStringLiteral("-US-0140-"));
+    ProtokolliereSchritt(1, QStringLiteral("Übung wird gestartet"), true);
+    schritt(QStringLiteral("-US-0150-"));
+    schritt(QStringLiteral("-US-0160-"));
+    if (panel_) panel_->anweisungZeigen(art_->anweisung());
+    schritt(QStringLiteral("-US-0170-"));
+    art_->ersteAbfrage();
+    schritt(QStringLiteral("-US-0180-"));
+    AktualisiereStatus();
+    anAlle([this](Uebungsbeobachter& b) { b.gestartet(ueb_); });
+    if (dienste_.uhrLaufen) dienste_.uhrLaufen(true);
+
+    schritt(QStringLiteral("-US-0190-"));
+    if (kind == UebungsArten::Serie && ueb_.OffenePositionen == 0) {
+        schritt(QStringLiteral("-US-0200-"));
+        Beenden();
+        schritt(QStringLiteral("-US-0210-"));
+    }
+    schritt(QStringLiteral("-US-0220-"));
+    return true;
+}
+
+qint64 Uebungslauf::vergangeneMs() {
+    return std::max<qint64>(0, ui_.tick() - startTick_);
+}
+
+void Uebungslauf::uhrAktualisieren() {
+    const int sekunden = UhrSekunden(ueb_, vergangeneMs());
+    if (ueb_.ZeitLimitIndex == 1) ueb_.RestZeit = sekunden;
+    const QString text = Uhrtext(sekunden);
+    if (text == uhrtext_) return;
+    uhrtext_ = text;
+    anAlle([&](Uebungsbeobachter& b) { b.uhrGeaendert(uhrtext_); });
+}
+
+void Uebungslauf::ZeitTimerTick() {
+    if (szene_.AnsichtModus != ansicht::UebungLaeuft || ueb_.EndeGrund != EndeGruende::Laeuft)
+        return;
+    if (dienste_.uhrLaufen) dienste_.uhrLaufen(false);
+    uhrAktualisieren();
+    if (ueb_.ZeitLimitIndex == 1 && ueb_.RestZeit <= 0) {
+        AktZiel = -1;
+        if (panel_) panel_->zielMarkieren(std::nullopt);
+        ueb_.EndeGrund = EndeGruende::Zeitlimit;
+        if (ueb_.UebungsArt == UebungsArten::NetzTeilnahme && dienste_.netzEndeMelden)
+            dienste_.netzEndeMelden();
+        ProtokolliereSchritt(1, kZeitlimitErreicht, true);
+        ui_.information(kZeitlimitErreicht);
+        art_->zeitlimitErreicht();
+        return;
+    }
+    if (dienste_.uhrLaufen) dienste_.uhrLaufen(true);
+}
+
+bool Uebungslauf::BestaetigeAbbruch() {
+    if (szene_.AnsichtModus == ansicht::UebungLaeuft && ueb_.EndeGrund == EndeGruende::Laeuft)
+        return ui_.bestaetigung(QStringLiteral(
+            "Die aktuelle Übung ist noch nicht beendet.\r\nÜbung wirklich abbrechen?"));
+    if (szene_.AnsichtModus == ansicht::Schiebepuzzle)
+        return ui_.bestaetigung(QStringLiteral(
+            "Das aktuelle Schiebepuzzle ist noch nicht gelöst.\r\nÜbung wirklich abbrechen?"));
+    return true;
+}
+
+void Uebungslauf::abbruchVermerken() {
+    if (szene_.AnsichtModus != ansicht::UebungLaeuft || ueb_.EndeGrund != EndeGruende::Laeuft)
+        return;
+    if (dienste_.uhrLaufen) dienste_.uhrLaufen(false);
+    ueb_.EndeGrund = EndeGruende::Abgebrochen;
+    if (ueb_.UebungsArt == UebungsArten::NetzTeilnahme) {
+        if (dienste_.startbildWiederherstellen) dienste_.startbildWiederherstellen();
+        if (dienste_.netzEndeMelden) dienste_.netzEndeMelden();
+    }
+    anAlle([this](Uebungsbeobachter& b) { b.abgebrochen(ueb_); });
+}
+
+bool Uebungslauf::AbbruchVorDokumentwechsel() {
+    if (!BestaetigeAbbruch()) return false;
+    if (laufOderPuzzle(szene_.AnsichtModus)) UebungsansichtVerlassen();
+    return true;
+}
+
+void Uebungslauf::BeendeUebungsansicht() {
+    if (!BestaetigeAbbruch()) return;
+    UebungsansichtVerlassen();
+}
+
+void Uebungslauf::UebungsansichtVerlassen() {
+    const bool aktiv = szene_.AnsichtModus == ansicht::UebungLaeuft;
+    abbruchVermerken();
+    if (!aktiv) {
+        // Nothing runs: only the view goes back (a network exercise offered here stays).
+        if (szene_.AnsichtModus == ansicht::Schiebepuzzle) {
+            szene_.AnsichtModus = ansicht::Lernansicht;
+            if (dienste_.puzzleVerlassen) dienste_.puzzleVerlassen();
+        }
+        if (dienste_.lernansichtZeigen) dienste_.lernansichtZeigen();
+        return;
+    }
+    ueb_.UebungsArt = UebungsArten::Individual;
+    AktZiel = -1;
+    if (panel_) {
+        panel_->zielMarkieren(std::nullopt);
+        panel_->leeren();
+    }
+    for (ObjDataTyp& o : dok_.Objekte)
+        if (o.DeckStatus != DeckStatus::Verdeckt && o.DeckStatus != DeckStatus::Sichtbar)
+            o.DeckStatus = DeckStatus::Sichtbar;
+    dok_.AktFrageNummer = 1;
+    szene_.ZoomStufe = 0;
+    szene_.AnsichtModus = ansicht::Lernansicht;
+    if (dienste_.lernansichtZeigen) dienste_.lernansichtZeigen();
+}
+
+void Uebungslauf::UebungStart1Click() {
+    if (laufOderPuzzle(szene_.AnsichtModus)) {
+        ui_.information(kNochNichtBeendet);
+        return;
+    }
+    StartUebung(start_.optionenVorJederUebung(), false, UebungsArten::Individual);
+}
+
+void Uebungslauf::UebOpt1Click() {
+    if (laufOderPuzzle(szene_.AnsichtModus)) {
+        ui_.information(QStringLiteral(
+            "Die Übungseinstellungen können nicht während der Übung geändert werden."));
+        return;
+    }
+    const int dokTyp = dok_.Header.DokTyp;
+    if (dokTyp < 0 || dokTyp > dok::Kreuzverbindung) return;
+    if (start_.optionenDialogZeigen(dokTyp)) StartUebung(false, false, UebungsArten::Individual);
+}
+
+void Uebungslauf::Lernkarte1Click() {
+    BeendeUebungsansicht();
+}
+
+void Uebungslauf::ProtokolliereSchritt(int ziel, const QString& text, bool mitZeit) {
+    QString zeile;
+    if (mitZeit) zeile = Uhrtext(vergangeneMs() / 1000) + QStringLiteral(" - ");
+    zeile += text + QStringLiteral("\r\n");
+    if (ziel == 0)
+        ueb_.Protokoll += zeile;
+    else if (ziel == 1)
+        ueb_.Ablauf += zeile;
+    else
+        anAlle([&](Uebungsbeobachter& b) { b.serienProtokoll(zeile); });
+}
+
+void Uebungslauf::AktualisiereStatus() {
+    KennzahlenBerechnen(ueb_, dok_.Header.DokTyp == dok::MultipleChoice);
+    const Statuswerte s = StatuswerteBilden(ueb_);
+    anAlle([&](Uebungsbeobachter& b) { b.statusGeaendert(ueb_, s); });
+    uhrAktualisieren();
+}
+
+void Uebungslauf::ZeigeRueckmeldung(const QString& text, Farbe farbe) {
+    if (panel_) panel_->rueckmeldungZeigen(text, farbe);
+}
+
+void Uebungslauf::SpieleTon(const QString& name) {
+    if (!einst_.OptSound) {
+        ui_.tonAbspielen(QString()); // an empty source stops what plays
+        return;
+    }
+    const QString pfad = Tondateipfad(name, ordner_.sound);
+    if (!QFileInfo(pfad).isFile()) {
+        ui_.fehler(QStringLiteral("Sounddatei \"%1\" nicht gefunden.").arg(name));
+        return;
+    }
+    ui_.tonAbspielen(pfad);
+}
+
+void Uebungslauf::Warte(int millisekunden) {
+    ui_.warten(millisekunden, false);
+}
+
+void Uebungslauf::objektNeuZeichnen(int objekt) {
+    if (dienste_.objektNeuZeichnen) dienste_.objektNeuZeichnen(objekt);
+}
+
+void Uebungslauf::szeneNeuZeichnen() {
+    if (dienste_.szeneNeuZeichnen) dienste_.szeneNeuZeichnen();
+}
+
+void Uebungslauf::nachVersuch(int ziel, bool richtig) {
+    ueb_.OffenePositionen = art_->offeneZaehlen();
+    AktualisiereStatus();
+    Versuchsbericht bericht;
+    bericht.ziel = ziel;
+    bericht.richtig = richtig;
+    const int note = dienste_.BerechneNote ? dienste_.BerechneNote(ueb_.Gesamtleistung) : ueb_.Note;
+    bericht.aktion =
+        Aktionssatz(ueb_, dok_, ziel, uhrtext_, note, dok_.Header.DokTyp == dok::MultipleChoice);
+    anAlle([&](Uebungsbeobachter& b) { b.versuch(ueb_, bericht); });
+    AktZiel = -1;
+    if (panel_) {
+        const int marke = art_->markiertesZiel();
+        panel_->zielMarkieren(marke >= 0 ? std::optional(dok_.Objekte[std::size_t(marke)].Umriss)
+                                         : std::nullopt);
+    }
+    if (ueb_.OffenePositionen > 0)
+        art_->naechsteAbfrage();
+    else
+        Beenden();
+}
+
+void Uebungslauf::Beenden() {
+    if (dienste_.uhrLaufen) dienste_.uhrLaufen(false);
+    if (ueb_.EndeGrund == EndeGruende::Laeuft) ueb_.EndeGrund = EndeGruende::Fertig;
+    uhrAktualisieren();
+    anAlle([this](Uebungsbeobachter& b) { b.beendet(ueb_); });
+    if (dienste_.BeendeUebung)
+        dienste_.BeendeUebung(*this);
+    else
+        standardEnde();
+}
+
+void Uebungslauf::standardEnde() {
+    if (ueb_.UebungsArt == UebungsArten::Serie) return;
+    ui_.information(QStringLiteral("Die Übung ist beendet."));
+    BeendeUebungsansicht();
+}
+
+} // namespace kreidolin

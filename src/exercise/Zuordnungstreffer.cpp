@@ -1,0 +1,58 @@
+#include "exercise/Zuordnungstreffer.h"
+
+#include "core/modell/ObjektTypen.h"
+#include "exercise/UebDataTyp.h"
+
+namespace kreidolin {
+
+namespace {
+
+bool enthaelt(const DRechteck& r, double x, double y) {
+    return r.links <= x && x < r.rechts && r.oben <= y && y < r.unten;
+}
+
+bool eckeInnen(const DRechteck& a, const DRechteck& b) {
+    return enthaelt(b, a.links, a.oben) || enthaelt(b, a.rechts, a.oben) ||
+           enthaelt(b, a.links, a.unten) || enthaelt(b, a.rechts, a.unten);
+}
+
+} // namespace
+
+bool IstZuordnungsKandidat(const ObjDataTyp& o, int aktFrageNummer) {
+    if (o.Nummer < 0 || o.DeckStatus != DeckStatus::Offen) return false;
+    switch (o.Typ) {
+    case typ::AbfrageBeschriftung:
+    case typ::Lueckenfeld:
+    case typ::AbfrageBild:
+    case typ::TabelleAbfrageBild:
+    case typ::TabelleAbfrageText:
+    case typ::ClusterAbfrageText:
+    case typ::ClusterAbfrageBild:
+        return true;
+    case typ::EinzelAntwort:
+    case typ::MCAntwortBox:
+        return o.FrageNummer == aktFrageNummer;
+    default:
+        return false;
+    }
+}
+
+int ZuordnungsTreffer(const Dokument& dok, const DRechteck& karte, int nurZiel) {
+    const auto kandidat = [&](std::size_t i) {
+        if (nurZiel >= 0 && int(i) != nurZiel) return false;
+        return IstZuordnungsKandidat(dok.Objekte[i], dok.AktFrageNummer);
+    };
+    const double x = karte.links;
+    const double y = (karte.oben + karte.unten) / 2.0;
+    const std::size_t n = dok.Objekte.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (kandidat(i) && enthaelt(dok.Objekte[i].Umriss, x, y)) return int(i);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!kandidat(i)) continue;
+        const DRechteck& u = dok.Objekte[i].Umriss;
+        if (eckeInnen(karte, u) || eckeInnen(u, karte)) return int(i);
+    }
+    return -1;
+}
+
+} // namespace kreidolin

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <vector>
+
+#include "exercise/Uebungsart.h"
+
+namespace kreidolin {
+
+class Uebungslauf;
+
+// Query modes of the assignment options.
+namespace abfragemodus {
+constexpr int Frei = 0;
+constexpr int EinzelKarte = 1;
+constexpr int EinzelPosition = 2;
+constexpr int Texteingabe = 3;
+} // namespace abfragemodus
+
+// Assignment of cards to covered positions (free text-picture assignment, gap texts, tabular
+// assignment, C-tests, with or without wrong words), by dragging in three modes or by typing.
+class Zuordnungsuebung : public Uebungsart {
+public:
+    explicit Zuordnungsuebung(Uebungslauf& lauf);
+
+    bool istAbfrageobjekt(const ObjDataTyp& obj) const override;
+    void vorbereiten() override;
+    void markierungAnpassen() override;
+    void abfrageListeBauen() override;
+    void panelAufbauen() override;
+    QString anweisung() const override;
+    void ersteAbfrage() override;
+    void naechsteAbfrage() override;
+    int offeneZaehlen() const override;
+    void zeitlimitErreicht() override;
+    int markiertesZiel() const override;
+
+    void karteGreifen(int karte) override;
+    void karteZiehen(int karte, QPoint verschiebung) override;
+    void karteLoslassen(int karte) override;
+    bool zuordnen(int karte, int ziel) override;
+
+    // Text entry: what a field holds (the panel's field, or what was typed without one).
+    QString eingabe(int listenIndex) const;
+    void eingabeSetzen(int listenIndex, const QString& text);
+    bool feldSichtbar(int listenIndex) const;
+    // The "Weiter" card and the time limit: every field judged at once.
+    void PruefeTexteingaben();
+    int weiterObjekt() const { return weiterObjekt_; }
+
+    // The card objects that are in the column and can be dragged now, in list order.
+    std::vector<int> ziehbareKarten() const;
+
+private:
+    int modus() const;
+    void beurteilen(int karte, int ziel, QPoint abwurf);
+    void ZeigeNaechsteKarte(bool weiterschalten);
+    void ZeigeNaechstePosition(bool weiterschalten);
+    void rueckflug(int karte, QPoint abwurf);
+    void textfelderAnlegen();
+    ObjDataTyp& obj(int i);
+    const ObjDataTyp& obj(int i) const;
+
+    Uebungslauf& lauf_;
+    int gegriffen_ = -1;
+    QPoint heim_;
+    int weiterObjekt_ = -1;
+    std::vector<QString> eingaben_;
+    std::vector<bool> karteDa_; // by object: the card is in the column (not yet removed)
+    std::vector<bool> karteSichtbar_;
+};
+
+} // namespace kreidolin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QPoint>
+#include <functional>
+#include <optional>
+
+#include "core/modell/Farbe.h"
+
+namespace kreidolin {
+
+// One card of the exercise panel: a text or a picture on a coloured panel that the pupil drags
+// with the mouse or a finger. It only reports the pointer; the run decides what happens.
+class Kartenpanel : public QFrame {
+public:
+    Kartenpanel(int objekt, QString text, QImage bild, QWidget* parent);
+
+    int objekt() const { return objekt_; }
+    void faerben(std::optional<Farbe> farbe);
+
+    std::function<void(int objekt)> gegriffen;
+    std::function<void(int objekt, QPoint verschiebung)> gezogen;
+    std::function<void(int objekt)> losgelassen;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    int objekt_;
+    QString text_;
+    QImage bild_;
+    std::optional<Farbe> farbe_;
+    QPoint letzter_;
+    bool zieht_ = false;
+};
+
+} // namespace kreidolin

@@ -1,0 +1,329 @@
+#include "exercise/ui/Uebungsflaechenpanel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "core/modell/Dokument.h"
+#include "exercise/Kartenspalte.h"
+#include "exercise/Uebungslauf.h"
+#include "exercise/Vergleichsbezeichnung.h"
+#include "exercise/ui/Kartenpanel.h"
+#include "view/szene/Szene.h"
+
+namespace kreidolin {
+
+namespace {
+
+constexpr Farbe kTrennlinie = 0xD9E1E1;
+constexpr Farbe kFeldHintergrund = 0xFFEEEE;
+constexpr int kAnkerRand = 4;
+
+QString farbeCss(Farbe f) {
+    return zuQColor(f).name();
+}
+
+} // namespace
+
+Uebungsflaechenpanel::Uebungsflaechenpanel(Uebungslauf& lauf, const Dokument& dok,
+                                           const Szene& szene, QWidget* parent)
+    : QWidget(parent), lauf_(lauf), dok_(dok), szene_(szene) {
+    setObjectName(QStringLiteral("UebungPan"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setMouseTracking(true);
+
+    AnweisungLab = new QLabel(this);
+    AnweisungLab->setObjectName(QStringLiteral("AnweisungLab"));
+    AnweisungLab->setWordWrap(true);
+    AnweisungLab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AnweisungLab->setFont(QFont(QStringLiteral("Arial"), 10));
+    AnweisungLab->setStyleSheet(QStringLiteral("color: black;"));
+
+    RiFaPan = new QFrame(this);
+    RiFaPan->setObjectName(QStringLiteral("RiFaPan"));
+    RiFaLab = new QLabel(RiFaPan);
+    RiFaLab->setObjectName(QStringLiteral("RiFaLab"));
+    RiFaLab->setAlignment(Qt::AlignCenter);
+    QFont gross(QStringLiteral("Arial"), 16);
+    gross.setBold(true);
+    RiFaLab->setFont(gross);
+    RiFaPan->hide();
+
+    UebMoveAnker = new QFrame(this);
+    UebMoveAnker->setObjectName(QStringLiteral("UebMoveAnker"));
+    UebMoveAnker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    UebMoveAnker->setStyleSheet(
+        QStringLiteral("#UebMoveAnker { border: 3px solid #D04020; background: transparent; }"));
+    UebMoveAnker->hide();
+}
+
+QRect Uebungsflaechenpanel::bildLage() const {
+    const QImage& bild = szene_.Anzeigebild;
+    const int breite = lauf_.daten().BildBreite;
+    if (bild.isNull()) return QRect(0, 0, breite, height());
+    return QRect((breite - bild.width()) / 2, (height() - bild.height()) / 2, bild.width(),
+                 bild.height());
+}
+
+void Uebungsflaechenpanel::bildAktualisiert() {
+    update(QRect(0, 0, lauf_.daten().BildBreite, height()));
+    zielMarkieren(markiert_);
+}
+
+void Uebungsflaechenpanel::bildAktualisiert(const DRechteck& u) {
+    const QRect b = bildLage();
+    const QRect r(
+        QPoint(b.left() + int(u.links * b.width()), b.top() + int(u.oben * b.height())),
+        QPoint(b.left() + int(u.rechts * b.width()), b.top() + int(u.unten * b.height())));
+    // Marks drawn beside the field (the check, the cross) are inside the margin.
+    update(r.adjusted(-24, -24, 24, 24));
+}
+
+void Uebungsflaechenpanel::spalteAnordnen() {
+    const int x = lauf_.daten().BildBreite + 5;
+    const int w = std::max(10, width() - x - 2);
+    AnweisungLab->setGeometry(x, 1, w, 96);
+    RiFaPan->setGeometry(x, 100, w, 40);
+    RiFaLab->setGeometry(RiFaPan->rect());
+}
+
+void Uebungsflaechenpanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QImage& bild = szene_.Anzeigebild;
+    if (!bild.isNull()) p.drawImage(bildLage().topLeft(), bild);
+    p.fillRect(QRect(lauf_.daten().BildBreite, 0, 3, height()), zuQColor(kTrennlinie));
+}
+
+void Uebungsflaechenpanel::resizeEvent(QResizeEvent*) {
+    spalteAnordnen();
+    // A smaller window keeps every card within reach.
+    for (auto& [objekt, k] : karten_) {
+        if (k->objectName() == QLatin1String("WeiterKarte"))
+            k->move(width() - k->width() - 1, height() - k->height() - 1);
+        else
+            k->move(KarteImPanel(k->geometry(), QPoint(0, 0), size()).topLeft());
+    }
+}
+
+std::optional<QPointF> Uebungsflaechenpanel::imDokument(QPoint p) const {
+    const QRect b = bildLage();
+    if (b.isEmpty() || !b.contains(p)) return std::nullopt;
+    return QPointF(double(p.x() - b.left()) / b.width(), double(p.y() - b.top()) / b.height());
+}
+
+void Uebungsflaechenpanel::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || lauf_.ansichtModus() != ansicht::UebungLaeuft) return;
+    if (const auto d = imDokument(e->position().toPoint()))
+        if (punktAktivieren && istAktiverPunkt && istAktiverPunkt(*d)) punktAktivieren(*d);
+}
+
+void Uebungsflaechenpanel::mouseMoveEvent(QMouseEvent* e) {
+    if (lauf_.ansichtModus() != ansicht::UebungLaeuft) return;
+    const auto d = imDokument(e->position().toPoint());
+    setCursor(d && istAktiverPunkt && istAktiverPunkt(*d) ? Qt::PointingHandCursor
+                                                          : Qt::ArrowCursor);
+}
+
+void Uebungsflaechenpanel::leeren() {
+    // Removed later: the run may end inside a card's or field's own handler.
+    for (auto& [objekt, k] : karten_) {
+        k->hide();
+        k->deleteLater();
+    }
+    karten_.clear();
+    for (auto& [j, f] : felder_) {
+        f->hide();
+        f->deleteLater();
+    }
+    felder_.clear();
+    markiert_.reset();
+    UebMoveAnker->hide();
+    RiFaPan->hide();
+    AnweisungLab->clear();
+    spalteAnordnen();
+    update();
+}
+
+void Uebungsflaechenpanel::anweisungZeigen(const QString& text) {
+    spalteAnordnen();
+    AnweisungLab->setText(text);
+}
+
+void Uebungsflaechenpanel::rueckmeldungZeigen(const QString& text, Farbe farbe) {
+    RiFaLab->setText(text);
+    RiFaLab->setStyleSheet(QStringLiteral("color: %1;").arg(farbeCss(farbe)));
+    RiFaPan->setVisible(!text.isEmpty());
+    RiFaPan->raise();
+    RiFaPan->repaint();
+}
+
+Kartenpanel* Uebungsflaechenpanel::neueKarte(int objekt, const QString& text, const QImage& bild) {
+    if (Kartenpanel* alt = karten_[objekt]) {
+        alt->hide();
+        alt->deleteLater();
+    }
+    auto* k = new Kartenpanel(objekt, text, bild, this);
+    k->gegriffen = [this](int o) {
+        if (lauf_.art()) lauf_.art()->karteGreifen(o);
+    };
+    k->gezogen = [this](int o, QPoint v) {
+        if (lauf_.art()) lauf_.art()->karteZiehen(o, v);
+    };
+    k->losgelassen = [this](int o) {
+        if (lauf_.art()) lauf_.art()->karteLoslassen(o);
+    };
+    karten_[objekt] = k;
+    return k;
+}
+
+void Uebungsflaechenpanel::karteAnlegen(int objekt, const QRect& lage) {
+    if (objekt < 0 || std::size_t(objekt) >= dok_.Objekte.size()) return;
+    const ObjDataTyp& o = dok_.Objekte[std::size_t(objekt)];
+    const bool bild = IstBildkarte(o.Typ) && !o.Bild.isNull();
+    Kartenpanel* k =
+        neueKarte(objekt, bild ? QString() : Vergleichsbezeichnung(o), bild ? o.Bild : QImage());
+    k->setGeometry(lage);
+    k->show();
+}
+
+void Uebungsflaechenpanel::weiterKarteAnlegen(int objekt, int hoehe) {
+    Kartenpanel* k = neueKarte(objekt, QStringLiteral("Weiter"), QImage());
+    k->setObjectName(QStringLiteral("WeiterKarte"));
+    k->setCursor(Qt::PointingHandCursor);
+    const int h = std::max(24, hoehe);
+    k->setGeometry(width() - kKartenBreite - 1, height() - h - 1, kKartenBreite, h);
+    k->show();
+}
+
+Kartenpanel* Uebungsflaechenpanel::karte(int objekt) const {
+    const auto it = karten_.find(objekt);
+    return it == karten_.end() ? nullptr : it->second;
+}
+
+void Uebungsflaechenpanel::karteEntfernen(int objekt) {
+    const auto it = karten_.find(objekt);
+    if (it == karten_.end()) return;
+    // Removed later: the card may be inside its own mouse handler.
+    it->second->hide();
+    it->second->deleteLater();
+    karten_.erase(it);
+}
+
+void Uebungsflaechenpanel::karteZeigen(int objekt, bool sichtbar) {
+    if (Kartenpanel* k = karte(objekt)) k->setVisible(sichtbar);
+}
+
+bool Uebungsflaechenpanel::karteSichtbar(int objekt) const {
+    const Kartenpanel* k = karte(objekt);
+    return k && !k->isHidden();
+}
+
+void Uebungsflaechenpanel::karteBewegen(int objekt, QPoint linksOben) {
+    if (Kartenpanel* k = karte(objekt)) k->move(linksOben);
+}
+
+QRect Uebungsflaechenpanel::karteLage(int objekt) const {
+    const Kartenpanel* k = karte(objekt);
+    return k ? k->geometry() : QRect();
+}
+
+void Uebungsflaechenpanel::karteFaerben(int objekt, std::optional<Farbe> farbe) {
+    if (Kartenpanel* k = karte(objekt)) {
+        k->faerben(farbe);
+        k->repaint();
+    }
+}
+
+void Uebungsflaechenpanel::karteNachVorn(int objekt) {
+    if (Kartenpanel* k = karte(objekt)) k->raise();
+}
+
+void Uebungsflaechenpanel::karteSofortZeichnen(int objekt) {
+    if (Kartenpanel* k = karte(objekt)) {
+        k->repaint();
+        repaint(k->geometry().adjusted(-4, -4, 4, 4));
+    }
+}
+
+void Uebungsflaechenpanel::textfeldAnlegen(int j, const Textfeldvorgabe& v) {
+    if (QLineEdit* alt = felder_[j]) {
+        alt->hide();
+        alt->deleteLater();
+    }
+    auto* f = new QLineEdit(this);
+    f->setObjectName(QStringLiteral("Textfeld%1").arg(j));
+    f->setMaxLength(255);
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPixelSize(std::max(6, v.schrifthoehe));
+    f->setFont(schrift);
+    const QString stil =
+        QStringLiteral("QLineEdit { border: 1px solid #808080; background: %1; color: %2; "
+                       "padding: 0px; }");
+    const bool grau = !v.vorbelegung.isEmpty();
+    f->setStyleSheet(stil.arg(farbeCss(kFeldHintergrund), grau ? "#808080" : "blue"));
+    f->setText(v.vorbelegung);
+    const QFontMetrics m(schrift);
+    const int breite = std::max(20, m.horizontalAdvance(v.breitesterText) - 2 + 6);
+    const int hoehe = m.height() + 4;
+    f->setGeometry(v.mitte.x() - breite / 2, v.mitte.y() - hoehe / 2, breite, hoehe);
+    // The first change of a field that holds its "<7>" hint keeps only what was typed, in blue.
+    f->setProperty("hinweis", v.vorbelegung);
+    QObject::connect(f, &QLineEdit::textEdited, f, [f, stil](const QString& text) {
+        const QString hinweis = f->property("hinweis").toString();
+        if (hinweis.isEmpty()) return;
+        f->setProperty("hinweis", QString());
+        QString neu = text;
+        if (const qsizetype pos = neu.indexOf(hinweis); pos >= 0) neu.remove(pos, hinweis.size());
+        f->setText(neu);
+        f->setStyleSheet(stil.arg(farbeCss(kFeldHintergrund), QStringLiteral("blue")));
+    });
+    f->show();
+    felder_[j] = f;
+}
+
+QLineEdit* Uebungsflaechenpanel::textfeld(int j) const {
+    const auto it = felder_.find(j);
+    return it == felder_.end() ? nullptr : it->second;
+}
+
+QString Uebungsflaechenpanel::textfeldText(int j) const {
+    const QLineEdit* f = textfeld(j);
+    return f ? f->text() : QString();
+}
+
+bool Uebungsflaechenpanel::textfeldSichtbar(int j) const {
+    const QLineEdit* f = textfeld(j);
+    return f && !f->isHidden();
+}
+
+void Uebungsflaechenpanel::textfeldFaerben(int j, Farbe hintergrund) {
+    if (QLineEdit* f = textfeld(j)) {
+        f->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #808080; background: %1; "
+                                        "color: blue; padding: 0px; }")
+                             .arg(farbeCss(hintergrund)));
+        f->setReadOnly(true);
+    }
+}
+
+void Uebungsflaechenpanel::zielMarkieren(std::optional<DRechteck> umriss) {
+    markiert_ = umriss;
+    const QRect b = bildLage();
+    if (!umriss || b.isEmpty()) {
+        UebMoveAnker->hide();
+        return;
+    }
+    const QRect r(
+        QPoint(b.left() + int(umriss->links * b.width()), b.top() + int(umriss->oben * b.height())),
+        QPoint(b.left() + int(umriss->rechts * b.width()),
+               b.top() + int(umriss->unten * b.height())));
+    UebMoveAnker->setGeometry(r.adjusted(-kAnkerRand, -kAnkerRand, kAnkerRand, kAnkerRand));
+    UebMoveAnker->show();
+    // Above the picture, below the cards and fields.
+    UebMoveAnker->lower();
+}
+
+} // namespace kreidolin

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QPointF>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+#include "exercise/Uebungspanel.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+
+namespace kreidolin {
+
+struct Dokument;
+struct Szene;
+class Kartenpanel;
+class Uebungslauf;
+
+// The exercise panel `UebungPan` over the canvas during a run: the picture on the left, the
+// instruction, the feedback and the cards on the right, text fields over the gaps, and the
+// frame `UebMoveAnker` around the target under a dragged card.
+class Uebungsflaechenpanel : public QWidget, public Uebungspanel {
+public:
+    Uebungsflaechenpanel(Uebungslauf& lauf, const Dokument& dok, const Szene& szene,
+                         QWidget* parent);
+
+    // An info point or link under the pointer (page fractions): the hand shows over it, a left
+    // press activates it.
+    std::function<bool(QPointF punkt)> istAktiverPunkt;
+    std::function<void(QPointF punkt)> punktAktivieren;
+
+    // The scene's displayed bitmap changed, all of it or where one object lies.
+    void bildAktualisiert();
+    void bildAktualisiert(const DRechteck& umriss);
+
+    QSize groesse() const override { return size(); }
+    QRect bildLage() const override;
+    void leeren() override;
+    void anweisungZeigen(const QString& text) override;
+    void rueckmeldungZeigen(const QString& text, Farbe farbe) override;
+    void karteAnlegen(int objekt, const QRect& lage) override;
+    void karteEntfernen(int objekt) override;
+    void karteZeigen(int objekt, bool sichtbar) override;
+    bool karteSichtbar(int objekt) const override;
+    void karteBewegen(int objekt, QPoint linksOben) override;
+    QRect karteLage(int objekt) const override;
+    void karteFaerben(int objekt, std::optional<Farbe> farbe) override;
+    void karteNachVorn(int objekt) override;
+    void karteSofortZeichnen(int objekt) override;
+    void weiterKarteAnlegen(int objekt, int hoehe) override;
+    void textfeldAnlegen(int listenIndex, const Textfeldvorgabe& vorgabe) override;
+    QString textfeldText(int listenIndex) const override;
+    bool textfeldSichtbar(int listenIndex) const override;
+    void textfeldFaerben(int listenIndex, Farbe hintergrund) override;
+    void zielMarkieren(std::optional<DRechteck> umriss) override;
+
+    Kartenpanel* karte(int objekt) const;
+    QLineEdit* textfeld(int listenIndex) const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    Kartenpanel* neueKarte(int objekt, const QString& text, const QImage& bild);
+    std::optional<QPointF> imDokument(QPoint p) const;
+    void spalteAnordnen();
+
+    Uebungslauf& lauf_;
+    const Dokument& dok_;
+    const Szene& szene_;
+    QLabel* AnweisungLab = nullptr;
+    QFrame* RiFaPan = nullptr;
+    QLabel* RiFaLab = nullptr;
+    QFrame* UebMoveAnker = nullptr;
+    std::optional<DRechteck> markiert_;
+    std::map<int, Kartenpanel*> karten_;
+    std::map<int, QLineEdit*> felder_;
+};
+
+} // namespace kreidolin

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "core/modell/ObjektTypen.h"
+#include "exercise/Kartenspalte.h"
+#include "exercise/Zuordnungstreffer.h"
+
+using namespace kreidolin;
+
+namespace {
+
+TEST(Kartenstapel, ersteKarteObenWeitereStapelVersetzt) {
+    // 600 pixels hold ten cards of 48 above y = 100; the rest continue in offset stacks.
+    const QSize panel(1000, 600);
+    const std::vector<int> hoehen(14, kKartenHoehe);
+    const std::vector<QPoint> lagen = KartenStapeln(panel, hoehen);
+    // The last card lies lowest in the first stack, at the panel's right edge.
+    EXPECT_EQ(lagen[13], QPoint(820, 600 + 2 - 48));
+    EXPECT_EQ(lagen[4], QPoint(820, 602 - 10 * 48));
+    // The next one starts stack 1: 12 pixels left, 7 higher than the panel bottom.
+    EXPECT_EQ(lagen[3], QPoint(808, 600 - 7 - 46));
+    EXPECT_EQ(lagen[2], QPoint(808, 600 - 7 - 46 - 48));
+    EXPECT_EQ(lagen[0], QPoint(808, 600 - 7 - 46 - 3 * 48));
+}
+
+TEST(Kartenstapel, langeSpalteBildetVieleStapel) {
+    const std::vector<QPoint> lagen = KartenStapeln(QSize(800, 200), std::vector<int>(9, 46));
+    // Two cards fit the first stack (154, 106); every later stack starts 7 pixels higher, so
+    // on a low panel each holds one card.
+    EXPECT_EQ(lagen[8], QPoint(620, 154));
+    EXPECT_EQ(lagen[7], QPoint(620, 106));
+    EXPECT_EQ(lagen[6], QPoint(608, 200 - 7 - 46));
+    EXPECT_EQ(lagen[5], QPoint(596, 200 - 14 - 46));
+    EXPECT_EQ(lagen[0], QPoint(620 - 7 * 12, 200 - 49 - 46));
+}
+
+TEST(Kartenhoehe, bildkarteWaechstNurMitAnpassen) {
+    QImage hoch(100, 200, QImage::Format_ARGB32);
+    EXPECT_EQ(Kartenhoehe(hoch, false), 46);
+    EXPECT_EQ(Kartenhoehe(hoch, true), 276); // 136 * 2 + 4
+    EXPECT_EQ(Kartenhoehe(QImage(100, 40, QImage::Format_ARGB32), true), 46);
+    EXPECT_EQ(Kartenhoehe(QImage(300, 50, QImage::Format_ARGB32), true), 46); // 27 -> at least 46
+    EXPECT_EQ(Kartenhoehe(QImage(1, 30000, QImage::Format_ARGB32), true), 4000);
+}
+
+TEST(Rueckflug, schritteVonAbwurfNachHause) {
+    const std::vector<QPoint> s = Rueckflug(QPoint(100, 100), QPoint(106, 108));
+    ASSERT_EQ(s.size(), 6u); // distance 10, five steps of two pixels
+    EXPECT_EQ(s.front(), QPoint(100, 100));
+    EXPECT_EQ(s[1], QPoint(101, 102)); // 1.2 and 1.6 rounded
+    EXPECT_EQ(s.back(), QPoint(106, 108));
+    EXPECT_EQ(Rueckflug(QPoint(5, 5), QPoint(5, 5)).size(), 2u);
+}
+
+TEST(KarteImPanel, bleibtInnerhalb) {
+    const QSize panel(500, 400);
+    EXPECT_EQ(KarteImPanel(QRect(10, 10, 180, 46), QPoint(-50, -50), panel).topLeft(),
+              QPoint(0, 0));
+    EXPECT_EQ(KarteImPanel(QRect(300, 300, 180, 46), QPoint(100, 100), panel).topLeft(),
+              QPoint(320, 354));
+    EXPECT_EQ(KarteImPanel(QRect(10, 10, 180, 46), QPoint(5, 7), panel).topLeft(), QPoint(15, 17));
+}
+
+class Treffer : public ::testing::Test {
+protected:
+    Dokument dok;
+    int feld(int t, DRechteck r, int deck = -5, int nummer = 1) {
+        const int i = ObjektHinzufuegen(dok, t, 1, "x", 0, 0, 0, 1, 0);
+        ObjDataTyp& o = dok.Objekte[std::size_t(i)];
+        o.Umriss = r;
+        o.DeckStatus = deck;
+        o.Nummer = nummer;
+        return i;
+    }
+};
+
+TEST_F(Treffer, linkeKanteInDerMitteVorEckenueberlappung) {
+    const int ueberlappt = feld(typ::AbfrageBeschriftung, {0.10, 0.10, 0.20, 0.20});
+    const int enthaelt = feld(typ::Lueckenfeld, {0.30, 0.00, 0.50, 0.40});
+    // Left edge at x 0.35, middle at y 0.2: inside the second; a corner lies in the first.
+    EXPECT_EQ(ZuordnungsTreffer(dok, {0.35, 0.15, 0.55, 0.25}), enthaelt);
+    EXPECT_EQ(ZuordnungsTreffer(dok, {0.05, 0.05, 0.12, 0.12}), ueberlappt);
+    // A field's corner inside a large card counts too.
+    EXPECT_EQ(ZuordnungsTreffer(dok, {0.05, 0.05, 0.25, 0.07}), -1);
+    EXPECT_EQ(ZuordnungsTreffer(dok, {0.05, 0.05, 0.25, 0.25}), ueberlappt);
+    // The right edge is outside.
+    EXPECT_EQ(ZuordnungsTreffer(dok, {0.20, 0.12, 0.28, 0.14}), -1);
+}
+
+TEST_F(Treffer, nurOffeneNummerierteKandidaten) {
+    const DRechteck r{0.1, 0.1, 0.3, 0.3};
+    const DRechteck karte{0.15, 0.15, 0.2, 0.2};
+    feld(typ::AbfrageBeschriftung, r, -3);
+    feld(typ::FixeBeschriftung, r);
+    feld(typ::AbfrageBild, r, -5, -1);
+    EXPECT_EQ(ZuordnungsTreffer(dok, karte), -1);
+    const int frageZwei = feld(typ::EinzelAntwort, r);
+    dok.Objekte[std::size_t(frageZwei)].FrageNummer = 2;
+    dok.AktFrageNummer = 1;
+    EXPECT_EQ(ZuordnungsTreffer(dok, karte), -1);
+    dok.AktFrageNummer = 2;
+    EXPECT_EQ(ZuordnungsTreffer(dok, karte), frageZwei);
+    const int fragezeichen = feld(typ::TabelleAbfrageText, r, -5, 0);
+    EXPECT_EQ(ZuordnungsTreffer(dok, karte, fragezeichen), fragezeichen);
+}
+
+} // namespace
