@@ -57,6 +57,17 @@ void rechteckBearbeiten(QImage& bild, const QRect& r, Farbe farbe, int alpha, bo
     if (c.isEmpty()) return;
     const QRgb f = zuQRgb(farbe);
     const QRgb gesetzt = (f & 0x00FFFFFFu) | (QRgb(std::clamp(alpha, 0, 255)) << 24);
+    // Blending at full or no opacity replaces or keeps the pixels: no per-pixel work.
+    if (!setzen && alpha <= 0) return;
+    const bool fuellen = setzen || alpha >= 255;
+    const QRgb fuellwert = setzen ? gesetzt : (f | 0xFF000000u);
+    if (fuellen) {
+        for (int y = c.top(); y <= c.bottom(); ++y) {
+            auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+            std::fill(zeile + c.left(), zeile + c.right() + 1, fuellwert);
+        }
+        return;
+    }
     for (int y = c.top(); y <= c.bottom(); ++y) {
         auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
         for (int x = c.left(); x <= c.right(); ++x)
@@ -118,6 +129,15 @@ QRect sichtbarerTeil(qint64 x, qint64 y, qint64 w, qint64 h, const QRect& grenze
 }
 
 } // namespace
+
+QImage BildAusschnittSicht(QImage& bild, const QRect& r, QImage::Format format) {
+    sicherARGB32(bild);
+    const QRect c = r & bild.rect();
+    if (c.isEmpty()) return {};
+    const qsizetype zeile = bild.bytesPerLine();
+    return QImage(bild.bits() + c.top() * zeile + c.left() * qsizetype(sizeof(QRgb)), c.width(),
+                  c.height(), zeile, format);
+}
 
 void RechteckKopieren(QImage& ziel, QPoint zielPunkt, const QImage& quelle,
                       const QRect& quellRechteck) {
@@ -301,8 +321,11 @@ namespace {
 bool deckend(const QImage& bild, const QRect& r) {
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        // The AND of a row's pixels is opaque only when all of them are.
+        QRgb alle = 0xFFFFFFFFu;
         for (int x = r.left(); x <= r.right(); ++x)
-            if (qAlpha(zeile[x]) != 255) return false;
+            alle &= zeile[x];
+        if (qAlpha(alle) != 255) return false;
     }
     return true;
 }
@@ -312,24 +335,20 @@ bool deckend(const QImage& bild, const QRect& r) {
 void PolygonFuellen(QImage& bild, const QPolygonF& polygon, Farbe farbe, int alpha) {
     sicherARGB32(bild);
     if (bild.isNull() || polygon.size() < 3) return;
-    // The raster engine fills premultiplied pictures many times faster than straight ones. Over
-    // an opaque area the round trip through premultiplied pixels is exact, so the polygon is
-    // filled on a premultiplied copy of the area it covers.
+    // The raster engine fills premultiplied pictures many times faster than straight ones.
     const QRect bereich =
         polygon.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1).intersected(bild.rect());
     if (bereich.isEmpty()) return;
     if (deckend(bild, bereich)) {
-        QImage stueck = bild.copy(bereich).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        {
-            QPainter p(&stueck);
-            p.setRenderHint(QPainter::Antialiasing, true);
-            p.setPen(Qt::NoPen);
-            p.setBrush(zuQColor(farbe, std::clamp(alpha, 0, 255)));
-            p.translate(-bereich.topLeft());
-            p.drawPolygon(polygon, Qt::WindingFill);
-        }
-        RechteckKopieren(bild, bereich.topLeft(), stueck.convertToFormat(QImage::Format_ARGB32),
-                         stueck.rect());
+        // Opaque pixels read the same as premultiplied ones, and source over keeps them opaque,
+        // so the area is filled in place through a premultiplied view of it.
+        QImage stueck = BildAusschnittSicht(bild, bereich, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&stueck);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(zuQColor(farbe, std::clamp(alpha, 0, 255)));
+        p.translate(-bereich.topLeft());
+        p.drawPolygon(polygon, Qt::WindingFill);
         return;
     }
     QPainter p(&bild);

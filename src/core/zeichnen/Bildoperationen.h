@@ -30,6 +30,11 @@ void BildTransparentLeeren(QImage& bild);
 // Sets the pixels of the rectangle (clipped to the picture) to the colour with the given alpha.
 void RechteckFuellen(QImage& bild, const QRect& r, Farbe farbe, int alpha = 255);
 
+// A picture of the rectangle (inside the bitmap) that uses the bitmap's own pixels, read as the
+// given 32-bit format: drawing on it draws on the bitmap. The bitmap is made ARGB32 and given
+// pixels of its own first; the picture is valid while the bitmap keeps them.
+QImage BildAusschnittSicht(QImage& bild, const QRect& r, QImage::Format format);
+
 // Copies the pixels of `quelle` inside `quellRechteck` unchanged, alpha included, to `ziel` with
 // the top left at `zielPunkt`. Parts outside either picture are left out.
 void RechteckKopieren(QImage& ziel, QPoint zielPunkt, const QImage& quelle,

@@ -200,7 +200,12 @@ void Szenenaufbau::ObjektNeuZeichnen(int index) {
         szene_.AusschnittRein = szene_.Anzeigebild;
     else if (!geaendert.isEmpty())
         RechteckKopieren(szene_.AusschnittRein, im, szene_.Szenenbild, geaendert);
-    if (!geaendert.isEmpty()) geaendertMelden(QRect(im, geaendert.size()));
+    // Letters of a caption may reach beyond its card by as much as its drawing area allows;
+    // where the displayed bitmap is the scene itself they are shown, so that part is repainted.
+    const int h = geaendert.height();
+    if (!geaendert.isEmpty())
+        geaendertMelden(anzeigeGeteilt ? QRect(im, geaendert.size()).adjusted(-8, -h - 8, 8, h + 8)
+                                       : QRect(im, geaendert.size()));
 }
 
 void Szenenaufbau::AusschnittZeigen() {
