@@ -181,9 +181,9 @@ int main(int argc, char** argv) {
         for (const QString& pfad : pfade) {
             const std::string name = QFileInfo(pfad).completeBaseName().toStdString();
             using Messung = void (*)(benchmark::State&, QString, QSize);
-            const std::pair<const char*, Messung> messungen[] = {
-                {"Strecken/", Strecken}, {"Neuaufbau/", Neuaufbau},
-                {"FeldAufdecken/", FeldAufdecken}};
+            const std::pair<const char*, Messung> messungen[] = {{"Strecken/", Strecken},
+                                                                 {"Neuaufbau/", Neuaufbau},
+                                                                 {"FeldAufdecken/", FeldAufdecken}};
             for (const auto& [art, f] : messungen)
                 benchmark::RegisterBenchmark((art + name + g).c_str(), f, pfad, groesse)
                     ->Unit(benchmark::kMillisecond)

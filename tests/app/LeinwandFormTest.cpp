@@ -105,7 +105,8 @@ TEST_F(LeinwandForm, AClickOnTheCanvasFlipsTheAnswerFieldAndRedrawsIt) {
     EXPECT_EQ(form->dokument().Objekte[0].DeckStatus, vorher);
     // What the canvas shows is the scene's displayed bitmap.
     const QImage& anzeige = form->szene().Anzeigebild;
-    EXPECT_EQ(bild()->grab()
+    EXPECT_EQ(bild()
+                  ->grab()
                   .toImage()
                   .copy(QRect(bild()->bildEcke(), anzeige.size()))
                   .convertToFormat(QImage::Format_ARGB32),
@@ -134,8 +135,8 @@ TEST_F(LeinwandForm, UncoveringAFieldRepaintsOnlyItsRectangle) {
     const QRect erlaubt = geaendert.adjusted(-8, -h - 8, 8, h + 8);
     const QRect gemalt = protokoll.gemalt.boundingRect();
     EXPECT_FALSE(gemalt.isEmpty());
-    EXPECT_TRUE(erlaubt.contains(gemalt)) << gemalt.x() << "," << gemalt.y() << " "
-                                          << gemalt.width() << "x" << gemalt.height();
+    EXPECT_TRUE(erlaubt.contains(gemalt))
+        << gemalt.x() << "," << gemalt.y() << " " << gemalt.width() << "x" << gemalt.height();
     bild()->removeEventFilter(&protokoll);
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/modell/ObjektTypen.h"
 #include "core/zeichnen/Bildoperationen.h"
-#include "view/szene/Szenenbitmaps.h"
 #include "view/SzenenFixture.h"
+#include "view/szene/Szenenbitmaps.h"
 
 using namespace kreidolin;
 using namespace kreidolin::test;
@@ -147,15 +147,21 @@ TEST(Szenenbitmaps, DieAnzeigeMeldetGenauDasGeaenderteRechteck) {
 }
 
 TEST(Szenenbitmaps, BildUebernehmenKopiertInDenVorhandenenSpeicher) {
-    QImage quelle = BildErzeugen(30, 20, 0x123456);
-    quelle.setText(QStringLiteral("kreidolin-resampling"), QStringLiteral("linear"));
+    const QImage quelle = BildErzeugen(30, 20, 0x123456);
     QImage ziel = BildErzeugen(30, 20);
     const uchar* speicher = ziel.constBits();
     BildUebernehmen(ziel, quelle);
     EXPECT_EQ(ziel.constBits(), speicher);
     EXPECT_EQ(ziel, quelle);
-    EXPECT_EQ(ziel.text(QStringLiteral("kreidolin-resampling")), QStringLiteral("linear"));
     EXPECT_FALSE(TeilenPixel(ziel, quelle));
+
+    // The texts come along, and a target's own texts do not stay.
+    QImage mitText = quelle.copy();
+    mitText.setText(QStringLiteral("kreidolin-resampling"), QStringLiteral("linear"));
+    BildUebernehmen(ziel, mitText);
+    EXPECT_EQ(ziel.text(QStringLiteral("kreidolin-resampling")), QStringLiteral("linear"));
+    BildUebernehmen(ziel, quelle);
+    EXPECT_TRUE(ziel.textKeys().isEmpty());
 
     // Another size gets new memory; a shared target is let go, the source stays as it was.
     QImage gross = BildErzeugen(40, 20, 0x00FF00);

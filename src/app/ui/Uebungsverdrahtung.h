@@ -31,7 +31,7 @@ class UebungsStartFenster;
 // The controls of the main window that a run uses.
 struct Uebungsfenster {
     QMainWindow* hauptfenster = nullptr;
-    QWidget* bildPanel = nullptr;   // `LernKartPan`
+    QWidget* bildPanel = nullptr;    // `LernKartPan`
     QWidget* leinwandbild = nullptr; // `LernKartPicImg`
     QWidget* werkzeugleiste = nullptr;
     QWidget* klappKnopf = nullptr; // `KlappPan`

@@ -143,8 +143,9 @@ Seitenausschnitt SeiteRendern(const Dokument& dok, BasisbildVorrat& vorrat, QIma
         const QRect r = SeitenBildrechteck(mass, gezoomt);
         const int alpha = MasterAlpha(dok.Header.BasisbildDeck);
         const bool kopieren = alpha == 255 && vorrat.deckend(dok);
-        BildGestrecktZeichnen(ziel, r, bild, Resampling::Linear,
-                              {kopieren ? Zeichenmodus::Deckend : Zeichenmodus::Mischen, alpha, {}});
+        BildGestrecktZeichnen(
+            ziel, r, bild, Resampling::Linear,
+            {kopieren ? Zeichenmodus::Deckend : Zeichenmodus::Mischen, alpha, {}});
     }
     if (zusatz) zusatz(ziel, gezoomt);
     return a;

@@ -24,11 +24,12 @@ constexpr int Zufaellig = 2;
 // The learning view's state: the scene bitmaps, the visible window, zoom, numbering and the
 // layer switches. The main window owns one for the whole run and hands it down.
 //
-// Bitmaps with the same pixels share them (QImage's implicit sharing): Statikbild is Hintergrundbild
-// while no static object is shown, SzenenbildRein is Szenenbild until a drawing goes into it,
-// Anzeigebild is Szenenbild while the window shows the whole page, AusschnittRein is Anzeigebild
-// until something is drawn on the displayed bitmap. Whoever writes into one of them gets its own
-// pixels by Qt's copy on write; the build keeps every bitmap's memory for the next build.
+// Bitmaps with the same pixels share them (QImage's implicit sharing): Statikbild is
+// Hintergrundbild while no static object is shown, SzenenbildRein is Szenenbild until a drawing
+// goes into it, Anzeigebild is Szenenbild while the window shows the whole page, AusschnittRein is
+// Anzeigebild until something is drawn on the displayed bitmap. Whoever writes into one of them
+// gets its own pixels by Qt's copy on write; the build keeps every bitmap's memory for the next
+// build.
 struct Szene {
     QImage Hintergrundbild; // page with base picture, margin, background and table drawings
     QImage Statikbild;      // Hintergrundbild plus the static objects

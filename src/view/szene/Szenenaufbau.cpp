@@ -77,7 +77,8 @@ void Szenenaufbau::SzeneAufbauen() {
     if (TeilenPixel(szene_.AusschnittRein, szene_.Anzeigebild)) szene_.AusschnittRein = QImage();
     // A null displayed bitmap takes the size of the new visible window.
     anzeigeGroesse_ = a.groesse;
-    if (TeilenPixel(szene_.Anzeigebild, szene_.Szenenbild) || szene_.Anzeigebild.size() != a.groesse)
+    if (TeilenPixel(szene_.Anzeigebild, szene_.Szenenbild) ||
+        szene_.Anzeigebild.size() != a.groesse)
         szene_.Anzeigebild = QImage();
     if (TeilenPixel(szene_.Statikbild, szene_.Hintergrundbild)) szene_.Statikbild = QImage();
     if (!szene_.Markerebene.isNull()) {
@@ -215,8 +216,8 @@ void Szenenaufbau::AusschnittZeigen() {
     QSize groesse = szene_.Anzeigebild.isNull() ? anzeigeGroesse_ : szene_.Anzeigebild.size();
     if (groesse.isEmpty()) groesse = QSize(1, 1);
     const QRect fenster(szene_.Ausschnittursprung, groesse);
-    const bool sauber = szene_.SzenenbildRein.isNull() ||
-                        TeilenPixel(szene_.SzenenbildRein, szene_.Szenenbild);
+    const bool sauber =
+        szene_.SzenenbildRein.isNull() || TeilenPixel(szene_.SzenenbildRein, szene_.Szenenbild);
 
     if (TeilenPixel(szene_.AusschnittRein, szene_.Anzeigebild)) szene_.AusschnittRein = QImage();
     if (fenster == szene.rect()) {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "view/szene/Szene.h"
 #include "core/zeichnen/Bildoperationen.h"
+#include "view/szene/Szene.h"
 
 namespace kreidolin {
 
@@ -18,7 +18,8 @@ void BildUebernehmen(QImage& ziel, const QImage& quelle) {
         ziel = quelle.copy();
         return;
     }
-    if (TeilenPixel(ziel, quelle)) ziel = QImage();
+    // A target with texts of its own would keep them: it is replaced.
+    if (TeilenPixel(ziel, quelle) || ziel.textKeys() != quelle.textKeys()) ziel = QImage();
     BildBereitstellen(ziel, quelle.size());
     if (ziel.bytesPerLine() == quelle.bytesPerLine()) {
         std::memcpy(ziel.bits(), quelle.constBits(), size_t(quelle.sizeInBytes()));
