@@ -15,15 +15,15 @@ Fensteraufteilung FensterAufteilen(const Aufteilungsvorgaben& v) {
 
     const int unten = std::max(0, h - titel);
     a.werkzeugleisteSichtbar = !v.geklappt;
-    const int leiste = v.geklappt ? 0 : kWerkzeugleisteBreite;
+    const int breite = WerkzeugleisteBreite(v.werkzeugInhaltBreite, v.werkzeugLinks);
+    const int leiste = v.geklappt ? 0 : breite;
     const int leisteHoehe = std::max(kWerkzeugleisteMindesthoehe, unten);
     if (v.werkzeugLinks) {
-        a.werkzeugleiste = QRect(8, titel, kWerkzeugleisteBreite - 8, leisteHoehe);
+        a.werkzeugleiste = QRect(8, titel, breite - 8, leisteHoehe);
         a.lernKartPan = QRect(leiste, titel, std::max(0, b - leiste), unten);
         a.klappKnopf = QRect(QPoint(8, titel + 8), kKlappKnopfGroesse);
     } else {
-        a.werkzeugleiste =
-            QRect(b - kWerkzeugleisteBreite, titel, kWerkzeugleisteBreite, leisteHoehe);
+        a.werkzeugleiste = QRect(b - breite, titel, breite, leisteHoehe);
         a.lernKartPan = QRect(0, titel, std::max(0, b - leiste), unten);
         a.klappKnopf = QRect(QPoint(b - 24, titel + 8), kKlappKnopfGroesse);
     }
@@ -34,6 +34,27 @@ Fensteraufteilung FensterAufteilen(const Aufteilungsvorgaben& v) {
     a.klappMenueText = v.geklappt ? QStringLiteral("Werkzeugleiste auf&klappen")
                                   : QStringLiteral("Werkzeugleiste zu&klappen");
     return a;
+}
+
+int WerkzeugleisteBreite(int inhaltBreite, bool links) {
+    // On the left the tool bar stands 8 pixels in from the window's edge.
+    return std::max(kWerkzeugleisteBreite, inhaltBreite + (links ? 8 : 0));
+}
+
+QSize FensterMindestgroesse(QSize werkzeugInhalt, int titelHoehe, int menueHoehe) {
+    constexpr int kMindestLeinwand = 320;
+    return QSize(WerkzeugleisteBreite(werkzeugInhalt.width(), true) + kMindestLeinwand,
+                 menueHoehe + titelHoehe + werkzeugInhalt.height());
+}
+
+QRect StartfensterLage(const QRect& verfuegbar, QSize mindest) {
+    const QSize platz = verfuegbar.size() - kFensterrahmen;
+    QSize g = kGrundgroesse.boundedTo(platz).expandedTo(mindest);
+    g = g.boundedTo(verfuegbar.size()); // a screen below the least size still shows the window
+    QRect r(QPoint(0, 0), g);
+    r.moveCenter(verfuegbar.center());
+    r.moveTop(std::max(verfuegbar.top(), r.top() - kFensterrahmen.height() / 2));
+    return r;
 }
 
 } // namespace kreidolin

@@ -28,6 +28,9 @@ struct Aufteilungsvorgaben {
     bool werkzeugLinks = false; // "Opt-WerkzeugPos" other than 0
     bool geklappt = false;      // tool bar folded away
     QSize logoGroesse{32, 32};
+    // The least width the tool bar's controls need, margins included; the tool bar grows to it
+    // where its captions would not fit the usual width (larger fonts, other styles).
+    int werkzeugInhaltBreite = 0;
 };
 
 inline constexpr int kWerkzeugleisteBreite = 118; // 110 plus 8 of margin on the left side
@@ -35,5 +38,22 @@ inline constexpr int kWerkzeugleisteMindesthoehe = 625;
 inline constexpr QSize kKlappKnopfGroesse{16, 40};
 
 Fensteraufteilung FensterAufteilen(const Aufteilungsvorgaben& v);
+
+// The main window's usual size: at start where it fits, and after Shift+Alt+G.
+inline constexpr QSize kGrundgroesse{1076, 780};
+
+// The tool bar's width: the usual one, or what its controls need on the given side.
+int WerkzeugleisteBreite(int inhaltBreite, bool links);
+
+// The least client size at which every control of the learning view can be reached: the menu
+// bar, the title bar and the whole tool bar beside a canvas of some width.
+QSize FensterMindestgroesse(QSize werkzeugInhalt, int titelHoehe, int menueHoehe);
+
+// The first window's size and place on a screen: the usual 1076 x 780 where it fits the
+// available area (less the room a window frame takes), else that area, never below the least
+// size unless the screen itself is smaller; centred in the area.
+QRect StartfensterLage(const QRect& verfuegbar, QSize mindest);
+
+inline constexpr QSize kFensterrahmen{16, 48}; // a window manager's frame and title, about
 
 } // namespace kreidolin

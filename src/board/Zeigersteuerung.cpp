@@ -7,6 +7,7 @@
 #include "board/Trefferpruefung.h"
 #include "core/dienste/UiPort.h"
 #include "core/modell/ObjektTypen.h"
+#include "core/modell/Runden.h"
 #include "view/layout/Fragennavigation.h"
 
 namespace kreidolin {
@@ -54,6 +55,22 @@ void Zeigersteuerung::Druecken(QPoint punkt, Qt::MouseButton knopf) {
         return;
     }
     if (knopf == Qt::LeftButton && istZeichenwerkzeug(werkzeug_)) zeichenDruck(punkt);
+}
+
+void Zeigersteuerung::Rollen(QPoint pixel) {
+    const QSize s = szene_.Szenenbild.size();
+    if (!lernansicht() || s.isEmpty() || pixel.isNull()) return;
+    const DRechteck neu = AusschnittVerschieben(szene_.Ausschnitt, double(pixel.x()) / s.width(),
+                                                double(pixel.y()) / s.height());
+    // A move that shifts the window by no whole pixel leaves the view as it is.
+    auto ursprung = [&](const DRechteck& a) {
+        return QPoint(runden(s.width() * a.links), runden(s.height() * a.oben));
+    };
+    if (ursprung(neu) == ursprung(szene_.Ausschnitt)) return;
+    AnzeigeUebernehmen();
+    strich(Strichereignis::Art::Verschieben, QPoint(), false);
+    szene_.Ausschnitt = neu;
+    aufbau_.AusschnittZeigen();
 }
 
 void Zeigersteuerung::objektAnklicken(int index) {

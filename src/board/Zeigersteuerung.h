@@ -63,6 +63,10 @@ public:
     void Bewegen(QPoint punkt, Qt::MouseButtons gehalten);
     void Loslassen(QPoint punkt, Qt::MouseButtons nochGehalten);
     void Verlassen();
+    // The mouse wheel in the learning view: the visible window moves by the given scene pixels
+    // (positive x and y scroll towards the page's right and bottom), stopping at the page's
+    // edges; drawings become part of the scene first, as when panning.
+    void Rollen(QPoint pixel);
 
     // The only way the tool changes.
     void WerkzeugWaehlen(int code);

@@ -12,13 +12,16 @@
 #include <deque>
 
 #include "cli/KonsolenUiPort.h"
+#include "cli/Uebungsskript.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/IniDatei.h"
 #include "core/einstellungen/Arbeitsordner.h"
 #include "core/einstellungen/EinstellungsSpeicher.h"
 #include "core/einstellungen/ZentraleVorgaben.h"
 #include "core/modell/ObjektTypen.h"
+#include "exercise/Notenskala.h"
 #include "exercise/Optionsuebernahme.h"
+#include "exercise/Uebungsende.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Vergleichsbezeichnung.h"
 #include "exercise/Zuordnungsuebung.h"
@@ -31,48 +34,7 @@ namespace {
 
 const char* const kGebrauch =
     "Gebrauch: kreidolin-tool uebung DATEI.kdl [--option NAME=WERT ...] [--seed N]\n"
-    "          (--solve | --script SKRIPT.json)\n";
-
-// The person in front of the run, played by the script: every message is kept, questions take
-// the queued answers ("Ja" when none is queued: the script asked for what it asked), and the
-// clock moves only when the run waits or the script says so.
-class SkriptUiPort : public StillerUiPort {
-public:
-    QStringList meldungen;
-    std::deque<bool> antworten;
-    qint64 uhr = 0;
-
-    void information(const QString& text) override { meldungen << text; }
-    void warnung(const QString& text) override { meldungen << text; }
-    void fehler(const QString& text) override { meldungen << text; }
-    bool bestaetigung(const QString& text) override {
-        meldungen << text;
-        if (antworten.empty()) return true;
-        const bool ja = antworten.front();
-        antworten.pop_front();
-        return ja;
-    }
-    Antwort frageJaNeinAbbrechen(const QString& text) override {
-        return bestaetigung(text) ? Antwort::Ja : Antwort::Nein;
-    }
-    void warten(int millisekunden, bool) override { uhr += std::max(0, millisekunden); }
-    qint64 tick() override { return uhr; }
-};
-
-// The options as the dialogs stand on this machine: the stored presets.
-class GespeicherteStartDienste : public UebungsStartDienste {
-public:
-    explicit GespeicherteStartDienste(const Einstellungen& e) : einst_(e) {}
-    bool optionenDialogZeigen(int dokTyp) override { return dokTyp >= 0 && dokTyp <= 5; }
-    UebOptWerte optionenWerte(int dokTyp) const override {
-        return GespeicherteOptionen(einst_, dokTyp);
-    }
-    bool optionenVorJederUebung() const override { return false; }
-    QString teilnehmerNameErfragen() override { return {}; }
-
-private:
-    const Einstellungen& einst_;
-};
+    "          (--solve | --script SKRIPT.json) [--bestenliste]\n";
 
 // Keeps the objects' states as the run left them when it ended or was aborted.
 class Endzustand : public Uebungsbeobachter {
@@ -105,13 +67,9 @@ struct Aufruf {
     std::vector<std::pair<QString, int>> optionen;
     std::optional<quint32> seed;
     bool loesen = false;
+    bool bestenliste = false; // enter the result as the end window's button does
     QString skript;
 };
-
-void fehlerAusgeben(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    std::fprintf(stderr, "%s\n", utf8.constData());
-}
 
 std::optional<Aufruf> aufrufLesen(const QStringList& args) {
     Aufruf a;
@@ -138,6 +96,8 @@ std::optional<Aufruf> aufrufLesen(const QStringList& args) {
             a.seed = quint32(n);
         } else if (s == QLatin1String("--solve")) {
             a.loesen = true;
+        } else if (s == QLatin1String("--bestenliste")) {
+            a.bestenliste = true;
         } else if (s == QLatin1String("--script") && wert) {
             a.skript = args[++i];
         } else if (!s.startsWith(QLatin1String("--")) && a.datei.isEmpty()) {
@@ -164,166 +124,13 @@ bool optionImBereich(const QString& name, int wert) {
     return wert >= 0 && wert <= 3;
 }
 
-class Treiber {
-public:
-    Treiber(Uebungslauf& lauf, SkriptUiPort& ui) : lauf_(lauf), ui_(ui) {}
-
-    Zuordnungsuebung* zuordnung() { return dynamic_cast<Zuordnungsuebung*>(lauf_.art()); }
-    Dokument& dok() { return lauf_.dokument(); }
-
-    int karteMit(const QString& text) {
-        Zuordnungsuebung* z = zuordnung();
-        if (!z) return -1;
-        for (int k : z->ziehbareKarten())
-            if (Vergleichsbezeichnung(dok().Objekte[std::size_t(k)]) == text) return k;
-        return -1;
-    }
-    int zielMit(const QString& text) {
-        for (std::size_t i = 0; i < dok().Objekte.size(); ++i) {
-            const ObjDataTyp& o = dok().Objekte[i];
-            if (lauf_.art()->istAbfrageobjekt(o) && o.DeckStatus == DeckStatus::Offen &&
-                Vergleichsbezeichnung(o) == text)
-                return int(i);
-        }
-        return -1;
-    }
-    int feldMit(const QString& text) {
-        Zuordnungsuebung* z = zuordnung();
-        if (!z) return -1;
-        const AbfrageListe& liste = lauf_.liste();
-        for (std::size_t j = 0; j < liste.size(); ++j)
-            if (z->feldSichtbar(int(j)) &&
-                Vergleichsbezeichnung(dok().Objekte[std::size_t(liste[j].ziel)]) == text)
-                return int(j);
-        return -1;
-    }
-
-    // One action; an error text when it cannot be done.
-    QString ausfuehren(const QJsonObject& a) {
-        if (a.contains(QStringLiteral("antworte"))) {
-            const QJsonArray liste = a.value(QStringLiteral("antworte")).toArray();
-            for (const QJsonValue& v : liste) {
-                const QString t = v.toString();
-                if (t != QLatin1String("Ja") && t != QLatin1String("Nein"))
-                    return QStringLiteral("Antwort \"%1\" ist weder \"Ja\" noch \"Nein\"").arg(t);
-                ui_.antworten.push_back(t == QLatin1String("Ja"));
-            }
-            return {};
-        }
-        if (!lauf_.laeuft()) return QStringLiteral("die Übung läuft nicht");
-        if (a.contains(QStringLiteral("warte"))) {
-            const double sekunden = a.value(QStringLiteral("warte")).toDouble(-1.0);
-            if (!(sekunden >= 0.0 && sekunden <= 86400.0))
-                return QStringLiteral("ungültige Wartezeit");
-            const qint64 bis = ui_.uhr + qint64(sekunden * 1000.0);
-            while (ui_.uhr < bis && lauf_.laeuft()) {
-                ui_.uhr = std::min(bis, ui_.uhr + 100);
-                lauf_.ZeitTimerTick();
-            }
-            return {};
-        }
-        if (a.contains(QStringLiteral("abbrechen"))) {
-            lauf_.Lernkarte1Click();
-            return {};
-        }
-        Zuordnungsuebung* z = zuordnung();
-        if (!z) return QStringLiteral("diese Übungsart kennt die Aktion nicht");
-        if (a.contains(QStringLiteral("ziehe"))) {
-            const QString karte = a.value(QStringLiteral("ziehe")).toString();
-            const int k = karteMit(karte);
-            if (k < 0) return QStringLiteral("kein offenes Kärtchen \"%1\"").arg(karte);
-            if (a.value(QStringLiteral("daneben")).toBool()) {
-                z->zuordnen(k, -1);
-                return {};
-            }
-            const QString ziel = a.value(QStringLiteral("auf")).toString();
-            const int t = zielMit(ziel);
-            if (t < 0) return QStringLiteral("keine offene Position \"%1\"").arg(ziel);
-            z->zuordnen(k, t);
-            return {};
-        }
-        if (a.contains(QStringLiteral("tippe"))) {
-            const QString ziel = a.value(QStringLiteral("tippe")).toString();
-            const int j = feldMit(ziel);
-            if (j < 0) return QStringLiteral("kein Eingabefeld \"%1\"").arg(ziel);
-            z->eingabeSetzen(j, a.value(QStringLiteral("text")).toString());
-            return {};
-        }
-        if (a.contains(QStringLiteral("weiter"))) {
-            if (z->weiterObjekt() < 0) return QStringLiteral("kein \"Weiter\"-Kärtchen");
-            z->PruefeTexteingaben();
-            return {};
-        }
-        return QStringLiteral("unbekannte Aktion");
-    }
-
-    // Every open position its right answer, in the order the run asks; positions no card can
-    // answer are named.
-    void loesen() {
-        Zuordnungsuebung* z = zuordnung();
-        if (!z) return;
-        const AbfrageListe liste = lauf_.liste();
-        const int modus = lauf_.daten().AbfrageModusItemIndex;
-        if (modus == abfragemodus::Texteingabe) {
-            for (std::size_t j = 0; j < liste.size(); ++j)
-                if (z->feldSichtbar(int(j)))
-                    z->eingabeSetzen(
-                        int(j), Vergleichsbezeichnung(dok().Objekte[std::size_t(liste[j].ziel)]));
-            if (lauf_.laeuft()) z->PruefeTexteingaben();
-            return;
-        }
-        QSet<QString> kartentexte;
-        for (const AbfrageEintrag& k : liste)
-            kartentexte.insert(Vergleichsbezeichnung(dok().Objekte[std::size_t(k.karte)]));
-        for (const AbfrageEintrag& e : liste) {
-            if (e.ziel < 0) continue;
-            const QString text = Vergleichsbezeichnung(dok().Objekte[std::size_t(e.ziel)]);
-            if (!kartentexte.contains(text))
-                ui_.meldungen
-                    << QStringLiteral("Keine Karte beantwortet die Position \"%1\".").arg(text);
-        }
-        for (std::size_t runde = 0; runde < 4 * liste.size() + 4 && lauf_.laeuft(); ++runde) {
-            int karte = -1, ziel = -1;
-            if (modus == abfragemodus::EinzelPosition) {
-                ziel = z->markiertesZiel();
-                if (ziel >= 0)
-                    karte = karteMit(Vergleichsbezeichnung(dok().Objekte[std::size_t(ziel)]));
-            } else if (modus == abfragemodus::EinzelKarte) {
-                const auto karten = z->ziehbareKarten();
-                if (!karten.empty()) {
-                    karte = karten.front();
-                    ziel = zielMit(Vergleichsbezeichnung(dok().Objekte[std::size_t(karte)]));
-                }
-            } else {
-                for (const AbfrageEintrag& e : liste) {
-                    if (e.ziel < 0 ||
-                        dok().Objekte[std::size_t(e.ziel)].DeckStatus != DeckStatus::Offen)
-                        continue;
-                    karte = karteMit(Vergleichsbezeichnung(dok().Objekte[std::size_t(e.ziel)]));
-                    if (karte >= 0) {
-                        ziel = e.ziel;
-                        break;
-                    }
-                }
-            }
-            if (karte < 0 || ziel < 0) break;
-            z->zuordnen(karte, ziel);
-        }
-        if (lauf_.laeuft()) {
-            // What no card answers stays open: the run is given up, as a pupil would.
-            ui_.antworten.push_front(true);
-            lauf_.Lernkarte1Click();
-        }
-    }
-
-private:
-    Uebungslauf& lauf_;
-    SkriptUiPort& ui_;
-};
-
 QJsonObject ergebnisJson(const UebDataTyp& u, const QJsonArray& deckStatus,
                          const QStringList& meldungen) {
     QJsonObject j;
+    j[QStringLiteral("Note")] = u.Note;
+    j[QStringLiteral("Bewertung")] = Notenwort(u.Note, u.BewertSkala);
+    j[QStringLiteral("Notenbezeichnung")] = NotenBezeichnung(u.BewertSkala);
+    j[QStringLiteral("InBestenliste")] = u.InBestenliste;
     j[QStringLiteral("Richtig")] = u.Richtig;
     j[QStringLiteral("Fehlversuche")] = u.Fehlversuche;
     j[QStringLiteral("OffenePositionen")] = u.OffenePositionen;
@@ -352,28 +159,9 @@ int UebungBefehl(const QStringList& args, KonsolenUiPort& konsole) {
     const auto aufruf = aufrufLesen(args);
     if (!aufruf) return 1;
 
-    QJsonArray skript;
-    if (!aufruf->skript.isEmpty()) {
-        QFile f(aufruf->skript);
-        if (!f.open(QIODevice::ReadOnly)) {
-            fehlerAusgeben(
-                QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(aufruf->skript));
-            return 1;
-        }
-        QJsonParseError fehler;
-        const QJsonDocument d = QJsonDocument::fromJson(f.read(4 << 20), &fehler);
-        if (!d.isArray()) {
-            fehlerAusgeben(QStringLiteral("%1: keine JSON-Liste von Aktionen (%2)")
-                               .arg(aufruf->skript, fehler.errorString()));
-            return 1;
-        }
-        skript = d.array();
-        for (int i = 0; i < skript.size(); ++i)
-            if (!skript[i].isObject()) {
-                fehlerAusgeben(QStringLiteral("Aktion %1: kein JSON-Objekt").arg(i));
-                return 1;
-            }
-    }
+    const std::optional<QJsonArray> gelesen = SkriptLesen(aufruf->skript);
+    if (!gelesen) return 1;
+    const QJsonArray& skript = *gelesen;
 
     UebDataTyp vorgaben;
     for (const auto& [name, wert] : aufruf->optionen) {
@@ -387,15 +175,8 @@ int UebungBefehl(const QStringList& args, KonsolenUiPort& konsole) {
         }
     }
 
-    // The settings and central defaults as the program reads them on this machine.
     const Arbeitsordner ordner = ArbeitsordnerDesProgramms(QCoreApplication::applicationDirPath());
-    Einstellungen einst;
-    EinstellungenVorgeben(einst, ordner);
-    EinstellungsSpeicher speicher(StandardEinstellungsDatei());
-    speicher.laden();
-    QRandomGenerator zufall(aufruf->seed.value_or(1));
-    EinstellungenLaden(einst, speicher, zufall);
-    ZentraleVorgabenAnwenden(einst, IniDatei::lesen(ordner.configIni));
+    Einstellungen einst = ProgrammEinstellungen(ordner, aufruf->seed.value_or(1));
 
     Dokument dok;
     Szene szene;
@@ -415,7 +196,27 @@ int UebungBefehl(const QStringList& args, KonsolenUiPort& konsole) {
         szene.ZoomStufe = 0;
         aufbau.SzeneAufbauen();
     };
+    // A batch run has no end window, saves no protocol and enters no best list unless asked to.
+    einst.OptUebErgebAnzeigen = false;
+    einst.OptAutoProtSpeichern = false;
+    einst.OptErgebBestListEintragen = false;
+    KonsolenEndfenster endfenster;
+    UebungsendeDienste endDienste;
+    endDienste.dokumentDatei = [&] { return dok.Header.Dateiname; };
+    endDienste.protokollUmfeld = [&] {
+        ProtokollUmfeld u;
+        u.titel = dok.Header.titel;
+        u.dokumentDatei = dok.Header.Dateiname;
+        u.dokTyp = dok.Header.DokTyp;
+        u.dokUnterTyp = dok.Header.DokUnterTyp;
+        return u;
+    };
+    Uebungsende uebungsende(einst, ui, endfenster, endDienste);
+    dienste.BeendeUebung = [&](Uebungslauf& l) { uebungsende.BeendeUebung(l); };
     Uebungslauf lauf(dok, szene, einst, {ordner.programm, ordner.sound}, ui, start, dienste);
+    lauf.dienste().BerechneNote = [&](double leistung) {
+        return BerechneNote(leistung, NotenskalaDerUebung(lauf.daten()));
+    };
     if (aufruf->seed) lauf.zufall().seed(*aufruf->seed);
     Endzustand ende(dok);
     lauf.beobachterAnmelden(&ende);
@@ -433,9 +234,11 @@ int UebungBefehl(const QStringList& args, KonsolenUiPort& konsole) {
             }
         }
     }
-    const QByteArray json =
-        QJsonDocument(ergebnisJson(lauf.daten(), ende.deckStatus(), ui.meldungen))
-            .toJson(QJsonDocument::Indented);
+    if (aufruf->bestenliste && uebungsende.werte().eintragenAnbieten)
+        uebungsende.InBestenlisteEintragen(lauf);
+    QJsonObject ergebnis = ergebnisJson(lauf.daten(), ende.deckStatus(), ui.meldungen);
+    ergebnis[QStringLiteral("ProtokollText")] = endfenster.protokoll;
+    const QByteArray json = QJsonDocument(ergebnis).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
     return 0;
 }

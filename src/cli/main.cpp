@@ -6,11 +6,15 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "cli/BestenlisteBefehl.h"
 #include "cli/DokumentJson.h"
 #include "cli/KonsolenUiPort.h"
+#include "cli/PaketBefehl.h"
 #include "cli/RenderBefehl.h"
+#include "cli/SerienBefehl.h"
 #include "cli/UebungBefehl.h"
 #include "core/datei/DokumentDatei.h"
+#include "exercise/Serienpaket.h"
 
 using namespace kreidolin;
 
@@ -25,7 +29,13 @@ const char* const kGebrauch =
     "  kreidolin-tool render DATEI.kdl ZIEL.png [--size BxH] [--zoom STUFE]\n"
     "      [--uncover] [--question N] [--layers 0123] [--numbering 0|1|2]\n"
     "  kreidolin-tool uebung DATEI.kdl [--option NAME=WERT ...] [--seed N]\n"
-    "      (--solve | --script SKRIPT.json)\n";
+    "      (--solve | --script SKRIPT.json)\n"
+    "  kreidolin-tool uebung PAKET.kdusp [--seed N] [--name NAME]\n"
+    "      (--solve | --script SKRIPT.json)\n"
+    "  kreidolin-tool paket ORDNER ZIEL.kdusp [--titel T] [--info I] [--modus 0|1|2]\n"
+    "      [--gewichtung N] [--minuten N]\n"
+    "  kreidolin-tool paket --liste PAKET.kdusp\n"
+    "  kreidolin-tool bestenliste DATEI.hsc [--json]\n";
 
 void ausgeben(const QByteArray& text) {
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
@@ -136,6 +146,10 @@ int main(int argc, char** argv) {
                                                           : dump(args, ui);
     if (befehl == QLatin1String("render")) return RenderBefehl(args, ui);
     if (befehl == QLatin1String("build")) return build(args, ui);
-    if (befehl == QLatin1String("uebung")) return UebungBefehl(args, ui);
+    if (befehl == QLatin1String("uebung"))
+        return !args.isEmpty() && IstSerienpaket(args[0]) ? SerienBefehl(args, ui)
+                                                          : UebungBefehl(args, ui);
+    if (befehl == QLatin1String("paket")) return PaketBefehl(args, ui);
+    if (befehl == QLatin1String("bestenliste")) return BestenlisteBefehl(args, ui);
     return gebrauch();
 }

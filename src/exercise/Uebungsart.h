@@ -34,10 +34,15 @@ public:
     virtual void naechsteAbfrage() = 0;
     // Positions still open.
     virtual int offeneZaehlen() const = 0;
+    // The positions of the whole document, given its number of query objects (a kind whose
+    // positions join several objects counts them itself).
+    virtual int positionenGesamt(int abfrageobjekte) const { return abfrageobjekte; }
     // The time limit ran out; the kind ends the run.
     virtual void zeitlimitErreicht() = 0;
     // The target that is marked between drags, or -1.
     virtual int markiertesZiel() const { return -1; }
+    // The exercise view is left after a run: the kind puts back what it moved.
+    virtual void ansichtVerlassen() {}
 
     // Pointer events of the panel. `lage` is the card's rectangle on the panel.
     virtual void karteGreifen(int karte) = 0;

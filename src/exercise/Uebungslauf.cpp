@@ -161,7 +161,7 @@ bool Uebungslauf::starten(bool showOptions, bool partialRepeat, int kind) {
 
     szene_.AnsichtModus = ansicht::UebungLaeuft;
     ueb_.AbfragenUebung = abzufragen;
-    ueb_.AbfragenGesamt = partialRepeat ? alleAbfragen : abzufragen;
+    ueb_.AbfragenGesamt = partialRepeat ? art_->positionenGesamt(alleAbfragen) : abzufragen;
     ueb_.AnzFalschwoerter =
         int(std::count_if(dok_.Objekte.begin(), dok_.Objekte.end(),
                           [](const ObjDataTyp& o) { return o.Typ == typ::Falschwort; }));
@@ -314,6 +314,7 @@ void Uebungslauf::UebungsansichtVerlassen() {
     for (ObjDataTyp& o : dok_.Objekte)
         if (o.DeckStatus != DeckStatus::Verdeckt && o.DeckStatus != DeckStatus::Sichtbar)
             o.DeckStatus = DeckStatus::Sichtbar;
+    if (art_) art_->ansichtVerlassen();
     dok_.AktFrageNummer = 1;
     szene_.ZoomStufe = 0;
     szene_.AnsichtModus = ansicht::Lernansicht;
@@ -389,6 +390,13 @@ void Uebungslauf::objektNeuZeichnen(int objekt) {
 
 void Uebungslauf::szeneNeuZeichnen() {
     if (dienste_.szeneNeuZeichnen) dienste_.szeneNeuZeichnen();
+}
+
+void Uebungslauf::objekteNeuZeichnen() {
+    if (dienste_.objekteNeuZeichnen)
+        dienste_.objekteNeuZeichnen();
+    else
+        szeneNeuZeichnen();
 }
 
 void Uebungslauf::nachVersuch(int ziel, bool richtig) {

@@ -35,6 +35,9 @@ struct UebungslaufDienste {
     std::function<void(bool an)> uhrLaufen;
     // The scene at 100 % for the panel's picture, and one object drawn again.
     std::function<void()> szeneNeuZeichnen;
+    // The objects drawn again over the page as it is (another question shown); without it the
+    // whole scene is built.
+    std::function<void()> objekteNeuZeichnen;
     std::function<void(int objekt)> objektNeuZeichnen;
     // Grading, protocol, end window and best list of a finished run; without it the run tells
     // the participant it has ended and returns to the learning view.
@@ -74,6 +77,7 @@ public:
     AbfrageListe& liste() { return liste_; }
     const AbfrageListe& liste() const { return liste_; }
     Dokument& dokument() { return dok_; }
+    Szene& szene() { return szene_; }
     const Einstellungen& einstellungen() const { return einst_; }
     UiPort& ui() { return ui_; }
     std::mt19937& zufall() { return zufall_; }
@@ -120,6 +124,7 @@ public:
     void Beenden();
     void objektNeuZeichnen(int objekt);
     void szeneNeuZeichnen();
+    void objekteNeuZeichnen();
 
     // The target highlighted under a dragged card, or -1 (-999 in text entry: "Weiter" armed).
     int AktZiel = -1;

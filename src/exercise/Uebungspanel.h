@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -17,6 +18,20 @@ struct Textfeldvorgabe {
     int schrifthoehe = 12;  // pixel height of the label's font at the current zoom
     QString breitesterText; // the field is as wide as this text in its font, less 2 pixels
     QString vorbelegung;    // "<7>" in grey, or empty
+};
+
+// What a card shows instead of its object's label: the "Weiter" card of a question, an answer
+// box (its picture), the mark of a cross-connection element ("X", or nothing).
+struct Kartenbild {
+    QString text;
+    QImage bild; // drawn instead of the text, scaled into the card
+};
+
+// The check panel of a multiple-choice answer that was partly right: the three captions with
+// the right answers ticked, the wrong ones ticked and the right ones missing.
+struct Haekchenbilanz {
+    QString richtigText, falschText, fehlendText;
+    int richtig = 0, falsch = 0, fehlend = 0;
 };
 
 // The exercise panel as the engine sees it: cards, text fields, the target highlight, the
@@ -56,6 +71,18 @@ public:
 
     // The selection frame around a target (page fractions), or none.
     virtual void zielMarkieren(std::optional<DRechteck> umriss) = 0;
+
+    // Cards of the question and cross-connection kinds: shown as given, clicked rather than
+    // dragged (hand cursor).
+    virtual void karteGestalten(int objekt, const Kartenbild& bild) {
+        (void)objekt;
+        (void)bild;
+    }
+    virtual void karteAnklickbar(int objekt) { (void)objekt; }
+    // The check panel `RiFaPan3` below the feedback, or hidden.
+    virtual void haekchenbilanzZeigen(std::optional<Haekchenbilanz> bilanz) { (void)bilanz; }
+    // The frame of the basket under a dragged card (panel pixels), or none.
+    virtual void korbMarkieren(std::optional<QRect> rahmen) { (void)rahmen; }
 };
 
 } // namespace kreidolin

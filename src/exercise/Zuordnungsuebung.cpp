@@ -7,6 +7,8 @@
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Runden.h"
 #include "exercise/Kartenspalte.h"
+#include "exercise/Rueckmeldung.h"
+#include "exercise/Spaltenordnung.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Uebungspanel.h"
 #include "exercise/Vergleichsbezeichnung.h"
@@ -16,12 +18,6 @@
 namespace kreidolin {
 
 namespace {
-
-constexpr Farbe kGruen = 0x008000; // clGreen
-constexpr Farbe kRot = 0x0000FF;   // clRed
-constexpr Farbe kSchwarz = 0x000000;
-constexpr Farbe kKarteRichtig = 0x8FFF9B;
-constexpr Farbe kKarteFalsch = 0x8F96FF;
 
 QString q(const QString& s) {
     return QStringLiteral("\"") + s + QStringLiteral("\"");
@@ -35,13 +31,6 @@ bool mitFalschwoertern(const HeaderDataTyp& kopf) {
 // Locale order without regard to case.
 bool vorLocale(const QString& a, const QString& b) {
     return QString::localeAwareCompare(a.toLower(), b.toLower()) < 0;
-}
-
-void mischen(std::vector<int>& spalte, std::mt19937& zufall) {
-    const int n = int(spalte.size());
-    for (int i = 0; i < n; ++i)
-        std::swap(spalte[std::size_t(i)],
-                  spalte[std::size_t(std::uniform_int_distribution<int>(0, n - 1)(zufall))]);
 }
 
 } // namespace
@@ -123,14 +112,12 @@ void Zuordnungsuebung::abfrageListeBauen() {
     const UebDataTyp& ueb = lauf_.daten();
     if (modus() != abfragemodus::Texteingabe) {
         if (ueb.ZuordnungstexteItemIndex == 1)
-            mischen(karten, lauf_.zufall());
+            SpalteMischen(karten, lauf_.zufall());
         else
-            std::stable_sort(karten.begin(), karten.end(), [&](int a, int b) {
-                return vorLocale(Vergleichsbezeichnung(obj(a)), Vergleichsbezeichnung(obj(b)));
-            });
+            SpalteAlphabetisch(karten, dok);
     }
     if (ueb.ZuordnungszieleItemIndex == 1 || ueb.ZuordnungszieleItemIndex == 2) {
-        mischen(ziele, lauf_.zufall());
+        SpalteMischen(ziele, lauf_.zufall());
     } else {
         const bool nachText = dok.Header.GeordnetArt != 0;
         std::stable_sort(ziele.begin(), ziele.end(), [&](int a, int b) {
@@ -475,8 +462,8 @@ void Zuordnungsuebung::beurteilen(int karte, int ziel, QPoint abwurf) {
                                      .arg(kText);
         lauf_.ProtokolliereSchritt(1, text, true);
         if (ueb.ZuordnungRichtigItemIndex != 2) {
-            lauf_.ZeigeRueckmeldung(einst.RichtigText, kGruen);
-            if (panel) panel->karteFaerben(karte, kKarteRichtig);
+            lauf_.ZeigeRueckmeldung(einst.RichtigText, rueckmeldefarbe::RichtigText);
+            if (panel) panel->karteFaerben(karte, rueckmeldefarbe::KarteRichtig);
             lauf_.SpieleTon(einst.RichtigTonDatei);
             lauf_.uhrAktualisieren();
             lauf_.Warte(750);
@@ -486,7 +473,7 @@ void Zuordnungsuebung::beurteilen(int karte, int ziel, QPoint abwurf) {
         z.DeckStatus = ueb.ZuordnungRichtigItemIndex == 0   ? DeckStatus::Sichtbar
                        : ueb.ZuordnungRichtigItemIndex == 1 ? DeckStatus::GruenesHaekchen
                                                             : DeckStatus::OhneRueckmeldung;
-        lauf_.ZeigeRueckmeldung(QString(), kSchwarz);
+        lauf_.ZeigeRueckmeldung(QString(), rueckmeldefarbe::Neutral);
         if (m == abfragemodus::EinzelKarte) {
             karteSichtbar_[std::size_t(karte)] = false;
             if (panel) panel->karteZeigen(karte, false);
@@ -512,8 +499,8 @@ void Zuordnungsuebung::beurteilen(int karte, int ziel, QPoint abwurf) {
                       .arg(kText, zText);
         lauf_.ProtokolliereSchritt(1, text, true);
         if (ueb.ZuordnungRichtigItemIndex != 2) {
-            if (panel) panel->karteFaerben(karte, kKarteFalsch);
-            lauf_.ZeigeRueckmeldung(einst.FalschText, kRot);
+            if (panel) panel->karteFaerben(karte, rueckmeldefarbe::KarteFalsch);
+            lauf_.ZeigeRueckmeldung(einst.FalschText, rueckmeldefarbe::FalschText);
             lauf_.SpieleTon(einst.FalschTonDatei);
             lauf_.uhrAktualisieren();
             lauf_.Warte(100);
@@ -537,7 +524,7 @@ void Zuordnungsuebung::beurteilen(int karte, int ziel, QPoint abwurf) {
         }
         if (ueb.ZuordnungFalschItemIndex != 2) {
             if (panel) panel->karteFaerben(karte, std::nullopt);
-            lauf_.ZeigeRueckmeldung(QString(), kSchwarz);
+            lauf_.ZeigeRueckmeldung(QString(), rueckmeldefarbe::Neutral);
         }
         z.UebWert1 += 1;
         k.UebWert2 += 1;
@@ -623,7 +610,9 @@ void Zuordnungsuebung::PruefeTexteingaben() {
                 ueb.Fehlversuche += 1.0;
                 o.UebWert1 += 1;
             }
-            if (panel) panel->textfeldFaerben(int(j), richtig ? kKarteRichtig : kKarteFalsch);
+            if (panel)
+                panel->textfeldFaerben(int(j), richtig ? rueckmeldefarbe::KarteRichtig
+                                                       : rueckmeldefarbe::KarteFalsch);
         }
         o.DeckStatus = DeckStatus::Sichtbar;
         letztesZiel = z;
@@ -633,12 +622,12 @@ void Zuordnungsuebung::PruefeTexteingaben() {
         lauf_.SpieleTon(einst.FalschTonDatei);
         lauf_.Warte(100);
     } else {
-        lauf_.ZeigeRueckmeldung(einst.RichtigText, kGruen);
+        lauf_.ZeigeRueckmeldung(einst.RichtigText, rueckmeldefarbe::RichtigText);
         lauf_.SpieleTon(einst.RichtigTonDatei);
         lauf_.Warte(750);
     }
     lauf_.uhrAktualisieren();
-    lauf_.ZeigeRueckmeldung(QString(), kSchwarz);
+    lauf_.ZeigeRueckmeldung(QString(), rueckmeldefarbe::Neutral);
     lauf_.nachVersuch(letztesZiel, ueb.Fehlversuche == 0.0);
 }
 

@@ -52,7 +52,7 @@ public:
     // The card objects that are in the column and can be dragged now, in list order.
     std::vector<int> ziehbareKarten() const;
 
-private:
+protected: // the cluster kind drags the same cards into baskets
     int modus() const;
     void beurteilen(int karte, int ziel, QPoint abwurf);
     void ZeigeNaechsteKarte(bool weiterschalten);

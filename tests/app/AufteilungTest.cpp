@@ -73,6 +73,46 @@ TEST(Fensteraufteilung, ToolBarKeepsItsMinimumHeightAndTheLogoItsPlace) {
     EXPECT_EQ(FensterAufteilen(v).lernKartPan.top(), 0);
 }
 
+TEST(Fensteraufteilung, TheToolBarGrowsToWhatItsControlsNeed) {
+    struct Fall {
+        int inhalt;
+        bool links;
+        int breite;
+    };
+    for (const Fall& fall :
+         {Fall{90, false, 118}, Fall{90, true, 118}, Fall{150, false, 150}, Fall{150, true, 158}}) {
+        Aufteilungsvorgaben v;
+        v.flaeche = {1000, 700};
+        v.werkzeugInhaltBreite = fall.inhalt;
+        v.werkzeugLinks = fall.links;
+        const Fensteraufteilung a = FensterAufteilen(v);
+        EXPECT_EQ(a.lernKartPan.width(), 1000 - fall.breite) << fall.inhalt << fall.links;
+        EXPECT_GE(a.werkzeugleiste.width(), fall.inhalt);
+    }
+}
+
+// The first window fits the screen's free area; the usual size stays where it fits.
+TEST(Startfenster, FitsTheAvailableAreaAndKeepsTheUsualSizeWhereItFits) {
+    struct Fall {
+        const char* name;
+        QRect verfuegbar;
+        QRect lage;
+    };
+    const QSize mindest(470, 460);
+    for (const Fall& fall : {
+             Fall{"full HD", QRect(0, 0, 1920, 1050), QRect(422, 111, 1076, 780)},
+             Fall{"full HD at scale 1.5", QRect(0, 0, 1280, 700), QRect(102, 0, 1076, 652)},
+             Fall{"800 x 600 with a panel", QRect(0, 30, 800, 570), QRect(8, 30, 784, 522)},
+             Fall{"below the least size", QRect(0, 0, 500, 350), QRect(8, 0, 484, 350)},
+         }) {
+        SCOPED_TRACE(fall.name);
+        const QRect r = StartfensterLage(fall.verfuegbar, mindest);
+        EXPECT_EQ(r, fall.lage);
+        EXPECT_TRUE(fall.verfuegbar.contains(r));
+    }
+    EXPECT_EQ(FensterMindestgroesse({100, 380}, 44, 24), QSize(118 + 320, 448));
+}
+
 TEST(Titelleiste, CaptionAndLabelFollowTheDocument) {
     Dokument dok;
     Titeltexte t = TitelBerechnen(dok, false);

@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "HauptfensterStart.h"
 #include "app/ui/TForm1.h"
 #include "board/Leinwandkoordinaten.h"
@@ -148,6 +150,41 @@ TEST_F(LeinwandForm, AnInfoPointOpensTheInfoBox) {
     box.close();
 }
 
+// The box belongs to its document and stands over the canvas, clear of the title bar and the
+// tool bar, in the same spot each time; Escape closes it from the main window too.
+TEST_F(LeinwandForm, TheInfoBoxStandsOverTheCanvasAndGoesWithItsDocument) {
+    TInfoBoxForm& box = *form->leinwand().infoBox;
+    const QRect leinwand(bild()->mapToGlobal(QPoint(0, 0)), bild()->size());
+    struct Fall {
+        const char* name;
+        std::function<void()> schliessen;
+    };
+    QRect zuerst;
+    for (const Fall& fall : {
+             Fall{"another document opens",
+                  [&] { QTest::mouseClick(bild(), Qt::LeftButton, {}, mitteVon(2)); }},
+             Fall{"the document is closed", [&] { form->Schliessen1Click(); }},
+             Fall{"Escape in the main window",
+                  [&] { QTest::keyClick(form.get(), Qt::Key_Escape); }},
+             Fall{"Escape in the box", [&] { QTest::keyClick(&box, Qt::Key_Escape); }},
+         }) {
+        SCOPED_TRACE(fall.name);
+        if (form->dokument().Header.Dateiname != erstes) {
+            form->themen().DokumentOeffnen(erstes);
+            ASSERT_EQ(form->dokument().Header.Dateiname, erstes);
+        }
+        QTest::mouseClick(bild(), Qt::LeftButton, {}, mitteVon(1));
+        ASSERT_TRUE(box.isVisible());
+        const QRect lage = box.geometry();
+        EXPECT_TRUE(leinwand.contains(lage)) << lage.x() << "," << lage.y();
+        EXPECT_NEAR(lage.right(), leinwand.right() - 6, 3); // the frame the platform adds
+        if (zuerst.isNull()) zuerst = lage;
+        EXPECT_EQ(lage, zuerst);
+        fall.schliessen();
+        EXPECT_FALSE(box.isVisible());
+    }
+}
+
 TEST_F(LeinwandForm, ADocumentLinkOpensTheLinkedDocument) {
     QTest::mouseClick(bild(), Qt::LeftButton, {}, mitteVon(2));
     EXPECT_EQ(form->dokument().Header.Dateiname, zweites);
@@ -238,9 +275,11 @@ TEST_F(LeinwandForm, TheCoverSheetButtonTogglesAndAMovedSheetComesBack) {
     auto* blatt = kind<QWidget>("AbdeckPan");
     QTest::mouseClick(knopf, Qt::LeftButton);
     ASSERT_TRUE(blatt->isVisible());
+    EXPECT_TRUE(knopf->isChecked()) << "the button shows the sheet is out";
     EXPECT_EQ(blatt->geometry(), QRect(QPoint(0, 0), bild()->size()));
     QTest::mouseClick(knopf, Qt::LeftButton);
     EXPECT_FALSE(blatt->isVisible());
+    EXPECT_FALSE(knopf->isChecked());
 
     QTest::mouseClick(knopf, Qt::LeftButton);
     senden(blatt, QEvent::MouseButtonPress, QPoint(200, 200), Qt::LeftButton, Qt::LeftButton);
@@ -257,8 +296,10 @@ TEST_F(LeinwandForm, TheCoverSheetButtonTogglesAndAMovedSheetComesBack) {
     QTest::mouseClick(knopf, Qt::LeftButton);
     EXPECT_TRUE(blatt->isVisible());
     EXPECT_EQ(blatt->geometry(), QRect(QPoint(0, 0), bild()->size()));
+    EXPECT_TRUE(knopf->isChecked()) << "a click that brings the sheet back keeps it shown";
     kind<QAction>("Abdeckblattausblenden1")->trigger();
     EXPECT_FALSE(blatt->isVisible());
+    EXPECT_FALSE(knopf->isChecked());
 }
 
 } // namespace

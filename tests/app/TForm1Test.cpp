@@ -1,7 +1,10 @@
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -13,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "HauptfensterStart.h"
@@ -29,10 +33,10 @@ using kreidolin::test::FakeUiPort;
 
 namespace {
 
+// The whiteboard's "Neues Blatt" does not exist yet, so the hint does not send anyone there.
 const QString kStartInfo = QStringLiteral(
     "Um ein Kreidolin-Dokument anzuzeigen,\n\nrufen Sie das Menü \"Themenauswahl\" oder "
-    "\"Datei / Öffnen\" auf.\n\n\n\nFür einen neuen Tafelanschrieb\n\nklicken Sie auf den "
-    "Knopf \"Neues Blatt\" (rechts bei Tafelanschrieb).\n");
+    "\"Datei / Öffnen\" auf.\n");
 
 // A program folder of its own with a settings file and, where a test wants it, config.ini.
 class TForm1Fixture : public ::testing::Test {
@@ -132,6 +136,33 @@ TEST_F(TForm1Fixture, TheStartTopicFolderOfTheCentralDefaultsApplies) {
     EXPECT_EQ(starten().themenordner(), "/srv/themen/");
 }
 
+// The folder listed at the end of one run is where the next run starts without an argument;
+// a folder that has gone since, and the central defaults' start folder, leave it out.
+TEST_F(TForm1Fixture, TheNextStartListsTheFolderListedLast) {
+    const QString themen = dir.path() + "/themen/";
+    dokumentAnlegen("Tiere.kdl", "Tiere");
+    starten({themen});
+    ui.bestaetigungen = {true};
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(QSettings(einstellungsDatei(), QSettings::IniFormat)
+                  .value("Opt-LetzterThemenordner")
+                  .toString(),
+              themen);
+    form.reset();
+
+    EXPECT_EQ(starten().themenordner(), themen);
+    EXPECT_EQ(form->themen().anzahl(), 1);
+    form.reset();
+
+    datei(programm() + "config.ini", "[Start]\nThemenordner=/srv/themen\n");
+    EXPECT_EQ(starten().themenordner(), "/srv/themen/");
+    form.reset();
+
+    QFile::remove(programm() + "config.ini");
+    QDir(themen).removeRecursively();
+    EXPECT_EQ(starten().themenordner(), programm());
+}
+
 TEST_F(TForm1Fixture, ACommandLineFolderBecomesTheTopicFolder) {
     QDir().mkpath(dir.path() + "/themen");
     TForm1& f = starten({dir.path() + "/themen"});
@@ -199,7 +230,7 @@ TEST_F(TForm1Fixture, ClosingSavesEveryMergedSetting) {
     EXPECT_FALSE(gespeichert.contains("TB-Kennwort"));
     EXPECT_EQ(geheim.werte.value("TB-Kennwort"), "klartext");
     // Every stored value, always; the two protected ones live in the secret store only.
-    EXPECT_EQ(gespeichert.allKeys().size(), 97);
+    EXPECT_EQ(gespeichert.allKeys().size(), 98);
 }
 
 TEST_F(TForm1Fixture, AChangedDocumentAsksFirstAndCancelStopsBeforeTheClosingQuestion) {
@@ -236,17 +267,46 @@ TEST_F(TForm1Fixture, TheToolBarSideAndFoldingFollowTheMenu) {
     TForm1& f = starten();
     auto* leiste = kind<QWidget>("WerkzeugPan");
     const int breite = kind<QWidget>("ZentralPan")->width();
-    EXPECT_EQ(leiste->x(), breite - 118);
+    // 118 pixels, or what the captions of its controls need in this font.
+    const int leisteBreite = leiste->width();
+    EXPECT_GE(leisteBreite, 118);
+    EXPECT_GE(leisteBreite, leiste->layout()->minimumSize().width());
+    EXPECT_EQ(leiste->x(), breite - leisteBreite);
     kind<QAction>("WerkzeugleisteLinks1")->trigger();
     EXPECT_EQ(f.einstellungen().WerkzeugPos, 1);
     EXPECT_EQ(leiste->x(), 8);
-    EXPECT_EQ(kind<QWidget>("LernKartPan")->x(), 118);
+    EXPECT_EQ(kind<QWidget>("LernKartPan")->x(), std::max(118, leisteBreite + 8));
 
     kind<QPushButton>("KlappPan")->click();
     EXPECT_FALSE(leiste->isVisible());
     EXPECT_EQ(kind<QWidget>("LernKartPan")->width(), breite);
     EXPECT_EQ(kind<QPushButton>("KlappPan")->toolTip(), "Werkzeugleiste aufklappen");
     EXPECT_EQ(kind<QAction>("Werkzeugleisteklappen1")->text(), "Werkzeugleiste auf&klappen");
+}
+
+// At its least size the window still shows every control of the tool bar whole, and the
+// first window fits the screen it opens on.
+TEST_F(TForm1Fixture, AtItsLeastSizeEveryToolBarControlIsReachable) {
+    TForm1& f = starten();
+    const QRect frei = f.screen()->availableGeometry();
+    EXPECT_LE(f.width(), frei.width());
+    EXPECT_LE(f.height(), frei.height());
+    for (int seite : {0, 1}) {
+        f.WerkzeugleisteSeite(seite);
+        f.resize(f.minimumSize());
+        QCoreApplication::processEvents();
+        auto* zentral = kind<QWidget>("ZentralPan");
+        int gesehen = 0;
+        for (QAbstractButton* k : kind<QWidget>("WerkzeugPan")->findChildren<QAbstractButton*>()) {
+            if (!k->isVisibleTo(&f)) continue;
+            const QRect r(k->mapTo(zentral, QPoint(0, 0)), k->size());
+            EXPECT_TRUE(zentral->rect().contains(r)) << k->objectName().toStdString();
+            EXPECT_GE(k->width(), k->fontMetrics().horizontalAdvance(k->text()))
+                << k->text().toStdString();
+            ++gesehen;
+        }
+        EXPECT_GE(gesehen, 10);
+    }
 }
 
 TEST_F(TForm1Fixture, ClickingTheTitleHidesAndShowsIt) {
@@ -327,6 +387,37 @@ TEST_F(TForm1Fixture, TheTopicMenuListsTheFolderAndTheTitleBarStepsThroughIt) {
     zurueck->click();
     EXPECT_EQ(kind<QLabel>("DokTitelLab")->text(), "(1) Ameisen");
     EXPECT_LT(kind<QLabel>("DokTitelLab")->geometry().right(), zurueck->x());
+    EXPECT_TRUE(ui.meldungen.empty());
+}
+
+// What a presenter remote and a laptop keyboard send: Page Down / Page Up step through the topic
+// list, Ctrl with the main keyboard's "+" / "-" and Ctrl with the wheel zoom.
+TEST_F(TForm1Fixture, PageKeysStepThroughTheTopicListAndCtrlZooms) {
+    dokumentAnlegen("a.kdl", "Ameisen");
+    dokumentAnlegen("b.kdl", "Bäume");
+    TForm1& f = starten({dir.path() + "/themen"});
+    QTest::keyClick(&f, Qt::Key_PageDown);
+    EXPECT_EQ(f.dokument().Header.titel, "Ameisen");
+    QTest::keyClick(&f, Qt::Key_PageDown);
+    EXPECT_EQ(f.dokument().Header.titel, "Bäume");
+    QTest::keyClick(&f, Qt::Key_PageUp);
+    EXPECT_EQ(f.dokument().Header.titel, "Ameisen");
+
+    QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(f.szene().ZoomStufe, 2);
+    QWidget* bild = kind<QWidget>("LernKartPicImg");
+    const QPointF mitte = QRectF(bild->rect()).center();
+    QWheelEvent rad(mitte, bild->mapToGlobal(mitte), {}, QPoint(0, 120), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bild, &rad);
+    EXPECT_EQ(f.szene().ZoomStufe, 4);
+    QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(f.szene().ZoomStufe, 2);
+    // Zoomed in, the wheel without Ctrl scrolls the view down.
+    QWheelEvent runter(mitte, bild->mapToGlobal(mitte), {}, QPoint(0, -120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bild, &runter);
+    EXPECT_GT(f.szene().Ausschnittursprung.y(), 0);
     EXPECT_TRUE(ui.meldungen.empty());
 }
 

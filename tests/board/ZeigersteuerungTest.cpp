@@ -221,6 +221,29 @@ TEST_F(Leinwand, RightDragPansInEveryToolAndStopsAtTheEdge) {
     }
 }
 
+// Zoomed in, the wheel moves the window over the page and stops at its edges; at 100 % the whole
+// page shows and the wheel changes nothing.
+TEST_F(Leinwand, TheWheelScrollsTheZoomedViewWithinThePage) {
+    struct Fall {
+        const char* name;
+        int zoom;
+        QPoint pixel;
+        QPoint ursprung;
+    };
+    for (const Fall& fall :
+         {Fall{"down", 4, {0, 120}, {0, 120}}, Fall{"sideways", 4, {90, 0}, {90, 0}},
+          Fall{"back up stops at the top", 4, {0, -50}, {0, 0}},
+          Fall{"far down stops at the bottom", 4, {0, 99999}, {0, 600}},
+          Fall{"whole page", 0, {0, 120}, {0, 0}}}) {
+        SCOPED_TRACE(fall.name);
+        aufbauen(fall.zoom);
+        s.ereignisse.clear();
+        z.Rollen(fall.pixel);
+        EXPECT_EQ(f.szene.Ausschnittursprung, fall.ursprung);
+        EXPECT_EQ(s.der(Strichereignis::Art::Verschieben).size(), fall.ursprung.isNull() ? 0u : 1u);
+    }
+}
+
 TEST_F(Leinwand, TheHandPansWithTheLeftButton) {
     aufbauen(4);
     z.HandBtn();

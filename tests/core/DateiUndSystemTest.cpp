@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/Systemdienste.h"
 #include "support/FakeUiPort.h"
@@ -35,6 +37,37 @@ TEST(MitSystemOeffnen, AFailureNamesTheAddressInTheErrorBox) {
     EXPECT_TRUE(MitSystemOeffnen("/tmp/x.pdf", ui));
     EXPECT_EQ(ui.geoeffnet, (QStringList{"https://www.example.org/", "/tmp/x.pdf"}));
     EXPECT_EQ(ui.meldungen.size(), 1u);
+}
+
+// The openers run for real; their exit status is what tells a failure from a success.
+TEST(OeffnerAusfuehren, ExitStatusDecidesAndAnOpenerThatCannotStartPassesOn) {
+    struct Fall {
+        const char* name;
+        std::vector<Oeffnerbefehl> oeffner;
+        bool gelungen;
+    };
+    const Oeffnerbefehl fehlt{"/nonexistent/opener", {}};
+    const Oeffnerbefehl sh3{"sh", {"-c", "exit 3", "sh"}};
+    const Oeffnerbefehl nimmtZiel{"sh", {"-c", "test \"$1\" = https://example.org/", "sh"}};
+    const Oeffnerbefehl laeuftWeiter{"sh", {"-c", "sleep 2", "sh"}};
+    for (const Fall& fall : {
+             Fall{"exit 0", {{"true", {}}}, true},
+             Fall{"exit 1", {{"false", {}}}, false},
+             Fall{"no handler (xdg-open's 3)", {sh3}, false},
+             Fall{"cannot start", {fehlt}, false},
+             Fall{"next one after one that cannot start", {fehlt, {"true", {}}}, true},
+             Fall{"a failing one is not passed on", {sh3, {"true", {}}}, false},
+             Fall{"gets the target last", {nimmtZiel}, true},
+             Fall{"still running after the wait", {laeuftWeiter}, true},
+             Fall{"no opener", {}, false},
+         }) {
+        SCOPED_TRACE(fall.name);
+        QElapsedTimer uhr;
+        uhr.start();
+        EXPECT_EQ(OeffnerAusfuehren(fall.oeffner, "https://example.org/", 300), fall.gelungen);
+        EXPECT_LT(uhr.elapsed(), 1500);
+    }
+    EXPECT_FALSE(OeffnerAusfuehren({{"true", {}}}, "  "));
 }
 
 TEST(UmgebungErweitern, ReplacesKnownVariablesAndKeepsEverythingElse) {

@@ -55,7 +55,6 @@ void allesAendern(Einstellungen& e) {
             **s = QStringLiteral("Wert ä€ %1").arg(n);
         else
             **std::get_if<double*>(&eintrag.feld) = 0.001 * n + 1e-13; // fractions
-
     }
 }
 
@@ -69,9 +68,9 @@ TEST(EinstellungsTabelle, HoldsEveryStoredNameOnce) {
         EXPECT_FALSE(namen.contains(eintrag.name.toLower())) << eintrag.name.toStdString();
         namen.insert(eintrag.name.toLower());
     }
-    // 14 + 9 links + 2 keyboard + 2 + 5 grades + 15 points + 40 + 10 stamp fonts; the two
+    // 14 + 9 links + 2 keyboard + 2 + 5 grades + 15 points + 41 + 10 stamp fonts; the two
     // protected account values are kept apart.
-    EXPECT_EQ(t.size(), 97u);
+    EXPECT_EQ(t.size(), 98u);
     for (const char* name :
          {"Opt-Sound", "Opt-PunkteMinQuote15", "UebOptKorb-ZLimitSek", "EditorSchriftart-FontFett",
           "Symbolstempel-Fontname10", "Opt-VerknuepfungHintT", "TB-Email"})
@@ -122,14 +121,36 @@ TEST_F(EinstellungenFixture, EveryValueSurvivesARoundTrip) {
     }
 }
 
-TEST_F(EinstellungenFixture, FloatsAreStoredAsTheirEightRawBytes) {
+// Fractions are written as decimals people can read and edit; files of older versions hold
+// eight raw bytes, and a decimal comma typed by hand is taken too.
+TEST_F(EinstellungenFixture, FloatsAreWrittenAsDecimalsAndEveryFormIsRead) {
     Einstellungen e;
     e.NoteMinQuote[0] = 0.1;
     speichern(e);
-    QSettings roh(pfad(), QSettings::IniFormat);
-    const QVariant v = roh.value("Opt-NoteMinQuote1");
-    ASSERT_EQ(v.typeId(), QMetaType::QByteArray);
-    EXPECT_EQ(v.toByteArray(), QByteArray::fromHex("9a9999999999b93f"));
+    QFile datei(pfad());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray text = datei.readAll();
+    EXPECT_TRUE(text.contains("\nOpt-NoteMinQuote1=0.1\n")) << text.constData();
+    EXPECT_TRUE(text.contains("\nOpt-NoteMinQuote2=0.7\n"));
+    EXPECT_TRUE(text.contains("\nOpt-PunkteMinQuote15=0.95\n"));
+    EXPECT_FALSE(text.contains("@ByteArray"));
+
+    struct Fall {
+        const char* eintrag;
+        double wert;
+    };
+    QByteArray padding;
+    for (const Fall& fall : {Fall{"@ByteArray(\\0\\0\\0\\0\\0\\0\\xe8?)", 0.75}, Fall{"0.8", 0.8},
+                             Fall{" 0,65 ", 0.65}, Fall{"1e-1", 0.1}, Fall{"halb", 0.85},
+                             Fall{"nan", 0.85}, Fall{"inf", 0.85}}) {
+        SCOPED_TRACE(fall.eintrag);
+        // A comment of its own length each time: QSettings takes a file of the same size and
+        // time stamp from its cache.
+        padding += 'x';
+        rohSchreiben(QByteArray("[General]\nOpt-NoteMinQuote1=") + fall.eintrag + "\n;" + padding +
+                     "\n");
+        EXPECT_DOUBLE_EQ(laden().NoteMinQuote[0], fall.wert);
+    }
     EXPECT_EQ(DoubleAusBytes(QByteArray::fromHex("000000000000e83f")), 0.75);
 }
 
@@ -153,7 +174,7 @@ TEST_F(EinstellungenFixture, NamesAreFoundWithoutRegardToCase) {
 
 TEST_F(EinstellungenFixture, MissingAndUnreadableValuesKeepTheirDefaults) {
     rohSchreiben("[General]\nOpt-UebNameEingabe=ja\nNetzKomVerfahren=zwei\n"
-                 "Opt-NoteMinQuote1=0.5\nOpt-NoteMinQuote2=@ByteArray(abc)\n");
+                 "Opt-NoteMinQuote1=fünfzig\nOpt-NoteMinQuote2=@ByteArray(abc)\n");
     Einstellungen e = laden();
     const Einstellungen vorgabe;
     EXPECT_TRUE(e.OptUebNameEingabe);

@@ -141,7 +141,10 @@ TEST(Anzeigepruefung, WarnsBelowTheMinimumAndNamesTheCurrentMode) {
     for (const auto& f : faelle)
         EXPECT_EQ(AnzeigeWarnung(f.b, f.h, f.t).has_value(), f.warnt) << f.b << "x" << f.h;
     const QString text = *AnzeigeWarnung(800, 600, 24);
-    EXPECT_TRUE(text.startsWith("Ungeeigneter Grafikmodus!"));
+    EXPECT_TRUE(text.startsWith("Ungeeigneter Grafikmodus! (Anzeigeeinstellungen des Desktops)"));
+    EXPECT_FALSE(text.contains("Windows"));
+    EXPECT_TRUE(text.contains("mindestens 960 x 720 Pixel (Bildpunkte) und einer Farbtiefe von "
+                              "mindestens 15 Bit"));
     EXPECT_TRUE(text.contains("- Auflösung: 800 x 600 Pixel\r\n- Farbtiefe: 24 Bit\r\n\r\n"));
     EXPECT_TRUE(text.endsWith("Programm trotzdem starten?"));
 }

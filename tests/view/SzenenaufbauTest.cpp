@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "LayoutTestHilfen.h"
 #include "core/modell/ObjektTypen.h"
+#include "core/modell/Runden.h"
 #include "core/zeichnen/Bildoperationen.h"
 #include "core/zeichnen/Textzeichnen.h"
 #include "view/SzenenFixture.h"
@@ -10,6 +12,7 @@
 
 using namespace kreidolin;
 using namespace kreidolin::test;
+using kreidolin::test::ObjekteVomTyp;
 
 namespace {
 
@@ -500,6 +503,38 @@ TEST(Punkte, LangeTitelMachenDenPunktBreiter) {
     }
 }
 
+// A translucent point over white shows its fill blended once; the darker outline colour only
+// lies on the rim.
+TEST(Punkte, TeiltransparenterPunktZeigtSeineFuellfarbe) {
+    struct Fall {
+        int deckkraft;
+        QRgb mitte;
+    };
+    for (const Fall& fall : {Fall{50, qRgb(255, 127, 127)}, Fall{100, qRgb(255, 0, 0)},
+                             Fall{20, qRgb(255, 204, 204)}}) {
+        SCOPED_TRACE(fall.deckkraft);
+        SzenenFixture f;
+        const int i =
+            ObjektHinzufuegen(f.dok, typ::Infopunkt, 2, QStringLiteral("Text"), -1, 0.5, 0.5, 0, 0);
+        f.obj(i).HFarbe = kRot;
+        f.obj(i).HDeck = fall.deckkraft;
+        QImage bild = BildErzeugen(870, 600);
+        const QRect r = ObjektZeichnen(f.dok, f.szene, bild, i);
+        for (const QPoint p :
+             {r.center(), r.center() + QPoint(-10, 0), r.center() + QPoint(0, 9)}) {
+            const QRgb c = pixel(bild, p.x(), p.y());
+            EXPECT_NEAR(qRed(c), qRed(fall.mitte), 2) << p.x() << "," << p.y();
+            EXPECT_NEAR(qGreen(c), qGreen(fall.mitte), 2) << p.x() << "," << p.y();
+            EXPECT_NEAR(qBlue(c), qBlue(fall.mitte), 2) << p.x() << "," << p.y();
+        }
+        // The rim is red darkened by 30 %, blended as the fill is.
+        int dunkelsterRand = 255;
+        for (int y = r.top(); y <= r.top() + 2; ++y)
+            dunkelsterRand = std::min(dunkelsterRand, qRed(pixel(bild, r.center().x(), y)));
+        EXPECT_LT(dunkelsterRand, qRed(fall.mitte) - 5);
+    }
+}
+
 TEST(Punkte, PunkteVerschwindenInDerUebungOhnePunktInUebung) {
     SzenenFixture f;
     const int i = ObjektHinzufuegen(f.dok, typ::ExternerLink, 2, QStringLiteral("x.html"), -1, 0.5,
@@ -551,4 +586,163 @@ TEST(Reihenfolge, AbgedeckteFelderLiegenUeberAllenAnderen) {
     f.aufbau.SzeneAufbauen();
     const QRect r = umrissPixel(f.obj(feld), f.szene.Szenenbild.size());
     EXPECT_EQ(f.szene.Szenenbild.pixel(r.left() + 1, r.bottom() - 1), kDeckFarbe);
+}
+
+// --- Gap fields in their line -----------------------------------------------------------------
+
+namespace {
+
+// Rows and columns of the pixels of one colour class inside a rectangle.
+struct Ausdehnung {
+    int oben = 1 << 20, unten = -1, links = 1 << 20, rechts = -1;
+    void nehmen(int x, int y) {
+        oben = std::min(oben, y);
+        unten = std::max(unten, y);
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+    }
+};
+
+bool schwarz(QRgb c) {
+    return qRed(c) < 110 && qGreen(c) < 110 && qBlue(c) < 110;
+}
+bool blau(QRgb c) {
+    return qBlue(c) > 140 && qRed(c) < 110 && qGreen(c) < 110;
+}
+
+} // namespace
+
+// An uncovered gap's answer is set in its line: the same letter height and baseline as the
+// line's text, starting right after the word part before it; a covered field covers that spot.
+// The texts have no descenders and their answers start with a capital, so tops and bottoms of
+// the letters compare directly.
+TEST(Lueckenfeld, AufgedeckteAntwortStehtInDerZeileAufIhrerGrundlinie) {
+    struct Fall {
+        const char* name;
+        int unterTyp;
+        const char* text;
+        int seitenbreite;
+    };
+    for (const Fall& fall : {
+             Fall{"C-test word part", dok::UnterCTest, "Ein Mon<<Mond>> kam", 870},
+             Fall{"whole word", dok::UnterLueckentext, "Der <<Mann>> kam", 870},
+             Fall{"twice the page", dok::UnterCTest, "Ein Mon<<Mond>> kam", 1740},
+             Fall{"table cell", dok::UnterTabelle, "Der <<Mann>> kam", 870},
+         }) {
+        SCOPED_TRACE(fall.name);
+        SzenenFixture f(fall.seitenbreite, fall.seitenbreite * 2 / 3, 0xFFFFFF);
+        HeaderDataTyp& kopf = f.dok.Header;
+        kopf.DokTyp = dok::Lueckentext;
+        kopf.DokUnterTyp = fall.unterTyp;
+        kopf.EinrueckRand = {0.05, 0.05, 0.05, 0.05};
+        kopf.MinLuecke = 2;
+        kopf.TextCol = 0x000000;
+        kopf.LueckentextCol = kBlau;
+        const QString text = QString::fromUtf8(fall.text);
+        if (fall.unterTyp == dok::UnterTabelle) {
+            kopf.LueckenTabelleSpalten = 1;
+            kopf.LueckenTabelleZeilen = 1;
+            kopf.zelle(0, 0).Zellentext = text;
+        } else {
+            kopf.lueckentext = text;
+        }
+        f.aufbau.NachLesenAnordnen();
+        f.aufbau.AlleAufdecken();
+
+        const auto felder = ObjekteVomTyp(f.dok, typ::Lueckenfeld);
+        ASSERT_EQ(felder.size(), 1u);
+        const QImage& bild = f.szene.Szenenbild;
+        const QRect karte = umrissPixel(*felder[0], bild.size());
+        // The line's text left of the gap, and the answer in the card.
+        Ausdehnung zeile, antwort;
+        for (int y = std::max(0, karte.top() - karte.height());
+             y <= std::min(bild.height() - 1, karte.bottom() + karte.height()); ++y) {
+            for (int x = 0; x < karte.left(); ++x)
+                if (schwarz(bild.pixel(x, y))) zeile.nehmen(x, y);
+            for (int x = karte.left(); x <= karte.right(); ++x)
+                if (blau(bild.pixel(x, y))) antwort.nehmen(x, y);
+        }
+        ASSERT_GE(zeile.unten, 0);
+        ASSERT_GE(antwort.unten, 0);
+        EXPECT_NEAR(antwort.unten, zeile.unten, 1);
+        EXPECT_NEAR(antwort.oben, zeile.oben, 1);
+        // Where the answer's first letter would stand were the line set as plain text.
+        Schriftwahl schrift;
+        schrift.zeichenhoehe = std::abs(kopf.LueckentextHoehe);
+        const QString vorher = text.left(text.indexOf(QStringLiteral("<<")));
+        const QString ganzeZeile = vorher + felder[0]->Cap;
+        QImage probe = BildErzeugen(bild.width(), 200, 0xFFFFFF);
+        TextZeichnen(probe, schrift, QPoint(zeile.links, 50), ganzeZeile);
+        const int stift = zeile.links + TextMessen(schrift, vorher).width();
+        int erwartet = -1;
+        for (int x = stift; x < probe.width() && erwartet < 0; ++x)
+            for (int y = 0; y < probe.height(); ++y)
+                if (schwarz(probe.pixel(x, y))) {
+                    erwartet = x;
+                    break;
+                }
+        // The line's first letter may carry a bearing of its own; the flow starts at the margin.
+        int linkeTinte = -1;
+        for (int x = 0; x < probe.width() && linkeTinte < 0; ++x)
+            for (int y = 0; y < probe.height(); ++y)
+                if (schwarz(probe.pixel(x, y))) {
+                    linkeTinte = x;
+                    break;
+                }
+        erwartet += zeile.links - linkeTinte;
+        EXPECT_NEAR(antwort.links, erwartet, 2) << "the answer follows the text before it";
+
+        f.aufbau.AlleAbdecken();
+        const QRect zu = umrissPixel(*felder[0], bild.size());
+        EXPECT_LE(zu.top(), antwort.oben);
+        EXPECT_GE(zu.bottom(), antwort.unten);
+        EXPECT_LE(zu.left(), antwort.links);
+    }
+}
+
+// --- Captions within their frame --------------------------------------------------------------
+
+// A caption wider than the room beside its anchor wraps there: a question inside the page's
+// inner margins, any other card inside the page; a short one stays on one line.
+TEST(Beschriftungsbreite, ZuLangeTexteBrechenImRahmenUm) {
+    struct Fall {
+        const char* name;
+        bool frage;
+        const char* text;
+        bool umgebrochen;
+    };
+    const char* lang = "Wie heißt die Hauptstadt von Mecklenburg-Vorpommern und wie viele Menschen "
+                       "wohnen dort?";
+    for (const Fall& fall : {Fall{"long question", true, lang, true},
+                             Fall{"short question", true, "Wie heißt du?", false},
+                             Fall{"long label near the right edge", false, lang, true}}) {
+        SCOPED_TRACE(fall.name);
+        SzenenFixture f(870, 600, 0xFFFFFF);
+        HeaderDataTyp& kopf = f.dok.Header;
+        kopf.EinrueckRand = {0.08, 0.08, 0.08, 0.08};
+        int i = -1;
+        if (fall.frage) {
+            kopf.DokTyp = dok::Einzelfragen;
+            kopf.fragentext = QString::fromUtf8(fall.text) + QStringLiteral(" // Schwerin");
+            f.aufbau.NachLesenAnordnen();
+            f.dok.AktFrageNummer = 1;
+            i = int(ObjekteVomTyp(f.dok, typ::EinzelFrage)[0] - f.dok.Objekte.data());
+        } else {
+            i = f.beschriftung(typ::FixeBeschriftung, QString::fromUtf8(fall.text), 0.3, 0.5,
+                               kausr::Rechts);
+        }
+        f.aufbau.SzeneAufbauen();
+        const ObjDataTyp& o = f.obj(i);
+        const double rand = fall.frage ? 1.0 - kopf.EinrueckRand.rechts : 1.0;
+        EXPECT_LE(o.Umriss.rechts, rand + 0.002);
+        Schriftwahl schrift;
+        schrift.name = f.dok.Schriftart;
+        schrift.zeichenhoehe = runden(2.0 * o.Fsize + 22.0);
+        const int zeile = TextMessen(schrift, QStringLiteral("X")).height();
+        const int hoehe = runden((o.Umriss.unten - o.Umriss.oben) * 600);
+        if (fall.umgebrochen)
+            EXPECT_GE(hoehe, 2 * zeile - 2);
+        else
+            EXPECT_NEAR(hoehe, zeile, 2);
+    }
 }

@@ -2,16 +2,13 @@
 
 #include <QPainter>
 
+#include "app/Startinfo.h"
 #include "core/modell/Farbe.h"
 
 namespace kreidolin {
 
 namespace {
 
-const QString kStartInfoText = QStringLiteral(
-    "Um ein Kreidolin-Dokument anzuzeigen,\r\n\r\nrufen Sie das Menü \"Themenauswahl\" oder "
-    "\"Datei / Öffnen\" auf.\r\n\r\n\r\n\r\nFür einen neuen Tafelanschrieb\r\n\r\nklicken Sie "
-    "auf den Knopf \"Neues Blatt\" (rechts bei Tafelanschrieb).\r\n");
 constexpr Farbe kStartInfoFarbe = 0x6A6F6F;
 
 } // namespace
@@ -27,8 +24,8 @@ Startinfopanel::Startinfopanel(QWidget* parent) : QLabel(parent) {
     hide();
 }
 
-void Startinfopanel::textSetzen() {
-    setText(QString(kStartInfoText).replace(QStringLiteral("\r\n"), "\n"));
+void Startinfopanel::textSetzen(bool neuesBlattVorhanden) {
+    setText(StartInfoText(neuesBlattVorhanden).replace(QStringLiteral("\r\n"), "\n"));
     setStyleSheet(QStringLiteral("#StartInfoPan { color: %1; background: transparent; }")
                       .arg(zuQColor(kStartInfoFarbe).name()));
 }

@@ -11,7 +11,8 @@ class Startinfopanel : public QLabel {
 public:
     explicit Startinfopanel(QWidget* parent);
 
-    void textSetzen();
+    // The hint sends the teacher to the whiteboard's "Neues Blatt" only where that exists.
+    void textSetzen(bool neuesBlattVorhanden);
     void zustandZeigen(bool dokumentOffen);
 
 protected:

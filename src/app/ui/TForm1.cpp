@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +20,7 @@
 
 #include "app/Tastenbefehl.h"
 #include "app/Titelleiste.h"
+#include "app/ui/Serienverdrahtung.h"
 #include "app/ui/Startinfopanel.h"
 #include "board/ui/Leinwandbedienung.h"
 #include "board/ui/Leinwandbild.h"
@@ -38,7 +40,9 @@
 #include "core/ui/Zeigerformen.h"
 #include "core/zeichnen/Startbild.h"
 #include "core/zeichnen/Zusatzschriften.h"
+#include "exercise/ui/Ergebnisse.h"
 #include "exercise/ui/UebungsOptionenMenue.h"
+#include "exercise/ui/UebungsStartFenster.h"
 #include "properties/Seitenraender.h"
 #include "view/ui/LernansichtSteuerung.h"
 #include "view/ui/ThemenMenue.h"
@@ -101,7 +105,17 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     titelleisteAktualisieren();
     ZeigerpositionenLoeschen();
     ZeigerwerkzeugWaehlen();
+
+    // Every control stays reachable, and the first window fits the screen it opens on.
+    setMinimumSize(FensterMindestgroesse(werkzeugleisteInhalt(), Aufteilungsvorgaben{}.titelHoehe,
+                                         menuBar()->sizeHint().height()));
+    if (const QScreen* s = screen())
+        setGeometry(StartfensterLage(s->availableGeometry(), minimumSize()));
     aufteilen();
+}
+
+QSize TForm1::werkzeugleisteInhalt() const {
+    return WerkzeugPan->layout() ? WerkzeugPan->layout()->minimumSize() : QSize();
 }
 
 TForm1::~TForm1() = default;
@@ -163,8 +177,6 @@ void TForm1::fensterErzeugen() {
                        "border-radius: 4px; font-weight: bold; font-size: 16px; }")
             .arg(alsFarbe(kKnopfFarbe), u.darker(130).name()));
     connect(KlappPan, &QPushButton::clicked, this, &TForm1::Werkzeugleisteklappen1Click);
-
-    resize(kGrundgroesse);
 }
 
 void TForm1::menueErzeugen() {
@@ -282,9 +294,9 @@ void TForm1::ersteAktivierung() {
     lernansichtZeigen();
 
     themen_->Starten(KommandozeileAuswerten(umgebung_.argumente, zentral_.Themenordner,
-                                            umgebung_.ordner.programm));
+                                            umgebung_.ordner.programm, einst_.LetzterThemenordner));
 
-    StartInfoPan->textSetzen();
+    StartInfoPan->textSetzen(leinwand_->weissesBlattMoeglich());
     startInfoAktualisieren();
 
     themenlisteLesen();
@@ -314,6 +326,7 @@ void TForm1::aufteilen() {
     v.titelSichtbar = menues().titelleiste;
     v.werkzeugLinks = einst_.WerkzeugPos != 0;
     v.geklappt = werkzeugleisteGeklappt_;
+    v.werkzeugInhaltBreite = werkzeugleisteInhalt().width();
     const Fensteraufteilung a = FensterAufteilen(v);
     TitelPan->setGeometry(a.titelleiste);
     TitelPan->setVisible(v.titelSichtbar);
@@ -409,6 +422,12 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
     case Tastenbefehl::Art::ZoomRaus:
         steuerung_->ZoomRaus();
         return;
+    case Tastenbefehl::Art::VorigesDokument:
+        themen_->VorherigesDokument();
+        return;
+    case Tastenbefehl::Art::NaechstesDokument:
+        themen_->NaechstesDokument();
+        return;
     case Tastenbefehl::Art::Grundstellung:
         showNormal();
         setGeometry(QRect(QPoint(0, 0), kGrundgroesse));
@@ -471,6 +490,11 @@ void TForm1::Info1Click() {
 }
 
 void TForm1::Vollbild1Click() {
+    // F11 leaves full screen again.
+    if (windowFlags() & Qt::FramelessWindowHint) {
+        Fenster1Click();
+        return;
+    }
     maximiert(true);
 }
 
@@ -527,6 +551,7 @@ void TForm1::AlsAktuellZeigen() {
 
 void TForm1::ZeigerpositionenLoeschen() {
     leinwand_->steuerung().NachDokumentOeffnen();
+    leinwand_->DokumentGewechselt();
 }
 
 void TForm1::startseitenRaender() {
@@ -535,6 +560,7 @@ void TForm1::startseitenRaender() {
 }
 
 void TForm1::DokumentGeschlossen() {
+    leinwand_->DokumentGewechselt();
     dok_.Basisbild = startbild_;
     startseitenRaender();
     titelleisteAktualisieren();
@@ -561,6 +587,29 @@ void TForm1::uebungErzeugen() {
         uebung_->statusSichtbarkeit();
         if (puzzle_) puzzle_->statusSichtbarkeit();
     };
+    ergebnisse_ = new Ergebnisse(dok_, einst_, umgebung_.ui, *druckplatz_, this);
+    ergebnisse_->ordnerDialog = [this] { Dateiordner1Click(); };
+    ergebnisse_->optionenVorJederUebung = [this] {
+        return uebung_->startFenster().optionenVorJederUebung();
+    };
+    ergebnisse_->einhaengen(uebung_->lauf(), uebung_->menue(),
+                            menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1")));
+    SerienfensterDienste serie;
+    serie.dokumentLaden = [this](const QString& pfad, qint64 offset) {
+        if (offset == 0) return dokumentLesen(pfad);
+        // A document inside a series package has no file of its own to be saved to.
+        const bool gelesen = DokumentLesen(dok_, pfad, true, offset, umgebung_.ui, *this);
+        if (gelesen) dok_.Header.Dateiname.clear();
+        return gelesen;
+    };
+    serie.dokumentenOrdner = [this] { return themen_->listenordner(); };
+    serie.startseiteZeigen = [this] { themen_->Schliessen(); };
+    serien_ = std::make_unique<Serienverdrahtung>(*uebung_, *ergebnisse_, einst_, umgebung_.ui,
+                                                  std::move(serie), this);
+    uebungsOptionen_->statusGeschaltet = [this](bool) {
+        uebung_->statusSichtbarkeit();
+        serien_->statusSichtbarkeit();
+    };
 }
 
 void TForm1::schiebepuzzleErzeugen() {
@@ -584,6 +633,7 @@ void TForm1::freigeben() {
     szene_.BilderFreigeben();
     netzwerkAufraeumen();
     StartschriftMerken(dok_, einst_);
+    einst_.LetzterThemenordner = themen_->listenordner();
     if (!EinstellungenSpeichern(einst_, speicher_, umgebung_.geheim))
         MeldeNichtGeschrieben(umgebung_.ui, speicher_.dateipfad());
 }
@@ -595,6 +645,7 @@ void TForm1::leinwandErzeugen() {
     d.ordnerOeffnen = [this](const QString& ordner) { themen_->OrdnerOeffnen(ordner); };
     d.aktuellerOrdner = [this] { return aktuellerOrdner_; };
     d.themenordner = [this] { return themenordner_; };
+    d.zoomen = [this](bool hinein) { hinein ? steuerung_->ZoomRein() : steuerung_->ZoomRaus(); };
     d.programmordner = umgebung_.ordner.programm;
     leinwand_ = std::make_unique<Leinwandbedienung>(
         LeinwandFenster{this, LernKartPicImg, StartInfoPan, WerkzeugPan, menuBar()}, dok_, szene_,

@@ -33,6 +33,8 @@ class Startinfopanel;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
+class Ergebnisse;
+class Serienverdrahtung;
 class UebungsOptionenMenue;
 class ThemenMenue;
 class Titelknoepfe;
@@ -123,6 +125,7 @@ private:
     void menuesNachAnsicht();
     Menuezustand menues() const { return MenuezustandIn(szene_.AnsichtModus); }
     void aufteilen();
+    QSize werkzeugleisteInhalt() const;
     void maximiert(bool ohneRahmen);
     void titelleisteAktualisieren();
     void startInfoAktualisieren();
@@ -200,6 +203,9 @@ private:
     void uebungErzeugen();
     std::unique_ptr<Uebungsverdrahtung> uebung_;
     std::unique_ptr<Puzzleverdrahtung> puzzle_;
+    Ergebnisse* ergebnisse_ = nullptr; // grading, protocols and best lists of the runs
+    // Exercise series and their packages; goes before the run it plugs into.
+    std::unique_ptr<Serienverdrahtung> serien_;
 
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }

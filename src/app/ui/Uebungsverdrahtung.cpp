@@ -47,6 +47,10 @@ Uebungsverdrahtung::Uebungsverdrahtung(Uebungsfenster fenster, Dokument& dok, Sz
         if (i >= 0 && std::size_t(i) < dok_.Objekte.size())
             panel_->bildAktualisiert(dok_.Objekte[std::size_t(i)].Umriss);
     };
+    d.objekteNeuZeichnen = [this] {
+        aufbau_.ObjekteNeuZeichnen();
+        panel_->bildAktualisiert();
+    };
     d.punktAktivieren = dienste_.punktAktivieren;
     lauf_ = std::make_unique<Uebungslauf>(dok_, szene_, einst_,
                                           Uebungsordner{ordner.programm, ordner.sound}, ui, *start_,

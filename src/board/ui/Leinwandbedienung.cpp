@@ -9,8 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "board/ui/Abdeckpanel.h"
 #include "board/ui/Leinwandbild.h"
@@ -103,6 +105,12 @@ Leinwandbedienung::Leinwandbedienung(LeinwandFenster fenster, Dokument& dok, Sze
     knoepfeErzeugen();
     menueErzeugen();
     infoBox = std::make_unique<TInfoBoxForm>(ui_, druckplatz, fenster_.hauptfenster);
+    infoBox->platz = [bild] { return QRect(bild->mapToGlobal(QPoint(0, 0)), bild->size()); };
+    // Escape closes the box also while the main window has the keyboard.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), fenster_.hauptfenster);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (infoBox->isVisible()) infoBox->close();
+    });
     steuerung_->WerkzeugWaehlen(werkzeug::Zeiger);
 }
 
@@ -157,6 +165,10 @@ void Leinwandbedienung::knoepfeErzeugen() {
         b->setCheckable(pruefbar);
         b->setAutoRaise(false);
         b->setFixedSize(kKnopf);
+        // The chosen tool stands out as clearly as the chosen zoom level beside it.
+        b->setStyleSheet(
+            QStringLiteral("QToolButton:checked { background: #A9C4EE; border: 2px solid #2F4F87; "
+                           "border-radius: 3px; }"));
         return b;
     };
     ZeigerBtn =
@@ -165,12 +177,13 @@ void Leinwandbedienung::knoepfeErzeugen() {
                     QIcon(QPixmap::fromImage(ZeigerbildZeichnen(Zeigerform::Hand).bild)), true);
     BereichBtn = knopf("BereichBtn", QStringLiteral("Bereich auswählen"), bereichSymbol(), true);
     AbdeckerBtn = knopf("AbdeckerBtn", QStringLiteral("verschiebbares Abdeckblatt ein-/ausblenden"),
-                        abdeckerSymbol(), false);
+                        abdeckerSymbol(), true);
     // Pressed, not clicked: the tool changes as the button goes down.
     connect(ZeigerBtn, &QToolButton::pressed, this, [this] { steuerung_->ZeigerBtn(); });
     connect(HandBtn, &QToolButton::pressed, this, [this] { steuerung_->HandBtn(); });
     connect(BereichBtn, &QToolButton::pressed, this, [this] { steuerung_->BereichBtn(); });
     connect(AbdeckerBtn, &QToolButton::pressed, this, &Leinwandbedienung::AbdeckerBtnMouseDown);
+    connect(AbdeckerBtn, &QToolButton::toggled, this, &Leinwandbedienung::abdeckerZeigen);
     // The checked state follows the tool, never the click.
     for (QToolButton* b : {ZeigerBtn, HandBtn, BereichBtn})
         connect(b, &QToolButton::toggled, this,
@@ -229,19 +242,28 @@ void Leinwandbedienung::menueErzeugen() {
             &Leinwandbedienung::Abdeckblattausblenden1Click);
 }
 
+// The cover sheet's button shows whether the sheet is out; a click never changes that itself.
+void Leinwandbedienung::abdeckerZeigen() {
+    const QSignalBlocker still(AbdeckerBtn);
+    AbdeckerBtn->setChecked(steuerung_->abdeckblatt().sichtbar());
+}
+
 void Leinwandbedienung::AbdeckerBtnMouseDown() {
     steuerung_->abdeckblatt().Umschalten(fenster_.bild->size());
     AbdeckPan->folgen();
+    abdeckerZeigen();
 }
 
 void Leinwandbedienung::Abdeckblatteinblenden1Click() {
     steuerung_->abdeckblatt().Einblenden(fenster_.bild->size());
     AbdeckPan->folgen();
+    abdeckerZeigen();
 }
 
 void Leinwandbedienung::Abdeckblattausblenden1Click() {
     steuerung_->abdeckblatt().Ausblenden();
     AbdeckPan->folgen();
+    abdeckerZeigen();
 }
 
 bool Leinwandbedienung::startInfoSichtbar() const {
@@ -315,6 +337,11 @@ void Leinwandbedienung::werkzeugAnzeigen(int w) {
     WerkVerschiebehand1->setChecked(k == Werkzeugknopf::Hand);
 }
 
+void Leinwandbedienung::DokumentGewechselt() {
+    // The box shows a text of the document that was open.
+    infoBox->close();
+}
+
 void Leinwandbedienung::punktAktivieren(int index) {
     AktivierungsDienste d;
     d.infotextZeigen = [this](const ObjDataTyp& o) { infoBox->InfotextZeigen(o, dok_.Schriftart); };
@@ -325,6 +352,19 @@ void Leinwandbedienung::punktAktivieren(int index) {
     if (dienste_.themenordner) d.themenordner = dienste_.themenordner();
     d.programmordner = dienste_.programmordner;
     PunktAktivieren(dok_, index, d, ui_);
+}
+
+void Leinwandbedienung::radDrehen(const QWheelEvent& e) {
+    QPoint stufen = e.angleDelta();
+    if (e.modifiers() & Qt::ControlModifier) {
+        if (dienste_.zoomen && stufen.y() != 0) dienste_.zoomen(stufen.y() > 0);
+        return;
+    }
+    // Shift turns the wheel sideways where the platform has not done so already.
+    if ((e.modifiers() & Qt::ShiftModifier) && stufen.x() == 0) stufen = QPoint(stufen.y(), 0);
+    // A notch (120) scrolls as many lines of 20 pixels as the desktop asks for.
+    const int zeilen = std::max(1, QApplication::wheelScrollLines());
+    steuerung_->Rollen(-stufen * zeilen * 20 / 120);
 }
 
 bool Leinwandbedienung::eventFilter(QObject* objekt, QEvent* e) {
@@ -346,6 +386,9 @@ bool Leinwandbedienung::eventFilter(QObject* objekt, QEvent* e) {
         case QEvent::Leave:
             steuerung_->Verlassen();
             return false;
+        case QEvent::Wheel:
+            radDrehen(*static_cast<QWheelEvent*>(e));
+            return true;
         default:
             return false;
         }

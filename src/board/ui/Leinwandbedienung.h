@@ -11,6 +11,7 @@ class QAction;
 class QLabel;
 class QMenuBar;
 class QToolButton;
+class QWheelEvent;
 
 namespace kreidolin {
 
@@ -37,6 +38,7 @@ struct LeinwandDienste {
     std::function<void(const QString& ordner)> ordnerOeffnen;
     std::function<QString()> aktuellerOrdner;
     std::function<QString()> themenordner;
+    std::function<void(bool hinein)> zoomen; // Ctrl with the mouse wheel
     QString programmordner;
 };
 
@@ -59,6 +61,12 @@ public:
     ~Leinwandbedienung() override;
 
     Zeigersteuerung& steuerung() { return *steuerung_; }
+
+    // Whether a press on the start information starts a white whiteboard sheet.
+    bool weissesBlattMoeglich() const { return bool(dienste_.weissesBlatt); }
+
+    // Another document was opened or the document was closed.
+    void DokumentGewechselt();
 
     void AbdeckerBtnMouseDown();
     void Abdeckblatteinblenden1Click();
@@ -97,6 +105,8 @@ protected:
 
 private:
     void knoepfeErzeugen();
+    void radDrehen(const QWheelEvent& e);
+    void abdeckerZeigen();
     void menueErzeugen();
     void bereichErzeugen();
 

@@ -1,5 +1,6 @@
 #include "core/einstellungen/Einstellungen.h"
 
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QtEndian>
@@ -10,6 +11,7 @@
 #include "core/einstellungen/Arbeitsordner.h"
 #include "core/einstellungen/EinstellungsSpeicher.h"
 #include "core/einstellungen/GeheimSpeicher.h"
+#include "core/einstellungen/ZentraleVorgaben.h"
 
 namespace kreidolin {
 
@@ -49,6 +51,7 @@ std::vector<EinstellungsEintrag> EinstellungsTabelle(Einstellungen& e) {
     const std::vector<EinstellungsEintrag> rest = {
         {QStringLiteral("Opt-BewertSkala"), &e.BewertSkala},
         {QStringLiteral("Opt-Schriftart"), &e.Schriftart},
+        {QStringLiteral("Opt-LetzterThemenordner"), &e.LetzterThemenordner},
         {QStringLiteral("Opt-Uebungsrueckmeldung-RichtigTonDatei"), &e.RichtigTonDatei},
         {QStringLiteral("Opt-Uebungsrueckmeldung-FalschTonDatei"), &e.FalschTonDatei},
         {QStringLiteral("Opt-Uebungsrueckmeldung-RichtigText"), &e.RichtigText},
@@ -136,6 +139,15 @@ void EinstellungenVorgeben(Einstellungen& e, const Arbeitsordner& o) {
 
 namespace {
 
+// A decimal comma typed by hand is read as well as the point the program writes.
+const QLocale kKommaOderPunkt(QLocale::German);
+
+// The INI format splits an unquoted value at commas.
+QString alsText(const QVariant& v) {
+    return v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(','))
+                                                : v.toString();
+}
+
 std::optional<int> alsInt(const QVariant& v) {
     bool ok = false;
     const int i = v.toString().trimmed().toInt(&ok);
@@ -151,9 +163,11 @@ void eintragLaden(const EinstellungsEintrag& eintrag, const QVariant& v) {
     } else if (auto* s = std::get_if<QString*>(&eintrag.feld)) {
         **s = v.toString();
     } else if (auto* d = std::get_if<double*>(&eintrag.feld)) {
-        // Every float setting is a fraction.
-        if (v.typeId() == QMetaType::QByteArray)
-            if (const auto w = DoubleAusBytes(v.toByteArray())) **d = std::clamp(*w, 0.0, 1.0);
+        // Every float setting is a fraction. Older files hold its eight raw bytes.
+        const std::optional<double> w = v.typeId() == QMetaType::QByteArray
+                                            ? DoubleAusBytes(v.toByteArray())
+                                            : ZahlLesen(alsText(v), kKommaOderPunkt);
+        if (w) **d = std::clamp(*w, 0.0, 1.0);
     }
 }
 
@@ -161,7 +175,9 @@ QVariant eintragWert(const EinstellungsEintrag& eintrag) {
     if (auto* b = std::get_if<bool*>(&eintrag.feld)) return int(**b ? 1 : 0);
     if (auto* i = std::get_if<int*>(&eintrag.feld)) return **i;
     if (auto* s = std::get_if<QString*>(&eintrag.feld)) return **s;
-    return DoubleAlsBytes(*std::get<double*>(eintrag.feld));
+    // A decimal with a point, the shortest that reads back to the same double: the file is
+    // meant to be read and edited by people too.
+    return QString::number(*std::get<double*>(eintrag.feld), 'g', QLocale::FloatingPointShortest);
 }
 
 // Only a plain entry is taken at start: the secret store is asked by nothing that merely

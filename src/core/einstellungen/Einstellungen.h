@@ -73,6 +73,10 @@ struct Einstellungen {
 
     QString Schriftart = QStringLiteral("Arial");
 
+    // The folder whose documents the topic menu listed last; the start folder when neither the
+    // command line nor the central defaults name one.
+    QString LetzterThemenordner;
+
     QString RichtigTonDatei = QStringLiteral("richtig1.wav");
     QString FalschTonDatei = QStringLiteral("falsch1.wav");
     QString RichtigText = QStringLiteral("Richtig!");

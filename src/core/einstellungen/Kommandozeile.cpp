@@ -9,11 +9,16 @@
 namespace kreidolin {
 
 StartAuswahl KommandozeileAuswerten(const QStringList& argumente, const QString& startThemenordner,
-                                    const QString& programmordner) {
+                                    const QString& programmordner,
+                                    const QString& letzterThemenordner) {
     StartAuswahl a;
     if (argumente.isEmpty() || argumente.first().isEmpty()) {
-        a.themenordner =
-            MitSchraegstrich(startThemenordner.isEmpty() ? programmordner : startThemenordner);
+        if (!startThemenordner.isEmpty())
+            a.themenordner = MitSchraegstrich(startThemenordner);
+        else if (!letzterThemenordner.isEmpty() && QFileInfo(letzterThemenordner).isDir())
+            a.themenordner = MitSchraegstrich(letzterThemenordner);
+        else
+            a.themenordner = MitSchraegstrich(programmordner);
         return a;
     }
     QString arg = argumente.first();

@@ -14,8 +14,10 @@ struct StartAuswahl {
 
 // `argumente` without the program name. The first argument is a folder (it becomes the topic
 // folder) or a document (its folder becomes the topic folder, the document is opened). Without
-// one, the start-topic folder of the central defaults, else the program folder.
+// one, the start-topic folder of the central defaults, else the topic folder of the last run
+// while it still exists, else the program folder.
 StartAuswahl KommandozeileAuswerten(const QStringList& argumente, const QString& startThemenordner,
-                                    const QString& programmordner);
+                                    const QString& programmordner,
+                                    const QString& letzterThemenordner = {});
 
 } // namespace kreidolin

@@ -1,7 +1,6 @@
 #include "core/ui/QtUiPort.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -16,6 +15,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include "core/dienste/Systemdienste.h"
 #include "core/ui/DialogAussehen.h"
 #include "core/ui/TStatusForm.h"
 
@@ -172,8 +172,11 @@ std::optional<QString> QtUiPort::ordnerWaehlen(const QString& titel, const QStri
 }
 
 bool QtUiPort::mitSystemOeffnen(const QString& ziel) {
-    const QUrl url = ziel.contains(QStringLiteral("://")) ? QUrl(ziel) : QUrl::fromLocalFile(ziel);
-    return QDesktopServices::openUrl(url);
+    // Qt's own opener starts xdg-open detached and so reports success even without a browser.
+    warteCursor(true);
+    const bool gelungen = OeffnerAusfuehren(StandardOeffner(), ziel);
+    warteCursor(false);
+    return gelungen;
 }
 
 void QtUiPort::tonAbspielen(const QString& wavPfad) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/datei/RtfSchreiber.h"
+#include "core/dienste/Infoboxlage.h"
 #include "core/dienste/UiPort.h"
 #include "core/ui/Mausereignis.h"
 #include "core/ui/TPasswortForm.h"
@@ -104,15 +105,24 @@ bool TInfoBoxForm::InfotextZeigen(const QString& text, const QString& passwort,
     InfoBildLab->adjustSize();
 
     const int knopfHoehe = knopfLeiste_->sizeHint().height();
-    const int hoehe = std::min(kMaxHoehe, 6 + bild.height() + kRahmen + knopfHoehe);
-    setFixedHeight(hoehe);
-    show();
-    raise();
-    if (hauptfenster_) {
-        // Outer edges of both windows, as a window manager places them.
-        const QRect haupt = hauptfenster_->window()->frameGeometry();
-        move(haupt.right() - 6 - frameGeometry().width() + 1, haupt.top() + 6);
+    const int gewuenscht = 6 + bild.height() + kRahmen + knopfHoehe;
+    if (platz) {
+        // Placed before it shows, from the canvas each time, so that it opens in the same spot.
+        const QRect lage = InfoBoxLage(platz(), kBreite, gewuenscht, kMaxHoehe);
+        setFixedHeight(lage.height());
+        move(lage.topLeft());
+        show();
+    } else {
+        setFixedHeight(std::min(kMaxHoehe, gewuenscht));
+        show();
+        if (hauptfenster_) {
+            // Outer edges of both windows, as a window manager places them.
+            const QRect haupt = hauptfenster_->window()->frameGeometry();
+            move(haupt.right() - 6 - frameGeometry().width() + 1, haupt.top() + 6);
+        }
     }
+    raise();
+    activateWindow();
     ScrollBox1->verticalScrollBar()->setValue(0);
     return true;
 }

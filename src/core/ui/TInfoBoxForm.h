@@ -40,6 +40,10 @@ public:
         return InfotextZeigen(infopunkt.Cap, infopunkt.BildKenn, schriftart);
     }
 
+    // The screen area the box stands in (the canvas, in global coordinates); without it the box
+    // stands at the main window's top right.
+    std::function<QRect()> platz;
+
     // Asks for the password; the password dialog by default, replaceable in tests.
     std::function<std::optional<QString>()> passwortAbfrage;
 

@@ -32,11 +32,12 @@ TInfoForm::TInfoForm(const QString& titel, const QString& version, QWidget* pare
     versionLab->setAlignment(Qt::AlignCenter);
 
     auto* text = new QLabel(
-        QStringLiteral("Ein Programm für den Unterricht: Lerndokumente zeigen und aufdecken, "
-                       "als Übung durchführen, an die Tafel schreiben und Arbeitsblätter "
-                       "erstellen.\n\nKreidolin-Dokumente (*.kdl) werden mit dem "
-                       "Autorenwerkzeug erstellt und hier geöffnet.\n\nFreie Software für "
-                       "Linux, gebaut mit Qt."),
+        QStringLiteral("Ein Programm für den Unterricht: Lerndokumente zeigen, ihre "
+                       "Abfragefelder auf- und abdecken, zoomen, Ebenen schalten, Infopunkte und "
+                       "Verknüpfungen öffnen, mit dem Abdeckblatt arbeiten und Dokumente als Übung "
+                       "durchführen.\n\n"
+                       "Kreidolin-Dokumente (*.kdl) werden mit dem Autorenwerkzeug erstellt und "
+                       "hier geöffnet.\n\nFreie Software für Linux, gebaut mit Qt."),
         this);
     text->setObjectName(QStringLiteral("ProduktLab"));
     text->setWordWrap(true);

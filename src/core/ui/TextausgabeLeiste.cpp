@@ -8,8 +8,8 @@
 #include <QSaveFile>
 #include <QTextDocument>
 
-#include "core/dienste/DateiMeldungen.h"
 #include "core/datei/RtfSchreiber.h"
+#include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/UiPort.h"
 #include "core/ui/DialogAussehen.h"
 #include "core/ui/Druckplatz.h"

@@ -159,8 +159,8 @@ bool Textfluss::laufSichtbar() const {
 
 int Textfluss::lueckenbreite(const QString& ersteAlternative) {
     Leinwand& l = *leinwand_;
-    int b = std::max({l.breite(QString(u' ' + ersteAlternative)), l.breite(u" XX"),
-                      l.breite(QString(u' ' + QString(std::max(0, e_.minLuecke), u'X')))});
+    int b = Lueckenbreite([&l](const QString& t) { return l.breite(t); }, ersteAlternative,
+                          e_.minLuecke);
     if (e_.lueckenModus >= lueckenmodus::Arbeitsblatt && e_.lueckenModus <= lueckenmodus::Beides)
         b += runden(b * (e_.kaestchengroesse - 100) / 100.0);
     return b;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QImage>
 #include <QString>
 #include <QStringView>
@@ -95,6 +97,14 @@ private:
     int lueckenbreite(const QString& ersteAlternative);
     void lueckeSetzen(Zeilenlauf& z, const QString& lueckentext);
 };
+
+// The room a gap takes in its line before any worksheet scaling: the widest of " " + the
+// displayed answer, " XX" and " " + `MinLuecke` letters "X", measured by `breite`.
+template <typename Messen>
+int Lueckenbreite(Messen&& breite, const QString& ersteAlternative, int minLuecke) {
+    return std::max({breite(QString(u' ' + ersteAlternative)), breite(QStringLiteral(" XX")),
+                     breite(QString(u' ' + QString(std::max(0, minLuecke), u'X')))});
+}
 
 // The text without the info tags "<b>", "</b>", "<i>", "</i>", "<u>", "</u>" (any case).
 QString InfoTagsEntfernen(const QString& text);

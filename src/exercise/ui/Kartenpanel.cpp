@@ -24,6 +24,12 @@ void Kartenpanel::faerben(std::optional<Farbe> farbe) {
     update();
 }
 
+void Kartenpanel::gestalten(QString text, QImage bild) {
+    text_ = std::move(text);
+    bild_ = std::move(bild);
+    update();
+}
+
 void Kartenpanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();

@@ -18,6 +18,8 @@ public:
 
     int objekt() const { return objekt_; }
     void faerben(std::optional<Farbe> farbe);
+    // Shows another text or picture (an answer box ticked or not, a mark).
+    void gestalten(QString text, QImage bild);
 
     std::function<void(int objekt)> gegriffen;
     std::function<void(int objekt, QPoint verschiebung)> gezogen;

@@ -9,6 +9,7 @@
 #include "exercise/Kartenspalte.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Vergleichsbezeichnung.h"
+#include "exercise/ui/Haekchenbilanzpanel.h"
 #include "exercise/ui/Kartenpanel.h"
 #include "view/szene/Szene.h"
 
@@ -59,6 +60,8 @@ Uebungsflaechenpanel::Uebungsflaechenpanel(Uebungslauf& lauf, const Dokument& do
     UebMoveAnker->setStyleSheet(
         QStringLiteral("#UebMoveAnker { border: 3px solid #D04020; background: transparent; }"));
     UebMoveAnker->hide();
+
+    RiFaPan3 = new Haekchenbilanzpanel(this);
 }
 
 QRect Uebungsflaechenpanel::bildLage() const {
@@ -89,6 +92,7 @@ void Uebungsflaechenpanel::spalteAnordnen() {
     AnweisungLab->setGeometry(x, 1, w, 96);
     RiFaPan->setGeometry(x, 100, w, 40);
     RiFaLab->setGeometry(RiFaPan->rect());
+    RiFaPan3->setGeometry(x, 100, w, RiFaPan3->hoehe());
 }
 
 void Uebungsflaechenpanel::paintEvent(QPaintEvent*) {
@@ -143,6 +147,7 @@ void Uebungsflaechenpanel::leeren() {
     markiert_.reset();
     UebMoveAnker->hide();
     RiFaPan->hide();
+    RiFaPan3->hide();
     AnweisungLab->clear();
     spalteAnordnen();
     update();
@@ -323,6 +328,41 @@ void Uebungsflaechenpanel::zielMarkieren(std::optional<DRechteck> umriss) {
     UebMoveAnker->setGeometry(r.adjusted(-kAnkerRand, -kAnkerRand, kAnkerRand, kAnkerRand));
     UebMoveAnker->show();
     // Above the picture, below the cards and fields.
+    UebMoveAnker->lower();
+}
+
+void Uebungsflaechenpanel::karteGestalten(int objekt, const Kartenbild& bild) {
+    if (Kartenpanel* k = karte(objekt)) {
+        k->gestalten(bild.text, bild.bild);
+        k->repaint();
+    }
+}
+
+void Uebungsflaechenpanel::karteAnklickbar(int objekt) {
+    if (Kartenpanel* k = karte(objekt)) k->setCursor(Qt::PointingHandCursor);
+}
+
+void Uebungsflaechenpanel::haekchenbilanzZeigen(std::optional<Haekchenbilanz> bilanz) {
+    if (!bilanz) {
+        RiFaPan3->hide();
+        return;
+    }
+    RiFaPan3->zeigen(*bilanz);
+    spalteAnordnen();
+    RiFaPan3->show();
+    RiFaPan3->raise();
+    RiFaPan3->repaint();
+}
+
+void Uebungsflaechenpanel::korbMarkieren(std::optional<QRect> rahmen) {
+    // The basket frame takes the place of the target frame: a card over a basket has no target.
+    markiert_.reset();
+    if (!rahmen) {
+        UebMoveAnker->hide();
+        return;
+    }
+    UebMoveAnker->setGeometry(*rahmen);
+    UebMoveAnker->show();
     UebMoveAnker->lower();
 }
 

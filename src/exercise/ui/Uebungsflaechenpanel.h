@@ -15,6 +15,7 @@ namespace kreidolin {
 
 struct Dokument;
 struct Szene;
+class Haekchenbilanzpanel;
 class Kartenpanel;
 class Uebungslauf;
 
@@ -55,6 +56,10 @@ public:
     bool textfeldSichtbar(int listenIndex) const override;
     void textfeldFaerben(int listenIndex, Farbe hintergrund) override;
     void zielMarkieren(std::optional<DRechteck> umriss) override;
+    void karteGestalten(int objekt, const Kartenbild& bild) override;
+    void karteAnklickbar(int objekt) override;
+    void haekchenbilanzZeigen(std::optional<Haekchenbilanz> bilanz) override;
+    void korbMarkieren(std::optional<QRect> rahmen) override;
 
     Kartenpanel* karte(int objekt) const;
     QLineEdit* textfeld(int listenIndex) const;
@@ -77,6 +82,7 @@ private:
     QFrame* RiFaPan = nullptr;
     QLabel* RiFaLab = nullptr;
     QFrame* UebMoveAnker = nullptr;
+    Haekchenbilanzpanel* RiFaPan3 = nullptr;
     std::optional<DRechteck> markiert_;
     std::map<int, Kartenpanel*> karten_;
     std::map<int, QLineEdit*> felder_;

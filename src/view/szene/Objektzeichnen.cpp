@@ -11,6 +11,7 @@
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Beschriftung.h"
 #include "core/zeichnen/Bildoperationen.h"
+#include "core/zeichnen/Textfluss.h"
 #include "core/zeichnen/Textzeichnen.h"
 
 namespace kreidolin {
@@ -67,14 +68,26 @@ QPolygonF ellipsenPolygon(QPointF mitte, double rx, double ry) {
     return p;
 }
 
-// Filled ellipse with an outline one pixel wide.
+// The ring between two polygons of the same orientation, as one polygon: the inner one runs
+// backwards, so with winding fill its inside has no coverage.
+QPolygonF ring(const QPolygonF& aussen, const QPolygonF& innen) {
+    QPolygonF r = aussen;
+    r << aussen.first() << innen.first();
+    for (qsizetype i = innen.size() - 1; i >= 0; --i)
+        r << innen[i];
+    r << aussen.first();
+    return r;
+}
+
+// Filled ellipse with an outline one pixel wide. Rim and fill cover different pixels, so a
+// translucent point shows its fill colour and only the rim is darker.
 void ellipseZeichnen(Zeichenflaeche& ziel, const QRectF& r, Farbe fuellung, Farbe rand, int alpha) {
     ziel.imBereich(r.toAlignedRect().adjusted(-1, -1, 1, 1), [&](Zeichenflaeche& stueck, QPoint o) {
         const QPointF m = r.center() - o;
         const QPolygonF aussen = ellipsenPolygon(m, r.width() / 2.0, r.height() / 2.0);
-        stueck.polygonFuellen(aussen, rand, alpha);
         const QPolygonF innen = ellipsenPolygon(m, std::max(0.0, r.width() / 2.0 - 1.0),
                                                 std::max(0.0, r.height() / 2.0 - 1.0));
+        stueck.polygonFuellen(ring(aussen, innen), rand, alpha);
         stueck.polygonFuellen(innen, fuellung, alpha);
     });
 }
@@ -170,6 +183,42 @@ void abdeckungZeichnen(const Dokument& dok, const Szene& szene, Zeichenflaeche& 
     }
     if (o.DeckStatus == -2) uebungsmarke(ziel, karte, true);
     if (o.DeckStatus == -3) uebungsmarke(ziel, karte, false);
+}
+
+// The gap between a card and its anchor. A gap field's anchor lies 4 pixels below its line's
+// text and the card is 4 pixels taller than the text: 2 pixels put the answer on the line.
+int kartenAbstand(const ObjDataTyp& o, double s) {
+    return o.Typ == typ::Lueckenfeld ? 2 : runden(7.0 * s);
+}
+
+// The generated texts of question documents, laid out inside the page's inner margins.
+bool istFragentext(int t) {
+    return t == typ::EinzelAntwort || t == typ::EinzelFrage || t == typ::FrageBeschriftung ||
+           t == typ::MCFrageText || t == typ::MCAntwortText;
+}
+
+// The width a card without a fixed width wraps its caption in: the room from where the card
+// stands to the page edge on its side, or to the inner margins for the texts of question pages.
+int Umbruchbreite(const ObjDataTyp& o, QPoint anker, int abstand, const HeaderDataTyp& kopf,
+                  int bildbreite) {
+    const bool innen = istFragentext(o.Typ);
+    const int links = innen ? runden(bildbreite * kopf.EinrueckRand.links) : 0;
+    const int rechts =
+        innen ? bildbreite - runden(bildbreite * kopf.EinrueckRand.rechts) : bildbreite;
+    int raum = 0;
+    switch (o.KAusrAkt) {
+    case kausr::Rechts:
+        raum = rechts - (anker.x() + abstand);
+        break;
+    case kausr::Links:
+        raum = anker.x() - abstand - links;
+        break;
+    default: // centred on the anchor
+        raum = 2 * std::min(anker.x() - links, rechts - anker.x());
+        break;
+    }
+    // An anchor at or beyond the edge still gets a card of the least width.
+    return std::max(raum, std::max(1, runden(30.0 * bildbreite / 870.0)));
 }
 
 void umrissMerken(ObjDataTyp& o, const QRect& r, const QSize& bild) {
@@ -318,11 +367,14 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, Zeichenflaeche& ziel, in
     schrift.stil = o.Stil & stil::Maske;
     schrift.farbe = o.Typ == typ::Lueckenfeld ? dok.Header.LueckentextCol : o.Farbe;
     schrift.zeichenhoehe = runden((2.0 * o.Fsize + 22.0) * s);
-    const bool lueckentextFeld = istLueckentextFeld(dok, o);
-    if (lueckentextFeld)
-        schrift.zeichenhoehe = dok.Header.LueckentextHoehe != 0
-                                   ? std::abs(dok.Header.LueckentextHoehe)
-                                   : runden(22.0 * s) - szene.Layout.lueckentextSchrumpfung;
+    // A gap field stands in a line of a text flow (a gap text or a table cell) and takes the
+    // height that flow was laid out with.
+    if (o.Typ == typ::Lueckenfeld)
+        schrift.zeichenhoehe =
+            dok.Header.LueckentextHoehe != 0
+                ? std::abs(dok.Header.LueckentextHoehe)
+                : runden(22.0 * s) -
+                      (istLueckentextFeld(dok, o) ? szene.Layout.lueckentextSchrumpfung : 0);
     schrift.zeichenhoehe = std::max(1, schrift.zeichenhoehe);
 
     // Fixed card sizes of generated cards; a fixed height may round to 0 pixels.
@@ -350,22 +402,26 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, Zeichenflaeche& ziel, in
         w = hatFestB ? festB : pw;
         h = hatFestH ? festH : ph;
     } else {
-        const int umbruch = hatFestB ? festB : bb;
+        const int umbruch =
+            hatFestB ? festB : Umbruchbreite(o, anker, kartenAbstand(o, s), dok.Header, bb);
         const BeschriftungsErgebnis m =
             BeschriftungEinpassen(nullptr, schrift, cap, QRect(0, 0, umbruch, bh), o.TAusr,
                                   vertikal::Oben, hatFestH ? festH : 1 << 28, false);
         w = hatFestB ? festB : m.rechteck.width();
         h = hatFestH ? festH : m.rechteck.height();
         if (o.Typ == typ::Lueckenfeld) {
-            const int minB =
-                TextMessen(schrift, QString(std::max(0, dok.Header.MinLuecke), u'X')).width();
-            w = std::max(w, minB);
+            // As wide as the gap's room in the line, which its anchor is the middle of, so that
+            // the answer starts where the gap does, right after the word part before it.
+            const int luecke =
+                Lueckenbreite([&](const QString& t) { return TextMessen(schrift, t).width(); }, cap,
+                              dok.Header.MinLuecke);
+            w = std::max(w, luecke);
             h += 4;
         }
         w = std::max(w, runden(30.0 * s));
     }
 
-    const int g = runden(7.0 * s);
+    const int g = kartenAbstand(o, s);
     QRect karte(0, 0, w, h);
     switch (o.KAusrAkt) {
     case kausr::Rechts:

@@ -26,6 +26,9 @@ QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text,
     k->setCheckable(umschaltbar);
     k->setFocusPolicy(Qt::NoFocus);
     k->setMinimumHeight(26);
+    // The style's least width of a push button is far wider than these short captions; the
+    // caption itself with a little room is what the tool bar has to give.
+    k->setMinimumWidth(k->fontMetrics().horizontalAdvance(text) + 10);
     // The checked level and mode must stand out on every style.
     k->setStyleSheet(QStringLiteral(
         "QPushButton:checked { background: #466FBB; color: white; border: 1px solid #2F4F87; "

@@ -1,0 +1,181 @@
+#include "app/ui/Serienverdrahtung.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QMenu>
+#include <QWidget>
+
+#include "app/ui/Uebungsverdrahtung.h"
+#include "core/dienste/UiPort.h"
+#include "core/einstellungen/Einstellungen.h"
+#include "exercise/Protokolltext.h"
+#include "exercise/Serienlauf.h"
+#include "exercise/Serienordner.h"
+#include "exercise/Serienpaket.h"
+#include "exercise/Uebungslauf.h"
+#include "exercise/ui/Ergebnisse.h"
+#include "exercise/ui/UebProtokollForm.h"
+#include "exercise/ui/UebSerieFertigForm.h"
+#include "exercise/ui/UebserieStatusPan.h"
+#include "exercise/ui/Uebstatuspanel.h"
+#include "exercise/ui/UebungsStartFenster.h"
+#include "exercise/ui/Uebungsflaechenpanel.h"
+#include "exercise/ui/UebungsserieForm.h"
+
+namespace kreidolin {
+
+namespace {
+
+const QString kNochNichtBeendet = QStringLiteral(
+    "Die aktuelle Übung ist noch nicht beendet.\r\nWählen Sie \"Übung abbrechen\", um die aktuelle "
+    "Übung vorzeitig abzubrechen.");
+
+} // namespace
+
+// The series panel is shown while a sub-exercise runs with the status switch on.
+class Serienverdrahtung::Statusbeobachter : public Uebungsbeobachter {
+public:
+    explicit Statusbeobachter(Serienverdrahtung& v) : v_(v) {}
+    void gestartet(const UebDataTyp&) override { v_.statusSichtbarkeit(); }
+    void statusGeaendert(const UebDataTyp&, const Statuswerte&) override {
+        v_.statusSichtbarkeit();
+    }
+    void abgebrochen(const UebDataTyp&) override { v_.status_->hide(); }
+
+private:
+    Serienverdrahtung& v_;
+};
+
+Serienverdrahtung::Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& ergebnisse,
+                                     Einstellungen& einst, UiPort& ui, SerienfensterDienste dienste,
+                                     QWidget* fenster)
+    : uebung_(uebung), ergebnisse_(ergebnisse), einst_(einst), ui_(ui),
+      dienste_(std::move(dienste)), fenster_(fenster) {
+    // Directly beside (above, in the tool bar's column) the status panel.
+    QWidget* statusPanel = &uebung_.status();
+    status_ = new UebserieStatusPan(statusPanel->parentWidget());
+    status_->hide();
+    if (QLayout* l = statusPanel->parentWidget()->layout()) {
+        if (auto* box = qobject_cast<QBoxLayout*>(l)) {
+            const int pos = box->indexOf(statusPanel);
+            box->insertWidget(pos < 0 ? box->count() : pos, status_);
+        }
+    }
+
+    SerienDienste d;
+    d.dokumentLaden = [this](const QString& pfad, qint64 offset) {
+        return dienste_.dokumentLaden && dienste_.dokumentLaden(pfad, offset);
+    };
+    d.uebungspanelVerbergen = [this] { uebung_.panel().hide(); };
+    d.protokollZeigen = [this](const QString& text) { ergebnisse_.protokollZeigen(text, true); };
+    d.endfensterZeigen = [this](const SerienEndwerte& w) {
+        UebSerieFertigForm& f = fertigForm();
+        f.werteSetzen(w);
+        f.exec();
+        QWidget* protokoll = ergebnisse_.protokollForm();
+        if (!protokoll->isVisible()) protokoll->setWindowModality(Qt::NonModal);
+    };
+    d.statusVerbergen = [this] {
+        uebung_.status().hide();
+        status_->hide();
+    };
+    d.serienStatus = [this](int k, int n) { status_->setzen(k, n); };
+    d.startseiteZeigen = [this] {
+        if (dienste_.startseiteZeigen) dienste_.startseiteZeigen();
+    };
+    serie_ = std::make_unique<Serienlauf>(
+        uebung_.lauf(), einst_, ui_,
+        [this] { return uebung_.startFenster().teilnehmerNameErfragen(); }, std::move(d));
+    beobachter_ = std::make_unique<Statusbeobachter>(*this);
+    uebung_.lauf().beobachterAnmelden(beobachter_.get());
+    ergebnisse_.serieFortsetzen = [this] { serie_->SetzeSerieFort(); };
+    ergebnisse_.umfeldErgaenzen = [this](ProtokollUmfeld& u) { serie_->umfeldErgaenzen(u); };
+
+    // Into the menu "Übung", before "Übung abbrechen".
+    QMenu* menue = uebung_.menue();
+    QAction* vor = nullptr;
+    for (QAction* a : menue->actions())
+        if (a->objectName() == QLatin1String("Lernkarte1")) vor = a;
+    Uebungsserie1 = new QAction(QStringLiteral("Übungs-Serie erstellen..."), menue);
+    Uebungsserie1->setObjectName(QStringLiteral("Uebungsserie1"));
+    UebungsSerienPaketausfuehren1 =
+        new QAction(QStringLiteral("Übungs-Serien-Paket ausführen..."), menue);
+    UebungsSerienPaketausfuehren1->setObjectName(QStringLiteral("UebungsSerienPaketausfuehren1"));
+    menue->insertAction(vor, Uebungsserie1);
+    menue->insertAction(vor, UebungsSerienPaketausfuehren1);
+    menue->insertSeparator(vor);
+    connect(Uebungsserie1, &QAction::triggered, this, &Serienverdrahtung::Uebungsserie1Click);
+    connect(UebungsSerienPaketausfuehren1, &QAction::triggered, this,
+            &Serienverdrahtung::UebungsSerienPaketausfuehren1Click);
+}
+
+Serienverdrahtung::~Serienverdrahtung() {
+    uebung_.lauf().beobachterAbmelden(beobachter_.get());
+}
+
+UebungsserieForm& Serienverdrahtung::form() {
+    if (!form_) {
+        form_ = new UebungsserieForm(ui_, fenster_);
+        form_->dokumentenOrdner = [this] {
+            return dienste_.dokumentenOrdner ? dienste_.dokumentenOrdner() : QString();
+        };
+        form_->serieStarten = [this](const SerienAuswahl& a) { starten(a); };
+    }
+    return *form_;
+}
+
+UebSerieFertigForm& Serienverdrahtung::fertigForm() {
+    if (!fertig_) {
+        fertig_ = new UebSerieFertigForm(fenster_);
+        // Opened from a modal window, the protocol window must be modal too to take input.
+        fertig_->protokollZeigen = [this] {
+            QWidget* f = ergebnisse_.protokollForm();
+            if (!f->isVisible()) f->setWindowModality(Qt::ApplicationModal);
+            ergebnisse_.ProtokollderletztenUebung1Click();
+        };
+    }
+    return *fertig_;
+}
+
+void Serienverdrahtung::statusSichtbarkeit() {
+    const Uebungslauf& l = uebung_.lauf();
+    status_->setVisible(l.ansichtModus() == ansicht::UebungLaeuft && einst_.OptUebStatusInfo &&
+                        l.daten().UebungsArt == UebungsArten::Serie && serie_->aktiv());
+}
+
+bool Serienverdrahtung::laeuftNoch() {
+    const int modus = uebung_.lauf().ansichtModus();
+    if (modus == ansicht::UebungLaeuft || modus == ansicht::Schiebepuzzle) {
+        ui_.information(kNochNichtBeendet);
+        return true;
+    }
+    return false;
+}
+
+void Serienverdrahtung::Uebungsserie1Click() {
+    if (laeuftNoch()) return;
+    form().exec();
+}
+
+void Serienverdrahtung::starten(const SerienAuswahl& a) {
+    UebungsserieDataTyp& s = serie_->daten();
+    s.Dokumente = a.dokumente;
+    s.SerienTitel = a.titel;
+    s.SerienInfo = a.info;
+    s.PaketDatei.clear();
+    SerienModusSetzen(s, a.modus);
+    serie_->StarteSerie(false);
+}
+
+void Serienverdrahtung::UebungsSerienPaketausfuehren1Click() {
+    if (laeuftNoch()) return;
+    const auto pfad = ui_.dateiOeffnenWaehlen(
+        QStringLiteral("Kreidolin-Übungs-Serien-Paket öffnen"), kSerienpaketFilter,
+        dienste_.dokumentenOrdner ? dienste_.dokumentenOrdner() : QString());
+    if (!pfad) return;
+    Serienpaket paket;
+    if (!SerienpaketOeffnen(*pfad, paket, ui_)) return;
+    serie_->PaketStarten(*pfad, paket);
+}
+
+} // namespace kreidolin

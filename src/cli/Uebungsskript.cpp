@@ -1,0 +1,53 @@
+#include "cli/Uebungsskript.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <cstdio>
+
+#include "core/datei/IniDatei.h"
+#include "core/einstellungen/EinstellungsSpeicher.h"
+#include "core/einstellungen/ZentraleVorgaben.h"
+
+namespace kreidolin {
+
+void fehlerAusgeben(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    std::fprintf(stderr, "%s\n", utf8.constData());
+}
+
+std::optional<QJsonArray> SkriptLesen(const QString& pfad) {
+    if (pfad.isEmpty()) return QJsonArray();
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        fehlerAusgeben(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(pfad));
+        return std::nullopt;
+    }
+    QJsonParseError fehler;
+    const QJsonDocument d = QJsonDocument::fromJson(f.read(4 << 20), &fehler);
+    if (!d.isArray()) {
+        fehlerAusgeben(QStringLiteral("%1: keine JSON-Liste von Aktionen (%2)")
+                           .arg(pfad, fehler.errorString()));
+        return std::nullopt;
+    }
+    const QJsonArray skript = d.array();
+    for (int i = 0; i < skript.size(); ++i)
+        if (!skript[i].isObject()) {
+            fehlerAusgeben(QStringLiteral("Aktion %1: kein JSON-Objekt").arg(i));
+            return std::nullopt;
+        }
+    return skript;
+}
+
+Einstellungen ProgrammEinstellungen(const Arbeitsordner& ordner, quint32 seed) {
+    Einstellungen einst;
+    EinstellungenVorgeben(einst, ordner);
+    EinstellungsSpeicher speicher(StandardEinstellungsDatei());
+    speicher.laden();
+    QRandomGenerator zufall(seed);
+    EinstellungenLaden(einst, speicher, zufall);
+    ZentraleVorgabenAnwenden(einst, IniDatei::lesen(ordner.configIni));
+    return einst;
+}
+
+} // namespace kreidolin

@@ -1,0 +1,248 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+#include <QString>
+#include <algorithm>
+#include <deque>
+#include <optional>
+
+#include "cli/UebungArtAktionen.h"
+#include "core/dienste/StillerUiPort.h"
+#include "core/einstellungen/Arbeitsordner.h"
+#include "core/einstellungen/Einstellungen.h"
+#include "core/modell/ObjektTypen.h"
+#include "exercise/Optionsuebernahme.h"
+#include "exercise/UebungsStartDienste.h"
+#include "exercise/Uebungsende.h"
+#include "exercise/Uebungslauf.h"
+#include "exercise/Vergleichsbezeichnung.h"
+#include "exercise/Zuordnungsuebung.h"
+
+namespace kreidolin {
+
+// The pieces the command-line runs share: the scripted person, the stored options and the
+// driver that carries out one scripted action on a run.
+// The person in front of the run, played by the script: every message is kept, questions take
+// the queued answers ("Ja" when none is queued: the script asked for what it asked), and the
+// clock moves only when the run waits or the script says so.
+class SkriptUiPort : public StillerUiPort {
+public:
+    QStringList meldungen;
+    std::deque<bool> antworten;
+    qint64 uhr = 0;
+
+    void information(const QString& text) override { meldungen << text; }
+    void warnung(const QString& text) override { meldungen << text; }
+    void fehler(const QString& text) override { meldungen << text; }
+    bool bestaetigung(const QString& text) override {
+        meldungen << text;
+        if (antworten.empty()) return true;
+        const bool ja = antworten.front();
+        antworten.pop_front();
+        return ja;
+    }
+    Antwort frageJaNeinAbbrechen(const QString& text) override {
+        return bestaetigung(text) ? Antwort::Ja : Antwort::Nein;
+    }
+    void warten(int millisekunden, bool) override { uhr += std::max(0, millisekunden); }
+    qint64 tick() override { return uhr; }
+};
+
+// The options as the dialogs stand on this machine: the stored presets.
+class GespeicherteStartDienste : public UebungsStartDienste {
+public:
+    explicit GespeicherteStartDienste(const Einstellungen& e) : einst_(e) {}
+    bool optionenDialogZeigen(int dokTyp) override { return dokTyp >= 0 && dokTyp <= 5; }
+    UebOptWerte optionenWerte(int dokTyp) const override {
+        return GespeicherteOptionen(einst_, dokTyp);
+    }
+    bool optionenVorJederUebung() const override { return false; }
+    QString teilnehmerNameErfragen() override { return {}; }
+
+private:
+    const Einstellungen& einst_;
+};
+
+void fehlerAusgeben(const QString& text);
+
+// A script: a JSON list of action objects (none for no path); nullopt (and the reason on
+// stderr) otherwise.
+std::optional<QJsonArray> SkriptLesen(const QString& pfad);
+
+// The settings and central defaults as the program reads them on this machine.
+Einstellungen ProgrammEinstellungen(const Arbeitsordner& ordner, quint32 seed);
+
+class Treiber {
+public:
+    Treiber(Uebungslauf& lauf, SkriptUiPort& ui) : lauf_(lauf), ui_(ui) {}
+
+    Zuordnungsuebung* zuordnung() { return dynamic_cast<Zuordnungsuebung*>(lauf_.art()); }
+    Dokument& dok() { return lauf_.dokument(); }
+
+    int karteMit(const QString& text) {
+        Zuordnungsuebung* z = zuordnung();
+        if (!z) return -1;
+        for (int k : z->ziehbareKarten())
+            if (Vergleichsbezeichnung(dok().Objekte[std::size_t(k)]) == text) return k;
+        return -1;
+    }
+    int zielMit(const QString& text) {
+        for (std::size_t i = 0; i < dok().Objekte.size(); ++i) {
+            const ObjDataTyp& o = dok().Objekte[i];
+            if (lauf_.art()->istAbfrageobjekt(o) && o.DeckStatus == DeckStatus::Offen &&
+                Vergleichsbezeichnung(o) == text)
+                return int(i);
+        }
+        return -1;
+    }
+    int feldMit(const QString& text) {
+        Zuordnungsuebung* z = zuordnung();
+        if (!z) return -1;
+        const AbfrageListe& liste = lauf_.liste();
+        for (std::size_t j = 0; j < liste.size(); ++j)
+            if (z->feldSichtbar(int(j)) &&
+                Vergleichsbezeichnung(dok().Objekte[std::size_t(liste[j].ziel)]) == text)
+                return int(j);
+        return -1;
+    }
+
+    // One action; an error text when it cannot be done.
+    QString ausfuehren(const QJsonObject& a) {
+        if (a.value(QStringLiteral("antworte")).isArray()) {
+            const QJsonArray liste = a.value(QStringLiteral("antworte")).toArray();
+            for (const QJsonValue& v : liste) {
+                const QString t = v.toString();
+                if (t != QLatin1String("Ja") && t != QLatin1String("Nein"))
+                    return QStringLiteral("Antwort \"%1\" ist weder \"Ja\" noch \"Nein\"").arg(t);
+                ui_.antworten.push_back(t == QLatin1String("Ja"));
+            }
+            return {};
+        }
+        if (!lauf_.laeuft()) return QStringLiteral("die Übung läuft nicht");
+        if (a.contains(QStringLiteral("warte"))) {
+            const double sekunden = a.value(QStringLiteral("warte")).toDouble(-1.0);
+            if (!(sekunden >= 0.0 && sekunden <= 86400.0))
+                return QStringLiteral("ungültige Wartezeit");
+            const qint64 bis = ui_.uhr + qint64(sekunden * 1000.0);
+            while (ui_.uhr < bis && lauf_.laeuft()) {
+                ui_.uhr = std::min(bis, ui_.uhr + 100);
+                lauf_.ZeitTimerTick();
+            }
+            return {};
+        }
+        if (a.contains(QStringLiteral("abbrechen"))) {
+            lauf_.Lernkarte1Click();
+            return {};
+        }
+        if (const auto art = ArtAktionAusfuehren(lauf_, a)) return *art;
+        Zuordnungsuebung* z = zuordnung();
+        if (!z) return QStringLiteral("diese Übungsart kennt die Aktion nicht");
+        if (a.contains(QStringLiteral("ziehe"))) {
+            const QString karte = a.value(QStringLiteral("ziehe")).toString();
+            const int k = karteMit(karte);
+            if (k < 0) return QStringLiteral("kein offenes Kärtchen \"%1\"").arg(karte);
+            if (a.value(QStringLiteral("daneben")).toBool()) {
+                z->zuordnen(k, -1);
+                return {};
+            }
+            const QString ziel = a.value(QStringLiteral("auf")).toString();
+            const int t = zielMit(ziel);
+            if (t < 0) return QStringLiteral("keine offene Position \"%1\"").arg(ziel);
+            z->zuordnen(k, t);
+            return {};
+        }
+        if (a.contains(QStringLiteral("tippe"))) {
+            const QString ziel = a.value(QStringLiteral("tippe")).toString();
+            const int j = feldMit(ziel);
+            if (j < 0) return QStringLiteral("kein Eingabefeld \"%1\"").arg(ziel);
+            z->eingabeSetzen(j, a.value(QStringLiteral("text")).toString());
+            return {};
+        }
+        if (a.contains(QStringLiteral("weiter"))) {
+            if (z->weiterObjekt() < 0) return QStringLiteral("kein \"Weiter\"-Kärtchen");
+            z->PruefeTexteingaben();
+            return {};
+        }
+        return QStringLiteral("unbekannte Aktion");
+    }
+
+    // Every open position its right answer, in the order the run asks; positions no card can
+    // answer are named.
+    void loesen() {
+        if (ArtLoesen(lauf_)) return;
+        Zuordnungsuebung* z = zuordnung();
+        if (!z) return;
+        const AbfrageListe liste = lauf_.liste();
+        const int modus = lauf_.daten().AbfrageModusItemIndex;
+        if (modus == abfragemodus::Texteingabe) {
+            for (std::size_t j = 0; j < liste.size(); ++j)
+                if (z->feldSichtbar(int(j)))
+                    z->eingabeSetzen(
+                        int(j), Vergleichsbezeichnung(dok().Objekte[std::size_t(liste[j].ziel)]));
+            if (lauf_.laeuft()) z->PruefeTexteingaben();
+            return;
+        }
+        QSet<QString> kartentexte;
+        for (const AbfrageEintrag& k : liste)
+            kartentexte.insert(Vergleichsbezeichnung(dok().Objekte[std::size_t(k.karte)]));
+        for (const AbfrageEintrag& e : liste) {
+            if (e.ziel < 0) continue;
+            const QString text = Vergleichsbezeichnung(dok().Objekte[std::size_t(e.ziel)]);
+            if (!kartentexte.contains(text))
+                ui_.meldungen
+                    << QStringLiteral("Keine Karte beantwortet die Position \"%1\".").arg(text);
+        }
+        for (std::size_t runde = 0; runde < 4 * liste.size() + 4 && lauf_.laeuft(); ++runde) {
+            int karte = -1, ziel = -1;
+            if (modus == abfragemodus::EinzelPosition) {
+                ziel = z->markiertesZiel();
+                if (ziel >= 0)
+                    karte = karteMit(Vergleichsbezeichnung(dok().Objekte[std::size_t(ziel)]));
+            } else if (modus == abfragemodus::EinzelKarte) {
+                const auto karten = z->ziehbareKarten();
+                if (!karten.empty()) {
+                    karte = karten.front();
+                    ziel = zielMit(Vergleichsbezeichnung(dok().Objekte[std::size_t(karte)]));
+                }
+            } else {
+                for (const AbfrageEintrag& e : liste) {
+                    if (e.ziel < 0 ||
+                        dok().Objekte[std::size_t(e.ziel)].DeckStatus != DeckStatus::Offen)
+                        continue;
+                    karte = karteMit(Vergleichsbezeichnung(dok().Objekte[std::size_t(e.ziel)]));
+                    if (karte >= 0) {
+                        ziel = e.ziel;
+                        break;
+                    }
+                }
+            }
+            if (karte < 0 || ziel < 0) break;
+            z->zuordnen(karte, ziel);
+        }
+        if (lauf_.laeuft()) {
+            // What no card answers stays open: the run is given up, as a pupil would.
+            ui_.antworten.push_front(true);
+            lauf_.Lernkarte1Click();
+        }
+    }
+
+private:
+    Uebungslauf& lauf_;
+    SkriptUiPort& ui_;
+};
+
+// The end of a run without windows: the protocol is kept, the end window is left at once.
+class KonsolenEndfenster : public UebungsendeFenster {
+public:
+    QString protokoll;
+    void protokollZeigen(const QString& text, bool ersetzen) override {
+        protokoll = ersetzen ? text : protokoll + text;
+    }
+    void endfensterFuellen(const Endfensterwerte&) override {}
+    bool endfensterZeigen() override { return false; }
+    bool nurNichtGeloesteWiederholen() const override { return false; }
+};
+
+} // namespace kreidolin

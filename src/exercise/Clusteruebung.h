@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QRect>
+
+#include "exercise/Zuordnungsuebung.h"
+
+namespace kreidolin {
+
+// The rectangle of basket `korb` (1 .. columns) on the panel, for the page picture at `bild`:
+// its column from the top to the bottom margin, inset by 7 pixels on the left and 6 on the
+// right as the frame while a card is over it.
+QRect KorbRahmen(const Dokument& dok, int korb, const QRect& bild);
+
+// Cluster: the cards of the card column are dragged into the basket of their column; a right
+// card takes the lowest open place of its basket.
+class Clusteruebung : public Zuordnungsuebung {
+public:
+    explicit Clusteruebung(Uebungslauf& lauf);
+
+    bool istAbfrageobjekt(const ObjDataTyp& obj) const override;
+    void vorbereiten() override {}
+    void markierungAnpassen() override {}
+    QString anweisung() const override;
+    int markiertesZiel() const override { return -1; }
+
+    void karteZiehen(int karte, QPoint verschiebung) override;
+    void karteLoslassen(int karte) override;
+    // Drops the card into basket `ziel` (1 .. columns); 0 or -1 is beside every basket, where
+    // nothing is judged.
+    bool zuordnen(int karte, int ziel) override;
+
+    // The basket under the card being dragged, or -1.
+    int korbUnterKarte() const { return korb_; }
+
+private:
+    void inKorb(int karte, int korb, QPoint abwurf);
+
+    int korb_ = -1;
+};
+
+} // namespace kreidolin

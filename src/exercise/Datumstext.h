@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace kreidolin {
+
+// A date and time as protocols and lists show them: the locale's short date and its time with
+// seconds; empty for an invalid date.
+QString DatumZeitText(const QDateTime& zeit);
+
+} // namespace kreidolin

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "exercise/Notenskala.h"
+#include "exercise/Uebungsbeobachter.h"
+#include "exercise/Uebungsserie.h"
+
+namespace kreidolin {
+
+class UiPort;
+class Uebungslauf;
+struct Einstellungen;
+struct ProtokollUmfeld;
+struct Serienpaket;
+
+// What the end window of a series shows.
+struct SerienEndwerte {
+    QString gesamtleistung;   // "62.5 %"
+    QString bewertung;        // the verbal grade
+    QString note;             // grade or points
+    QString notenBezeichnung; // "Note:" / "Punkte:"
+    double leistung = 0.0;
+    Notenskala skala;
+};
+
+// What a series needs of the windows around it. Each may be empty.
+struct SerienDienste {
+    // Reads the document at `offset` of `pfad` (0 for a document file) as the open document,
+    // laid out; false when that failed (the reader has told why).
+    std::function<bool(const QString& pfad, qint64 offset)> dokumentLaden;
+    // Hides the exercise panel between question sub-exercises.
+    std::function<void()> uebungspanelVerbergen;
+    // The total protocol into the protocol window, replacing its content.
+    std::function<void(const QString& text)> protokollZeigen;
+    // Fills and shows "Übungsserie beendet" modally.
+    std::function<void(const SerienEndwerte& werte)> endfensterZeigen;
+    // The status panels are hidden at the end.
+    std::function<void()> statusVerbergen;
+    // The series status panel: number of the sub-exercise (1-based) and the count.
+    std::function<void(int teiluebung, int anzahl)> serienStatus;
+    // After a package run the start page comes back.
+    std::function<void()> startseiteZeigen;
+};
+
+// Runs a series: one sub-exercise after the other on the one run (kind 10), adds up their
+// weighted results and builds the total result and protocol. Plugs itself into the run's
+// option and loading hooks and watches the run for sub-protocol lines and an abort.
+class Serienlauf : public Uebungsbeobachter {
+public:
+    Serienlauf(Uebungslauf& lauf, const Einstellungen& einst, UiPort& ui,
+               std::function<QString()> teilnehmerNameErfragen, SerienDienste dienste = {});
+    ~Serienlauf() override;
+
+    UebungsserieDataTyp& daten() { return serie_; }
+    const UebungsserieDataTyp& daten() const { return serie_; }
+    SerienDienste& dienste() { return dienste_; }
+    bool aktiv() const { return aktiv_; }
+    const SerienEndwerte& endwerte() const { return endwerte_; }
+
+    // Starts the series as it stands in `daten()`; true when its first sub-exercise runs (or
+    // the whole series already ran through).
+    bool StarteSerie(bool nameErzwingen);
+    // After a sub-exercise was graded and its protocol built: count it, tell the participant,
+    // start the next or finish.
+    void SetzeSerieFort();
+
+    // Takes a package into the series and asks whether to start; true when it was started.
+    bool PaketStarten(const QString& pfad, const Serienpaket& paket);
+
+    // The sub-exercise's number and weight for its protocol.
+    void umfeldErgaenzen(ProtokollUmfeld& umfeld) const;
+
+    // Observer of the run.
+    void serienProtokoll(const QString& zeile) override;
+    void abgebrochen(const UebDataTyp& ueb) override;
+
+private:
+    bool teilStarten();
+    void beenden();
+
+    Uebungslauf& lauf_;
+    const Einstellungen& einst_;
+    UiPort& ui_;
+    std::function<QString()> nameErfragen_;
+    SerienDienste dienste_;
+    UebungsserieDataTyp serie_;
+    SerienEndwerte endwerte_;
+    bool aktiv_ = false;
+    bool startet_ = false;
+    // The run's hooks as they were before, chained and given back at the end.
+    std::function<void(UebDataTyp&)> vorherOptionen_;
+    std::function<bool()> vorherLaden_;
+};
+
+// "Teilübung Nr. 2 von 3 ist beendet." with the note on the next one where one remains.
+QString TeiluebungBeendetText(int beendet, int anzahl);
+
+// The head of the total protocol, up to the collected sub-protocols.
+QString Gesamtprotokollkopf(const UebungsserieDataTyp& serie, const QString& teilnehmer,
+                            const SerienEndwerte& werte);
+
+// The question before a package run.
+QString PaketStartFrage(const QString& titel, const QString& info);
+
+// The total performance: weighted mean of the sub-exercises, 0 when no weight counts.
+double SerienLeistungBerechnen(double summeLeistung, double summeGewichtung);
+
+} // namespace kreidolin

@@ -1,0 +1,218 @@
+#include "exercise/ui/Ergebnisse.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+#include "core/dienste/Mailversand.h"
+#include "core/dienste/Systemdienste.h"
+#include "core/dienste/UiPort.h"
+#include "core/einstellungen/Einstellungen.h"
+#include "core/modell/Dokument.h"
+#include "core/modell/ObjektTypen.h"
+#include "exercise/Bestenlistenzugang.h"
+#include "exercise/Uebungslauf.h"
+#include "exercise/ui/BestListForm.h"
+#include "exercise/ui/NotenskalaForm.h"
+#include "exercise/ui/UebFertigForm.h"
+#include "exercise/ui/UebProtokollForm.h"
+
+namespace kreidolin {
+
+namespace {
+
+bool netzlauf(int art) {
+    return art == UebungsArten::NetzTeilnahme || art == UebungsArten::NetzInitiiert;
+}
+
+} // namespace
+
+Ergebnisse::Ergebnisse(Dokument& dok, Einstellungen& einst, UiPort& ui, Druckplatz& druckplatz,
+                       QWidget* fenster)
+    : QObject(fenster), dok_(dok), einst_(einst), ui_(ui), druckplatz_(druckplatz),
+      fenster_(fenster), starter_(std::make_unique<QProzessstarter>()) {
+    UebungsendeDienste d;
+    d.dokumentDatei = [this] { return dok_.Header.Dateiname; };
+    d.protokollUmfeld = [this] {
+        ProtokollUmfeld u;
+        u.titel = dok_.Header.titel;
+        u.dokumentDatei = dok_.Header.Dateiname;
+        u.dokTyp = dok_.Header.DokTyp;
+        u.dokUnterTyp = dok_.Header.DokUnterTyp;
+        u.komOrdner = einst_.NetzKomOrdner;
+        u.komKanal = einst_.NetzKomKanal;
+        if (umfeldErgaenzen) umfeldErgaenzen(u);
+        return u;
+    };
+    d.optionenVorJederUebung = [this] {
+        return optionenVorJederUebung && optionenVorJederUebung();
+    };
+    d.serieFortsetzen = [this] {
+        if (serieFortsetzen) serieFortsetzen();
+    };
+    d.netzWiederholen = [this] { return netzWiederholen && netzWiederholen(); };
+    d.ordnerDialog = [this] {
+        if (ordnerDialog) ordnerDialog();
+    };
+    ende_ = std::make_unique<Uebungsende>(einst_, ui_, *this, std::move(d));
+}
+
+Ergebnisse::~Ergebnisse() = default;
+
+void Ergebnisse::anschliessen(Uebungslauf& lauf) {
+    lauf_ = &lauf;
+    lauf.dienste().BeendeUebung = [this](Uebungslauf& l) { ende_->BeendeUebung(l); };
+    lauf.dienste().BerechneNote = [this](double leistung) {
+        return BerechneNote(leistung, NotenskalaDerUebung(lauf_->daten()));
+    };
+}
+
+void Ergebnisse::einhaengen(Uebungslauf& lauf, QMenu* uebung, QMenu* optionen) {
+    anschliessen(lauf);
+    if (uebung) {
+        uebung->addSeparator();
+        uebungsmenueFuellen(uebung);
+    }
+    if (optionen) {
+        optionsmenueFuellen(optionen);
+        connect(optionen, &QMenu::aboutToShow, this,
+                [this] { menueZustand(lauf_ && lauf_->ansichtModus() == ansicht::Lernansicht); });
+    }
+}
+
+void Ergebnisse::uebungsmenueFuellen(QMenu* uebung) {
+    const auto eintrag = [&](const char* name, const QString& text, void (Ergebnisse::*f)()) {
+        QAction* a = uebung->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, f);
+        return a;
+    };
+    Bestenliste1 = eintrag("Bestenliste1", QStringLiteral("&Bestenliste Individual-Übung..."),
+                           &Ergebnisse::Bestenliste1Click);
+    BestenlistezurNetzwerkuebung1 =
+        eintrag("BestenlistezurNetzwerkuebung1", QStringLiteral("Besten&liste Netzwerk-Übung..."),
+                &Ergebnisse::BestenlistezurNetzwerkuebung1Click);
+    ProtokollderletztenUebung1 =
+        eintrag("ProtokollderletztenUebung1", QStringLiteral("&Protokoll der letzten Übung..."),
+                &Ergebnisse::ProtokollderletztenUebung1Click);
+}
+
+void Ergebnisse::optionsmenueFuellen(QMenu* optionen) {
+    Notenskala1 = optionen->addAction(QStringLiteral("Notens&kala..."));
+    Notenskala1->setObjectName(QStringLiteral("Notenskala1"));
+    connect(Notenskala1, &QAction::triggered, this, &Ergebnisse::Notenskala1Click);
+}
+
+void Ergebnisse::menueZustand(bool lernansicht) {
+    if (Notenskala1) Notenskala1->setEnabled(lernansicht);
+}
+
+UebFertigForm* Ergebnisse::fertigForm() {
+    if (!fertig_) {
+        fertig_ = new UebFertigForm(fenster_);
+        fertig_->protokollZeigen = [this] {
+            // A window beside the modal end window takes no input; one it owns does.
+            UebProtokollForm* f = protokollForm();
+            if (f->parentWidget() != fertig_) {
+                const QRect lage = f->geometry();
+                f->setParent(fertig_, f->windowFlags());
+                f->setGeometry(lage);
+            }
+            ProtokollderletztenUebung1Click();
+        };
+        fertig_->bestenlisteZeigen = [this] {
+            if (lauf_ && netzlauf(lauf_->daten().UebungsArt))
+                listeZeigen(true);
+            else
+                Bestenliste1Click();
+        };
+        fertig_->inBestenlisteEintragen = [this] {
+            if (lauf_) ende_->InBestenlisteEintragen(*lauf_);
+        };
+    }
+    return fertig_;
+}
+
+UebProtokollForm* Ergebnisse::protokollForm() {
+    if (!protokoll_) {
+        protokoll_ = new UebProtokollForm(ui_, druckplatz_, *starter_, fenster_);
+        protokoll_->protokollOrdner = [this] { return einst_.ProtOrdner; };
+    }
+    return protokoll_;
+}
+
+BestListForm* Ergebnisse::bestListForm() {
+    if (!liste_) liste_ = new BestListForm(ui_, druckplatz_, fenster_);
+    return liste_;
+}
+
+NotenskalaForm* Ergebnisse::notenskalaForm() {
+    if (!skala_) skala_ = new NotenskalaForm(ui_, fenster_);
+    return skala_;
+}
+
+void Ergebnisse::protokollZeigen(const QString& text, bool ersetzen) {
+    UebProtokollForm* f = protokollForm();
+    if (lauf_) f->serie = lauf_->daten().UebungsArt == UebungsArten::Serie;
+    f->dokumentDatei = dok_.Header.Dateiname;
+    f->ZeigeProtokoll(text, ersetzen);
+}
+
+void Ergebnisse::endfensterFuellen(const Endfensterwerte& werte) {
+    fertigForm()->werteSetzen(werte);
+}
+
+bool Ergebnisse::endfensterZeigen() {
+    const bool wiederholen = fertigForm()->exec() == QDialog::Accepted;
+    if (protokoll_ && protokoll_->parentWidget() == fertig_) {
+        const bool offen = protokoll_->isVisible();
+        const QRect lage = protokoll_->geometry();
+        protokoll_->setParent(fenster_, protokoll_->windowFlags());
+        protokoll_->setGeometry(lage);
+        if (offen) protokoll_->show();
+    }
+    return wiederholen;
+}
+
+bool Ergebnisse::nurNichtGeloesteWiederholen() const {
+    return fertig_ && fertig_->nurNichtGeloeste();
+}
+
+void Ergebnisse::listeZeigen(bool netz) {
+    const QString pfad =
+        netz ? NetzBestlistePfad(einst_.NetzKomOrdner, einst_.NetzKomKanal)
+             : IndividualBestlistePfad(einst_.BestListOrdner, dok_.Header.Dateiname);
+    std::vector<BestListDataTyp> eintraege;
+    if (!LeseBestenliste(pfad, netz, eintraege, ui_)) return;
+    BestListForm* f = bestListForm();
+    f->zeigen(eintraege, netz);
+    f->exec();
+}
+
+void Ergebnisse::Bestenliste1Click() {
+    const UebDataTyp leer;
+    const QString gesperrt =
+        IndividualBestlisteGesperrt(lauf_ ? lauf_->daten() : leer, dok_.Header.Dateiname);
+    if (!gesperrt.isEmpty()) {
+        ui_.information(gesperrt);
+        return;
+    }
+    listeZeigen(false);
+}
+
+void Ergebnisse::BestenlistezurNetzwerkuebung1Click() {
+    listeZeigen(true);
+}
+
+void Ergebnisse::ProtokollderletztenUebung1Click() {
+    UebProtokollForm* f = protokollForm();
+    f->show();
+    f->raise();
+    f->activateWindow();
+}
+
+void Ergebnisse::Notenskala1Click() {
+    notenskalaForm()->bearbeiten(einst_);
+}
+
+} // namespace kreidolin

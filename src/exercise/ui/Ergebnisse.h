@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "exercise/Uebungsende.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace kreidolin {
+
+class BestListForm;
+class Druckplatz;
+class NotenskalaForm;
+class Prozessstarter;
+class UebFertigForm;
+class UebProtokollForm;
+class Uebungslauf;
+class UiPort;
+struct Dokument;
+struct Einstellungen;
+
+// The results of the runs with their windows and menu entries: the end of a run (grade, end
+// window, protocol, best list), the protocol of the last run, both best lists and the
+// grade-scale dialog. The main window creates it once and hands it the run.
+class Ergebnisse : public QObject, public UebungsendeFenster {
+    Q_OBJECT
+public:
+    Ergebnisse(Dokument& dok, Einstellungen& einst, UiPort& ui, Druckplatz& druckplatz,
+               QWidget* fenster);
+    ~Ergebnisse() override;
+
+    // Becomes the run's end: its end hook and its grading.
+    void anschliessen(Uebungslauf& lauf);
+    // The same, with the entries in the main window's menus "Übung" and "Optionen" (the
+    // grade-scale entry enabled only in the learning view).
+    void einhaengen(Uebungslauf& lauf, QMenu* uebung, QMenu* optionen);
+
+    // The entries of the menus "Übung" and "Optionen".
+    void uebungsmenueFuellen(QMenu* uebung);
+    void optionsmenueFuellen(QMenu* optionen);
+
+    // What lies outside: the folder dialog, a series going on, a network participant joining
+    // again; and the communication folder and channel of a network run.
+    std::function<void()> ordnerDialog;
+    std::function<void()> serieFortsetzen;
+    std::function<bool()> netzWiederholen;
+    std::function<bool()> optionenVorJederUebung;
+    // A series names its sub-exercise and the weight in the protocol.
+    std::function<void(ProtokollUmfeld&)> umfeldErgaenzen;
+
+    void Bestenliste1Click();
+    void BestenlistezurNetzwerkuebung1Click();
+    void ProtokollderletztenUebung1Click();
+    void Notenskala1Click();
+
+    // The grade-scale entry is enabled only in the learning view.
+    void menueZustand(bool lernansicht);
+
+    UebFertigForm* fertigForm();
+    UebProtokollForm* protokollForm();
+    BestListForm* bestListForm();
+    NotenskalaForm* notenskalaForm();
+    Uebungsende* ende() { return ende_.get(); }
+
+    QAction* Bestenliste1 = nullptr;
+    QAction* BestenlistezurNetzwerkuebung1 = nullptr;
+    QAction* ProtokollderletztenUebung1 = nullptr;
+    QAction* Notenskala1 = nullptr;
+
+    // UebungsendeFenster
+    void protokollZeigen(const QString& text, bool ersetzen) override;
+    void endfensterFuellen(const Endfensterwerte& werte) override;
+    bool endfensterZeigen() override;
+    bool nurNichtGeloesteWiederholen() const override;
+
+private:
+    void listeZeigen(bool netz);
+
+    Dokument& dok_;
+    Einstellungen& einst_;
+    UiPort& ui_;
+    Druckplatz& druckplatz_;
+    QPointer<QWidget> fenster_;
+    std::unique_ptr<Prozessstarter> starter_;
+    std::unique_ptr<Uebungsende> ende_;
+    Uebungslauf* lauf_ = nullptr;
+    QPointer<UebFertigForm> fertig_;
+    QPointer<UebProtokollForm> protokoll_;
+    QPointer<BestListForm> liste_;
+    QPointer<NotenskalaForm> skala_;
+};
+
+} // namespace kreidolin

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "core/dienste/Mailversand.h"
+#include "core/einstellungen/Einstellungen.h"
+#include "core/ui/Druckplatz.h"
+#include "exercise/ui/BestListForm.h"
+#include "exercise/ui/NotenskalaForm.h"
+#include "exercise/ui/UebFertigForm.h"
+#include "exercise/ui/UebProtokollForm.h"
+#include "support/FakeUiPort.h"
+
+using namespace kreidolin;
+
+namespace {
+
+class FakeStarter : public Prozessstarter {
+public:
+    QStringList aufrufe;
+    std::optional<int> ausfuehren(const QString& programm, const QStringList& argumente) override {
+        aufrufe << programm + QLatin1Char(' ') + argumente.join(QLatin1Char(' '));
+        return 0;
+    }
+};
+
+Endfensterwerte werte() {
+    Endfensterwerte w;
+    w.richtig = QStringLiteral("9  von  12");
+    w.falsch = QStringLiteral("3");
+    w.quote = QStringLiteral("75.0 %");
+    w.gesamtleistung = QStringLiteral("75.0 %");
+    w.uhr = QStringLiteral("01:05");
+    w.zeitArt = QStringLiteral("Benötigte Zeit:");
+    w.offen = QStringLiteral("0");
+    w.bewertung = QStringLiteral("gut");
+    w.note = QStringLiteral("2");
+    w.notenBezeichnung = QStringLiteral("Note:");
+    w.leistung = 0.75;
+    return w;
+}
+
+} // namespace
+
+TEST(UebFertigForm, ShowsTheFiguresAndOffersWhatTheRunAllows) {
+    UebFertigForm f;
+    Endfensterwerte w = werte();
+    w.wiederholenWaehlbar = true;
+    w.eintragenAnbieten = true;
+    f.werteSetzen(w);
+    EXPECT_EQ(f.RichtigLab->text(), "9  von  12");
+    EXPECT_EQ(f.BewertLab->text(), "gut");
+    EXPECT_EQ(f.SchulnotelLab->text(), "Note:");
+    EXPECT_EQ(f.ZeitArtLab->text(), "Benötigte Zeit:");
+    EXPECT_EQ(f.BewertSkalaImg->pixmap().size(), QSize(217, 273));
+    EXPECT_FALSE(f.InBestenlisteBtn->isHidden());
+    EXPECT_EQ(f.BestenlisteLab->text(), "");
+    f.WiederholenFehler->setChecked(true);
+    EXPECT_TRUE(f.nurNichtGeloeste());
+
+    w.wiederholenWaehlbar = false;
+    w.eintragenAnbieten = false;
+    w.eingetragen = true;
+    f.werteSetzen(w);
+    EXPECT_FALSE(f.WiederholenMode->isEnabled());
+    EXPECT_TRUE(f.WiederholenKomplett->isChecked());
+    EXPECT_FALSE(f.nurNichtGeloeste());
+    EXPECT_TRUE(f.InBestenlisteBtn->isHidden());
+    EXPECT_EQ(f.BestenlisteLab->text(), "Das Ergebnis wurde in die Bestenliste eingetragen.");
+}
+
+class ProtokollFenster : public ::testing::Test {
+protected:
+    test::FakeUiPort ui;
+    Druckplatz druckplatz{ui};
+    FakeStarter starter;
+    UebProtokollForm form{ui, druckplatz, starter, nullptr};
+};
+
+TEST_F(ProtokollFenster, CommentsAreAddedBelowAndBlankOnesAreNot) {
+    form.ZeigeProtokoll(QStringLiteral("<tit>Übungsprotokoll\r\nTitel:\tWald\r\n"), true);
+    const QString vorher = form.RichEdit1->toPlainText();
+    form.kommentarAbfrage = [] { return std::optional<QString>(QStringLiteral("   \n ")); };
+    form.KommBtnClick();
+    EXPECT_EQ(form.RichEdit1->toPlainText(), vorher);
+    form.kommentarAbfrage = [] { return std::optional<QString>(); };
+    form.KommBtnClick();
+    EXPECT_EQ(form.RichEdit1->toPlainText(), vorher);
+    form.kommentarAbfrage = [] { return std::optional<QString>(QStringLiteral(" Prima! ")); };
+    form.KommBtnClick();
+    EXPECT_EQ(form.RichEdit1->toPlainText(), vorher + "\n\nKommentar\n\nPrima!");
+    const QTextBlock kommentar = form.RichEdit1->document()->findBlockByNumber(4);
+    EXPECT_EQ(kommentar.text(), "Kommentar");
+    EXPECT_EQ(kommentar.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(ProtokollFenster, MailNeedsTheCopyInTheProtocolFolder) {
+    form.ZeigeProtokoll(QStringLiteral("<tit>Übungsprotokoll\r\n"), true);
+    form.protokollOrdner = [] { return QStringLiteral("/nicht/da/"); };
+    form.EmailBtnClick();
+    EXPECT_TRUE(starter.aufrufe.isEmpty());
+    ASSERT_EQ(ui.texte("fehler").size(), 1);
+    EXPECT_TRUE(ui.texte("fehler")[0].startsWith("Die Datei \"/nicht/da/email-kdlprotokoll-"));
+    EXPECT_TRUE(ui.texte("fehler")[0].endsWith(
+        "\r\n\r\nDas Übungsprotokoll konnte nicht für den E-Mail-Versand zwischengespeichert "
+        "werden. Überprüfen Sie die Einstellungen unter \"Optionen | Ordner für Protokolle und "
+        "Bestenlisten\"."));
+
+    QTemporaryDir ordner;
+    form.protokollOrdner = [&] { return ordner.path() + QLatin1Char('/'); };
+    form.dokumentDatei = QStringLiteral("/themen/Wald.kdl");
+    form.EmailBtnClick();
+    ASSERT_EQ(starter.aufrufe.size(), 1);
+    EXPECT_TRUE(starter.aufrufe[0].contains("Kreidolin-Übungsprotokoll"));
+    EXPECT_TRUE(starter.aufrufe[0].contains("Anbei Kreidolin-Übungsprotokoll zu Themendokument: "
+                                            "Wald.kdl"));
+    EXPECT_TRUE(starter.aufrufe[0].contains(ordner.path() + "/email-kdlprotokoll-"));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(BestListFormTest, GridShowsTheSortedEntries) {
+    test::FakeUiPort ui;
+    Druckplatz druckplatz(ui);
+    BestListForm f(ui, druckplatz);
+    const QDateTime beginn(QDate(2026, 5, 6), QTime(10, 11, 12));
+    f.zeigen({{"Ida", "PC-2", beginn, 185000, 0.9}, {"Ben", "PC-1", beginn, 5000, 0.5}}, true);
+    EXPECT_EQ(f.windowTitle(), "Bestenliste - Netzwerk-Übung");
+    ASSERT_EQ(f.StringGrid1->rowCount(), 2);
+    EXPECT_EQ(f.StringGrid1->horizontalHeaderItem(4)->text(), "Zeit (Min:Sek)");
+    EXPECT_EQ(f.StringGrid1->item(0, 1)->text(), "Ida");
+    EXPECT_EQ(f.StringGrid1->item(0, 3)->text(), "90.0 %");
+    EXPECT_EQ(f.StringGrid1->item(1, 4)->text(), "00:05");
+    EXPECT_TRUE(f.StringGrid1->item(0, 0)->textAlignment() & Qt::AlignRight);
+    EXPECT_FALSE(f.StringGrid1->item(0, 1)->textAlignment() & Qt::AlignRight);
+    EXPECT_EQ(f.StringGrid1->columnWidth(1), 200);
+    EXPECT_TRUE(
+        f.text().startsWith("Pos.\tName\tRechner\tLeistung\tZeit (Min:Sek)\tDatum/Uhrzeit\r\n"
+                            "1\tIda\tPC-2\t90.0 %\t03:05\t"));
+    f.zeigen({}, false);
+    EXPECT_EQ(f.windowTitle(), "Bestenliste - Individual-Übung");
+    EXPECT_EQ(f.StringGrid1->rowCount(), 1);
+}
+
+TEST(NotenskalaFormTest, ScalesRelabelAndValidationKeepsTheSettings) {
+    test::FakeUiPort ui;
+    NotenskalaForm f(ui);
+    Einstellungen e;
+    f.laden(e);
+    EXPECT_EQ(f.QuoteEdit[0]->text(), "85,0");
+    EXPECT_EQ(f.QuoteEditP[15]->text(), "95,0");
+    EXPECT_EQ(f.QuoteEdit[5]->text(), "0,0");
+    EXPECT_EQ(f.NotenLab[0]->text(), "Note 1 - sehr gut");
+    EXPECT_EQ(f.NotenLab[5]->text(), "Note 6 - ungenügend");
+
+    f.skalaGewaehlt(BewertSkalen::Noten5bis1);
+    EXPECT_EQ(f.NotenLab[0]->text(), "Note 5 - sehr gut");
+    EXPECT_EQ(f.NotenLab[4]->text(), "Note 1 - mangelhaft");
+    EXPECT_EQ(f.NotenLab[5]->text(), "");
+    f.skalaGewaehlt(BewertSkalen::Noten1bis5);
+    EXPECT_EQ(f.QuoteEdit[4]->text(), "0,0");
+    EXPECT_EQ(f.NotenLab[5]->text(), "");
+    f.skalaGewaehlt(BewertSkalen::Noten1bis6);
+    EXPECT_EQ(f.QuoteEdit[4]->text(), "25,0");
+    f.skalen->button(BewertSkalen::Punkte0bis12)->setChecked(true);
+    f.skalaGewaehlt(BewertSkalen::Punkte0bis12);
+    EXPECT_FALSE(f.QuoteEditP[13]->isVisibleTo(&f));
+    EXPECT_TRUE(f.QuoteEditP[12]->isVisibleTo(&f));
+
+    f.QuoteEdit[1]->setText(QStringLiteral("90"));
+    EXPECT_FALSE(f.uebernehmen(e));
+    EXPECT_EQ(ui.texte("fehler"),
+              QStringList{"Alle Werte müssen im Bereich von 0 bis 100% liegen.\r\nDer Wert für "
+                          "Note 1 darf nicht kleiner sein als der Wert für Note 2."});
+    EXPECT_DOUBLE_EQ(e.NoteMinQuote[1], 0.7);
+    f.QuoteEdit[1]->setText(QStringLiteral("72,5"));
+    ASSERT_TRUE(f.uebernehmen(e));
+    EXPECT_DOUBLE_EQ(e.NoteMinQuote[1], 0.725);
+    EXPECT_EQ(e.BewertSkala, BewertSkalen::Punkte0bis12);
+}
