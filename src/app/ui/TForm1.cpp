@@ -159,6 +159,7 @@ void TForm1::fensterErzeugen() {
     LernKartPan->setPalette(weiss);
     LernKartPicImg = new Leinwandbild(LernKartPan);
     LernKartPicImg->setObjectName(QStringLiteral("LernKartPicImg"));
+    LernKartPicImg->anzeigeSetzen(&szene_.Anzeigebild);
     LernKartPicImg->installEventFilter(this);
     StartInfoPan = new Startinfopanel(LernKartPan);
 
@@ -363,7 +364,7 @@ void TForm1::anzeigeGeaendert(const QRect& geaendert) {
 
 void TForm1::bildAnzeigen() {
     if (!szene_.Anzeigebild.isNull()) {
-        LernKartPicImg->anzeigeSetzen(&szene_.Anzeigebild);
+        LernKartPicImg->update();
         if (menues().leinwandbild) LernKartPicImg->show();
         return;
     }
