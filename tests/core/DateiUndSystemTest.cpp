@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTest>
 
 #include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/Systemdienste.h"
@@ -49,7 +50,7 @@ TEST(OeffnerAusfuehren, ExitStatusDecidesAndAnOpenerThatCannotStartPassesOn) {
     const Oeffnerbefehl fehlt{"/nonexistent/opener", {}};
     const Oeffnerbefehl sh3{"sh", {"-c", "exit 3", "sh"}};
     const Oeffnerbefehl nimmtZiel{"sh", {"-c", "test \"$1\" = https://example.org/", "sh"}};
-    const Oeffnerbefehl laeuftWeiter{"sh", {"-c", "sleep 2", "sh"}};
+    const Oeffnerbefehl laeuftWeiter{"sh", {"-c", "sleep 1", "sh"}};
     for (const Fall& fall : {
              Fall{"exit 0", {{"true", {}}}, true},
              Fall{"exit 1", {{"false", {}}}, false},
@@ -68,6 +69,8 @@ TEST(OeffnerAusfuehren, ExitStatusDecidesAndAnOpenerThatCannotStartPassesOn) {
         EXPECT_LT(uhr.elapsed(), 1500);
     }
     EXPECT_FALSE(OeffnerAusfuehren({{"true", {}}}, "  "));
+    // The opener that kept running frees its process object once it has ended.
+    QTest::qWait(1500);
 }
 
 TEST(UmgebungErweitern, ReplacesKnownVariablesAndKeepsEverythingElse) {

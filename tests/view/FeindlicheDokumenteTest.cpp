@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-#include "core/zeichnen/Bildoperationen.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/Dokumentgrenzen.h"
-#include "core/modell/ObjektTypen.h"
 #include "core/dienste/StillerUiPort.h"
+#include "core/modell/ObjektTypen.h"
+#include "core/zeichnen/Bildoperationen.h"
 #include "support/FakeUiPort.h"
 #include "view/szene/LernansichtLeseschritte.h"
 #include "view/szene/Szene.h"
@@ -163,8 +163,8 @@ TEST_P(FeindlicheDokumente, AreReadBoundedLaidOutAndRenderedUncovered) {
     ASSERT_TRUE(DokumentLesen(dok, pfad, false, 0, ui, schritte));
 
     const HeaderDataTyp& k = dok.Header;
-    for (double v : {k.EinrueckRand.links, k.EinrueckRand.oben, k.EinrueckRand.rechts,
-                     k.EinrueckRand.unten}) {
+    for (double v :
+         {k.EinrueckRand.links, k.EinrueckRand.oben, k.EinrueckRand.rechts, k.EinrueckRand.unten}) {
         EXPECT_TRUE(std::isfinite(v));
         EXPECT_LE(std::abs(v), 1.0);
     }

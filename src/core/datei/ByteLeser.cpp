@@ -8,9 +8,9 @@
 
 namespace kreidolin {
 
-ByteLeser::ByteLeser(QIODevice& geraet, qint64 bildSpeicher)
-    : geraet_(geraet), groesse_(geraet.size()), bildSpeicher_(bildSpeicher),
-      budget_(bildSpeicher) {}
+ByteLeser::ByteLeser(QIODevice& geraet, qint64 bildSpeicher, Bilder bilder)
+    : geraet_(geraet), groesse_(geraet.size()), bildSpeicher_(bildSpeicher), budget_(bildSpeicher),
+      bilder_(bilder) {}
 
 void ByteLeser::nimm(char* ziel, qint64 n) {
     if (n > rest() || geraet_.read(ziel, n) != n) throw DatenendeFehler();
@@ -59,8 +59,16 @@ QString ByteLeser::string() {
 
 QImage ByteLeser::bild() {
     QString grund;
+    if (bilder_ == Bilder::NurGroesse) {
+        const QSize g = PngGroesseUeberspringen(geraet_, &grund);
+        if (g.isEmpty()) throw LeseFehler(grund.toStdString());
+        const qint64 bytes = qint64(g.width()) * 4 * g.height();
+        if (!budget_.nimm(bytes))
+            throw BildSpeicherFehler(bildSpeicher_ - budget_.rest() + bytes, bildSpeicher_);
+        return {};
+    }
     QImage b = PngLesen(geraet_, &grund, &budget_);
-    if (budget_.abgelehnt > 0) 
+    if (budget_.abgelehnt > 0)
         throw BildSpeicherFehler(bildSpeicher_ - budget_.rest() + budget_.abgelehnt, bildSpeicher_);
     if (b.isNull()) throw LeseFehler(grund.toStdString());
     return b;

@@ -37,8 +37,14 @@ public:
 // or allocated; running out of bytes or meeting an impossible value throws LeseFehler.
 class ByteLeser {
 public:
+    // How bild() reads: decoding each picture, or only walking its chunks for its size (a
+    // null image comes back), so that a whole document can be checked against the budget
+    // before anything is decoded.
+    enum class Bilder { Entpacken, NurGroesse };
+
     // Every picture read is charged to `bildSpeicher` bytes of decoded memory together.
-    explicit ByteLeser(QIODevice& geraet, qint64 bildSpeicher = kStandardBildSpeicher);
+    explicit ByteLeser(QIODevice& geraet, qint64 bildSpeicher = kStandardBildSpeicher,
+                       Bilder bilder = Bilder::Entpacken);
 
     qint32 int32();
     double dbl();
@@ -57,6 +63,7 @@ private:
     qint64 groesse_;
     qint64 bildSpeicher_;
     BildSpeicherBudget budget_;
+    Bilder bilder_;
 };
 
 } // namespace kreidolin

@@ -282,6 +282,13 @@ void dokumentSchliessen(Dokument& dok, DokumentDienste& umgebung) {
     umgebung.DokumentGeschlossen();
 }
 
+// The first pass asks nobody about fonts: what it reads is thrown away.
+class ProbeSchriften : public SchriftDienst {
+public:
+    bool installiert(const QString&) const override { return true; }
+    double hoehenFaktor(const QString&) const override { return 1.0; }
+};
+
 QString TextBilderZuGross(qint64 benoetigt, qint64 budget) {
     constexpr qint64 mib = 1024 * 1024;
     return QStringLiteral("Die Bilder des Dokuments brauchen entpackt mehr als %1 MB Speicher; "
@@ -307,7 +314,18 @@ bool DokumentLesen(Dokument& dok, const QString& pfad, bool alsAktuell, qint64 o
     bool gelesen = false;
     try {
         DokumentQuelle quelle(pfad, offset);
-        ByteLeser l(quelle.datei(), umgebung.BildSpeicherGrenze());
+        const qint64 bildSpeicher = umgebung.BildSpeicherGrenze();
+        {
+            // A first pass takes only the pictures' sizes: a document beyond the picture
+            // budget, or damaged anywhere, is refused before any picture is decoded.
+            ByteLeser probe(quelle.datei(), bildSpeicher, ByteLeser::Bilder::NurGroesse);
+            const Anfang a = anfangLesen(probe, &formatMeldung);
+            Dokument probeDok;
+            DokumentDienste ohneDienste;
+            inhaltLesen(probe, probeDok, a, ohneDienste, ProbeSchriften());
+            if (!quelle.datei().seek(std::max<qint64>(offset, 0))) throw DatenendeFehler();
+        }
+        ByteLeser l(quelle.datei(), bildSpeicher);
         const Anfang a = anfangLesen(l, &formatMeldung);
         warten = std::make_unique<WarteCursor>(ui);
         ObjekteLoeschen(dok);

@@ -219,6 +219,53 @@ bool schreiben(png_structp png, png_infop info, png_uint_32 breite, png_uint_32 
 
 } // namespace
 
+QSize PngGroesseUeberspringen(QIODevice& geraet, QString* fehler) {
+    auto kaputt = [&](const char* grund) {
+        setzeFehler(fehler, QStringLiteral("PNG-Bild beschädigt: %1").arg(QLatin1String(grund)));
+        return QSize();
+    };
+    char signatur[8];
+    if (geraet.read(signatur, 8) != 8 ||
+        png_sig_cmp(reinterpret_cast<png_const_bytep>(signatur), 0, 8))
+        return kaputt("keine PNG-Signatur");
+    QSize groesse;
+    qint64 rohBytes = 0, datenBytes = 0;
+    for (bool erster = true;; erster = false) {
+        uchar kopf[8];
+        if (geraet.read(reinterpret_cast<char*>(kopf), 8) != 8)
+            return kaputt("Datenende vor dem Ende des Bildes");
+        const quint32 laenge = qFromBigEndian<quint32>(kopf);
+        if (laenge > PNG_UINT_31_MAX) return kaputt("Chunklänge ungültig");
+        const QByteArrayView typ(reinterpret_cast<const char*>(kopf) + 4, 4);
+        if (erster != (typ == "IHDR")) return kaputt("IHDR fehlt");
+        qint64 rest = qint64(laenge) + 4; // data and CRC
+        if (erster) {
+            uchar ihdr[13];
+            if (laenge != 13 || geraet.read(reinterpret_cast<char*>(ihdr), 13) != 13)
+                return kaputt("IHDR ungültig");
+            const quint32 b = qFromBigEndian<quint32>(ihdr);
+            const quint32 h = qFromBigEndian<quint32>(ihdr + 4);
+            if (b < 1 || h < 1 || b > quint32(kMaxBildKante) || h > quint32(kMaxBildKante))
+                return kaputt("Bildgröße außerhalb der Grenzen");
+            groesse = QSize(int(b), int(h));
+            const int kanaele[] = {1, 0, 3, 1, 2, 0, 4};
+            const int farbtyp = ihdr[9] <= 6 ? kanaele[ihdr[9]] : 0;
+            rohBytes = (qint64(b) * farbtyp * ihdr[8] + 7) / 8 * qint64(h) + qint64(h);
+            rest = 4;
+        }
+        if (typ == "IDAT") datenBytes += laenge;
+        if (geraet.isSequential() || rest > geraet.size() - geraet.pos() ||
+            !geraet.seek(geraet.pos() + rest))
+            return kaputt("Datenende vor dem Ende des Bildes");
+        if (typ == "IEND") break;
+    }
+    // The same refusal as decoding: more pixels than deflate could pack into the data.
+    if (rohBytes / kMaxDeflateVerhaeltnis > datenBytes)
+        return kaputt("Datenende vor dem Ende des Bildes");
+    if (fehler) fehler->clear();
+    return groesse;
+}
+
 bool BildSpeicherBudget::nimm(qint64 bytes) {
     if (bytes > rest_) return false;
     rest_ -= bytes;

@@ -35,9 +35,13 @@ inline constexpr qint64 kStandardBildSpeicher = qint64(256) * 1024 * 1024;
 // marked for linear resampling; with no alpha channel in the PNG every pixel is opaque.
 // A damaged stream gives a null image and a reason in *fehler. With a budget, the decoded
 // picture (4 bytes a pixel) is charged to it; a picture beyond it is refused the same way.
-QImage PngLesen(QIODevice& geraet, QString* fehler = nullptr,
-                BildSpeicherBudget* budget = nullptr);
+QImage PngLesen(QIODevice& geraet, QString* fehler = nullptr, BildSpeicherBudget* budget = nullptr);
 QImage PngLesen(const QByteArray& daten, QString* fehler = nullptr);
+
+// Walks one PNG stream's chunks from the device's position through IEND without decoding
+// anything and leaves the device right after it: the picture's size from its header, or an
+// empty size and a reason in *fehler when the chunks are damaged or the size is out of range.
+QSize PngGroesseUeberspringen(QIODevice& geraet, QString* fehler = nullptr);
 
 // The same from memory: reads one stream from `daten` (at most `laenge` bytes) and stores the
 // number of bytes it took in *verbraucht.

@@ -205,12 +205,12 @@ void BildGestrecktZeichnen(QImage& ziel, const QRect& zielRechteck, const QImage
         const qint64 qb = q.width(), qh = q.height();
         const qint64 zb = zielRechteck.width(), zh = zielRechteck.height();
         for (int y = 0; y < stueck.height(); ++y) {
-            const qint64 ty = y + sichtbar.top() - zielRechteck.top();
+            const qint64 ty = qint64(y) + sichtbar.top() - zielRechteck.top();
             const int sy = int(std::min(qh - 1, ((2 * ty + 1) * qh) / (2 * zh)));
             const auto* qz = reinterpret_cast<const QRgb*>(q.constScanLine(sy));
             auto* sz = reinterpret_cast<QRgb*>(stueck.scanLine(y));
             for (int x = 0; x < stueck.width(); ++x) {
-                const qint64 tx = x + sichtbar.left() - zielRechteck.left();
+                const qint64 tx = qint64(x) + sichtbar.left() - zielRechteck.left();
                 sz[x] = qz[std::min(qb - 1, ((2 * tx + 1) * qb) / (2 * zb))];
             }
         }

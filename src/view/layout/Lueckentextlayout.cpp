@@ -1,6 +1,7 @@
 #include "view/layout/Lueckentextlayout.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Textfluss.h"
@@ -40,9 +41,14 @@ bool mitFalschwoertern(const HeaderDataTyp& kopf) {
            kopf.DokUnterTyp == dok::UnterCTestFalsch;
 }
 
-int zeilenSetzen(Textfluss& fluss, const QStringList& zeilen, int y) {
-    for (const QString& z : zeilen)
+// Stops once y has passed `bis`: a measurement needs to know only that the text does not fit,
+// and a damaged file's text may be megabytes long.
+int zeilenSetzen(Textfluss& fluss, const QStringList& zeilen, int y,
+                 double bis = std::numeric_limits<double>::infinity()) {
+    for (const QString& z : zeilen) {
         y = fluss.zeile(z, y);
+        if (y > bis) break;
+    }
     return y;
 }
 
@@ -81,7 +87,7 @@ int LueckentextAnordnen(Dokument& dok, Zeichenflaeche* ziel, QSize seite,
         e.schrifthoehe = hoehe;
         e.nurMessen = true;
         Textfluss messung(e);
-        if (zeilenSetzen(messung, zeilen, startY) <= grenze || hoehe < 9) break;
+        if (zeilenSetzen(messung, zeilen, startY, grenze) <= grenze || hoehe < 9) break;
         zustand.lueckentextSchrumpfung += std::max(1, runden(0.1 * hoehe));
         hoehe = std::max(1, grund - zustand.lueckentextSchrumpfung);
         if (hoehe == 1) break;
