@@ -41,6 +41,7 @@ class Titelknoepfe;
 class Zeigerformen;
 class LernansichtSteuerung;
 class Leinwandbedienung;
+class Leinwandbild;
 class Puzzleverdrahtung;
 class Uebungsverdrahtung;
 
@@ -129,6 +130,7 @@ private:
     void titelleisteAktualisieren();
     void startInfoAktualisieren();
     void bildAnzeigen();
+    void anzeigeGeaendert(const QRect& geaendert);
     bool dokumentLesen(const QString& pfad);
 
     void szeneAufbauen();
@@ -174,7 +176,7 @@ private:
     QWidget* WerkzeugPan = nullptr;
     QPushButton* KlappPan = nullptr;
     QWidget* LernKartPan = nullptr;
-    QLabel* LernKartPicImg = nullptr;
+    Leinwandbild* LernKartPicImg = nullptr;
     Startinfopanel* StartInfoPan = nullptr;
 
     QAction* Oeffnen1 = nullptr;
