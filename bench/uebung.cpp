@@ -49,7 +49,8 @@ void BM_ZiehenUndTrefferpruefung(benchmark::State& state) {
     int schritt = 0;
     for (auto _ : state) {
         // Back and forth, so that the card crosses fields and empty page alike.
-        const QPoint v((schritt++ / 200) % 2 == 0 ? -4 : 4, (schritt / 100) % 2 == 0 ? -2 : 2);
+        const int s = schritt++;
+        const QPoint v((s / 200) % 2 == 0 ? -4 : 4, (s / 100) % 2 == 0 ? -2 : 2);
         karte = KarteImPanel(karte, v, panel);
         const DRechteck d{double(karte.left()) / bild.width(), double(karte.top()) / bild.height(),
                           double(karte.right() + 1) / bild.width(),

@@ -1,7 +1,6 @@
 #include "exercise/Aktionssatz.h"
 
-#include <QLocale>
-
+#include "exercise/Datumstext.h"
 #include "exercise/Kennzahlen.h"
 
 namespace kreidolin {
@@ -18,7 +17,7 @@ QStringList Aktionssatz(const UebDataTyp& ueb, const Dokument& dok, int objekt,
             QString::number(gueltig ? o.DeckStatus : 0),
             QString::number(gueltig ? o.UebWert1 : 0),
             QString::number(ueb.EndeGrund),
-            QLocale::system().toString(ueb.StartZeit.time(), QLocale::ShortFormat),
+            TageszeitText(ueb.StartZeit),
             QString::number(ueb.AbfragenUebung),
             Dezimal(ueb.Richtig, stellen),
             Dezimal(ueb.Fehlversuche, stellen),

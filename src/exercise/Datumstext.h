@@ -9,4 +9,7 @@ namespace kreidolin {
 // seconds; empty for an invalid date.
 QString DatumZeitText(const QDateTime& zeit);
 
+// Only the time of day, with seconds, in the locale's format; empty for an invalid date.
+QString TageszeitText(const QDateTime& zeit);
+
 } // namespace kreidolin

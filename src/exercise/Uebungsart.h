@@ -43,6 +43,9 @@ public:
     virtual int markiertesZiel() const { return -1; }
     // The exercise view is left after a run: the kind puts back what it moved.
     virtual void ansichtVerlassen() {}
+    // The panel changed its size and the scene was drawn anew: what lies over the picture
+    // follows its positions.
+    virtual void panelAnpassen() {}
 
     // Pointer events of the panel. `lage` is the card's rectangle on the panel.
     virtual void karteGreifen(int karte) = 0;

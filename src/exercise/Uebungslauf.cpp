@@ -244,6 +244,9 @@ void Uebungslauf::uhrAktualisieren() {
 void Uebungslauf::ZeitTimerTick() {
     if (szene_.AnsichtModus != ansicht::UebungLaeuft || ueb_.EndeGrund != EndeGruende::Laeuft)
         return;
+    // The clock's timer still fires during a feedback pause; the time limit must not end the run
+    // in the middle of an attempt. The next tick after the pause sees it.
+    if (wartet_) return;
     if (dienste_.uhrLaufen) dienste_.uhrLaufen(false);
     uhrAktualisieren();
     if (ueb_.ZeitLimitIndex == 1 && ueb_.RestZeit <= 0) {
@@ -381,7 +384,10 @@ void Uebungslauf::SpieleTon(const QString& name) {
 }
 
 void Uebungslauf::Warte(int millisekunden) {
+    const bool vorher = wartet_;
+    wartet_ = true;
     ui_.warten(millisekunden, false);
+    wartet_ = vorher;
 }
 
 void Uebungslauf::objektNeuZeichnen(int objekt) {
@@ -390,6 +396,10 @@ void Uebungslauf::objektNeuZeichnen(int objekt) {
 
 void Uebungslauf::szeneNeuZeichnen() {
     if (dienste_.szeneNeuZeichnen) dienste_.szeneNeuZeichnen();
+}
+
+void Uebungslauf::panelNeuAngeordnet() {
+    if (art_ && szene_.AnsichtModus == ansicht::UebungLaeuft) art_->panelAnpassen();
 }
 
 void Uebungslauf::objekteNeuZeichnen() {

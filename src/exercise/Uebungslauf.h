@@ -99,6 +99,8 @@ public:
     void ZeitTimerTick();
     bool BestaetigeAbbruch();
     void BeendeUebungsansicht();
+    // The window was resized during the run and the scene redrawn at the new size.
+    void panelNeuAngeordnet();
     // Leaves the exercise view without asking (after the question was answered elsewhere).
     void UebungsansichtVerlassen();
     // The guard before the document is replaced or the program closes: the abort question, and
@@ -157,6 +159,7 @@ private:
     QString uhrtext_ = QStringLiteral("00:00");
     // The start on the full clock: `StartTick` holds 32 bits as the record stores it.
     qint64 startTick_ = 0;
+    bool wartet_ = false; // inside a feedback pause: the attempt is not judged to its end yet
 };
 
 // The kind of exercise for a document type, or none where none exists.

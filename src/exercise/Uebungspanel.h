@@ -65,6 +65,11 @@ public:
     virtual void weiterKarteAnlegen(int objekt, int hoehe) = 0;
 
     virtual void textfeldAnlegen(int listenIndex, const Textfeldvorgabe& vorgabe) = 0;
+    // Moves an existing field to a new place and font height; what was typed stays.
+    virtual void textfeldVersetzen(int listenIndex, const Textfeldvorgabe& vorgabe) {
+        (void)listenIndex;
+        (void)vorgabe;
+    }
     virtual QString textfeldText(int listenIndex) const = 0;
     virtual bool textfeldSichtbar(int listenIndex) const = 0;
     virtual void textfeldFaerben(int listenIndex, Farbe hintergrund) = 0;

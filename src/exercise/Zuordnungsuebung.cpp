@@ -12,6 +12,7 @@
 #include "exercise/Uebungslauf.h"
 #include "exercise/Uebungspanel.h"
 #include "exercise/Vergleichsbezeichnung.h"
+#include "exercise/Zeichenzahlhinweis.h"
 #include "exercise/Zuordnungstreffer.h"
 #include "view/layout/Lueckentextlayout.h"
 
@@ -166,46 +167,59 @@ void Zuordnungsuebung::panelAufbauen() {
 }
 
 void Zuordnungsuebung::textfelderAnlegen() {
-    const Dokument& dok = lauf_.dokument();
     const AbfrageListe& liste = lauf_.liste();
-    const UebDataTyp& ueb = lauf_.daten();
-    const bool lueckentext = dok.Header.DokTyp == dok::Lueckentext;
     Uebungspanel* panel = lauf_.panel();
     const QRect bild = panel ? panel->bildLage() : QRect();
     for (std::size_t j = 0; j < liste.size(); ++j) {
         const int z = liste[j].ziel;
         if (z < 0) continue;
-        const ObjDataTyp& o = obj(z);
-        if (ueb.AnzZeichenVorgeben == 1)
-            eingaben_[j] = QStringLiteral("<%1>").arg(NormalisierteBezeichnung(o.Cap).size());
-        if (!panel || !feldSichtbar(int(j))) continue;
-        Textfeldvorgabe v;
-        v.ziel = z;
-        const double mx = (o.Umriss.links + o.Umriss.rechts) / 2.0;
-        const double my = (o.Umriss.oben + o.Umriss.unten) / 2.0;
-        v.mitte = bild.topLeft() + QPoint(runden(mx * bild.width()), runden(my * bild.height()));
-        if (o.Typ == typ::Lueckenfeld && dok.Header.LueckentextHoehe != 0)
-            v.schrifthoehe = std::abs(dok.Header.LueckentextHoehe);
-        else if (o.Typ == typ::Lueckenfeld)
-            v.schrifthoehe = LueckentextGrundhoehe(bild.width());
-        else
-            v.schrifthoehe =
-                runden((std::clamp(o.Fsize, -10, 100) * 2 + 22) * bild.width() / 870.0);
-        v.schrifthoehe = std::clamp(v.schrifthoehe, 6, 200);
-        const bool mitX = lueckentext || ueb.AnzZeichenVorgeben == 1;
-        QStringList kandidaten{mitX ? QStringLiteral(" XX") : QStringLiteral(" X"),
-                               QStringLiteral(" ") + Vergleichsbezeichnung(o)};
-        if (mitX)
-            kandidaten << QStringLiteral(" ") +
-                              QString(std::clamp(dok.Header.MinLuecke, 0, 255), QLatin1Char('X'));
-        v.breitesterText = *std::max_element(
-            kandidaten.begin(), kandidaten.end(),
-            [](const QString& a, const QString& b) { return a.size() < b.size(); });
-        v.vorbelegung = eingaben_[j];
-        panel->textfeldAnlegen(int(j), v);
+        if (lauf_.daten().AnzZeichenVorgeben == 1) eingaben_[j] = Zeichenzahlhinweis(obj(z).Cap);
+        if (panel && feldSichtbar(int(j))) panel->textfeldAnlegen(int(j), textfeldvorgabe(j, bild));
     }
     if (panel && weiterObjekt_ >= 0)
         panel->weiterKarteAnlegen(weiterObjekt_, runden(bild.width() * 34.0 / 870.0));
+}
+
+void Zuordnungsuebung::panelAnpassen() {
+    Uebungspanel* panel = lauf_.panel();
+    const AbfrageListe& liste = lauf_.liste();
+    // The window may change its size while the run switches the view, before the fields exist.
+    if (!panel || modus() != abfragemodus::Texteingabe || eingaben_.size() != liste.size()) return;
+    const QRect bild = panel->bildLage();
+    for (std::size_t j = 0; j < liste.size(); ++j)
+        if (liste[j].ziel >= 0 && feldSichtbar(int(j)))
+            panel->textfeldVersetzen(int(j), textfeldvorgabe(j, bild));
+}
+
+Textfeldvorgabe Zuordnungsuebung::textfeldvorgabe(std::size_t j, const QRect& bild) const {
+    const Dokument& dok = lauf_.dokument();
+    const UebDataTyp& ueb = lauf_.daten();
+    const bool lueckentext = dok.Header.DokTyp == dok::Lueckentext;
+    const int z = lauf_.liste()[j].ziel;
+    const ObjDataTyp& o = obj(z);
+    Textfeldvorgabe v;
+    v.ziel = z;
+    const double mx = (o.Umriss.links + o.Umriss.rechts) / 2.0;
+    const double my = (o.Umriss.oben + o.Umriss.unten) / 2.0;
+    v.mitte = bild.topLeft() + QPoint(runden(mx * bild.width()), runden(my * bild.height()));
+    if (o.Typ == typ::Lueckenfeld && dok.Header.LueckentextHoehe != 0)
+        v.schrifthoehe = std::abs(dok.Header.LueckentextHoehe);
+    else if (o.Typ == typ::Lueckenfeld)
+        v.schrifthoehe = LueckentextGrundhoehe(bild.width());
+    else
+        v.schrifthoehe = runden((std::clamp(o.Fsize, -10, 100) * 2 + 22) * bild.width() / 870.0);
+    v.schrifthoehe = std::clamp(v.schrifthoehe, 6, 200);
+    const bool mitX = lueckentext || ueb.AnzZeichenVorgeben == 1;
+    QStringList kandidaten{mitX ? QStringLiteral(" XX") : QStringLiteral(" X"),
+                           QStringLiteral(" ") + Vergleichsbezeichnung(o)};
+    if (mitX)
+        kandidaten << QStringLiteral(" ") +
+                          QString(std::clamp(dok.Header.MinLuecke, 0, 255), QLatin1Char('X'));
+    v.breitesterText =
+        *std::max_element(kandidaten.begin(), kandidaten.end(),
+                          [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    v.vorbelegung = eingaben_[j];
+    return v;
 }
 
 QString Zuordnungsuebung::anweisung() const {
@@ -523,7 +537,10 @@ void Zuordnungsuebung::beurteilen(int karte, int ziel, QPoint abwurf) {
             if (panel) panel->karteZeigen(karte, false);
         }
         if (ueb.ZuordnungFalschItemIndex != 2) {
-            if (panel) panel->karteFaerben(karte, std::nullopt);
+            if (panel) {
+                panel->karteFaerben(karte, std::nullopt);
+                panel->haekchenbilanzZeigen(std::nullopt);
+            }
             lauf_.ZeigeRueckmeldung(QString(), rueckmeldefarbe::Neutral);
         }
         z.UebWert1 += 1;

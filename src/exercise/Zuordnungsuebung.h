@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exercise/Uebungsart.h"
+#include "exercise/Uebungspanel.h"
 
 namespace kreidolin {
 
@@ -27,6 +28,7 @@ public:
     bool istAbfrageobjekt(const ObjDataTyp& obj) const override;
     void vorbereiten() override;
     void markierungAnpassen() override;
+    void panelAnpassen() override;
     void abfrageListeBauen() override;
     void panelAufbauen() override;
     QString anweisung() const override;
@@ -59,6 +61,7 @@ protected: // the cluster kind drags the same cards into baskets
     void ZeigeNaechstePosition(bool weiterschalten);
     void rueckflug(int karte, QPoint abwurf);
     void textfelderAnlegen();
+    Textfeldvorgabe textfeldvorgabe(std::size_t listenIndex, const QRect& bild) const;
     ObjDataTyp& obj(int i);
     const ObjDataTyp& obj(int i) const;
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "app/ui/TForm1.h"
 #include "board/Leinwandkoordinaten.h"
 #include "board/ui/Leinwandbedienung.h"
+#include "board/ui/Leinwandbild.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/modell/ObjektTypen.h"
 #include "core/ui/TInfoBoxForm.h"
@@ -72,7 +74,15 @@ protected:
     template <typename T> T* kind(const char* name) {
         return form->findChild<T*>(QString::fromLatin1(name));
     }
-    QLabel* bild() { return kind<QLabel>("LernKartPicImg"); }
+    Leinwandbild* bild() { return kind<Leinwandbild>("LernKartPicImg"); }
+
+    QRect umrissImBild(int index) {
+        const DRechteck& u = form->dokument().Objekte[size_t(index)].Umriss;
+        const QSize g = form->szene().Szenenbild.size();
+        return QRect(QPoint(qRound(u.links * g.width()), qRound(u.oben * g.height())),
+                     QPoint(qRound(u.rechts * g.width()) - 1, qRound(u.unten * g.height()) - 1))
+            .translated(-form->szene().Ausschnittursprung);
+    }
 
     QPoint mitteVon(int index) {
         const DRechteck& u = form->dokument().Objekte[size_t(index)].Umriss;
@@ -96,8 +106,40 @@ TEST_F(LeinwandForm, AClickOnTheCanvasFlipsTheAnswerFieldAndRedrawsIt) {
     QTest::mouseClick(bild(), Qt::MiddleButton, {}, p);
     EXPECT_EQ(form->dokument().Objekte[0].DeckStatus, vorher);
     // What the canvas shows is the scene's displayed bitmap.
-    EXPECT_EQ(bild()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-              form->szene().Anzeigebild.convertToFormat(QImage::Format_ARGB32));
+    const QImage& anzeige = form->szene().Anzeigebild;
+    EXPECT_EQ(bild()
+                  ->grab()
+                  .toImage()
+                  .copy(QRect(bild()->bildEcke(), anzeige.size()))
+                  .convertToFormat(QImage::Format_ARGB32),
+              anzeige.convertToFormat(QImage::Format_ARGB32));
+}
+
+// Records the regions the canvas paints.
+struct Malprotokoll : QObject {
+    QRegion gemalt;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) gemalt += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+TEST_F(LeinwandForm, UncoveringAFieldRepaintsOnlyItsRectangle) {
+    QApplication::processEvents();
+    const QRect vorher = umrissImBild(0);
+    Malprotokoll protokoll;
+    bild()->installEventFilter(&protokoll);
+    QTest::mouseClick(bild(), Qt::LeftButton, {}, mitteVon(0));
+    QApplication::processEvents();
+    const QRect geaendert = (vorher | umrissImBild(0)).translated(bild()->bildEcke());
+    // The card and the margin its caption's letters may reach into.
+    const int h = geaendert.height();
+    const QRect erlaubt = geaendert.adjusted(-8, -h - 8, 8, h + 8);
+    const QRect gemalt = protokoll.gemalt.boundingRect();
+    EXPECT_FALSE(gemalt.isEmpty());
+    EXPECT_TRUE(erlaubt.contains(gemalt))
+        << gemalt.x() << "," << gemalt.y() << " " << gemalt.width() << "x" << gemalt.height();
+    bild()->removeEventFilter(&protokoll);
 }
 
 TEST_F(LeinwandForm, AnInfoPointOpensTheInfoBox) {

@@ -39,7 +39,7 @@ protected:
         return *form;
     }
 
-    QSize leinwand() { return form->findChild<QLabel*>("LernKartPicImg")->size(); }
+    QSize leinwand() { return form->findChild<QWidget*>("LernKartPicImg")->size(); }
 };
 
 Dokument einzelfragen() {

@@ -17,6 +17,7 @@
 #include "board/Werkzeug.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Leinwandbedienung.h"
+#include "board/ui/Leinwandbild.h"
 #include "board/ui/TBlattAnzahlForm.h"
 #include "board/ui/TBlattTabelleForm.h"
 #include "board/ui/Tafelwerkzeugleiste.h"
@@ -55,7 +56,7 @@ protected:
     template <typename T> T* kind(const char* name) {
         return form->findChild<T*>(QString::fromLatin1(name));
     }
-    QLabel* bild() { return kind<QLabel>("LernKartPicImg"); }
+    Leinwandbild* bild() { return kind<Leinwandbild>("LernKartPicImg"); }
     Tafelwerkzeugleiste& leiste() { return form->tafel().leiste(); }
     const QImage& anzeige() { return form->szene().Anzeigebild; }
     QPoint mitte() { return QPoint(bild()->width() / 2, bild()->height() / 2); }
@@ -116,12 +117,12 @@ TEST_F(TafelForm, AStrokeShowsOnTheCanvasAndUndoTakesItBack) {
     leiste().StiftClick(1);
     ziehen(mitte() - QPoint(100, 0), mitte() + QPoint(100, 0));
     EXPECT_NE(anzeige(), sauber);
-    EXPECT_EQ(bild()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+    EXPECT_EQ(bild()->gezeigt().convertToFormat(QImage::Format_ARGB32),
               anzeige().convertToFormat(QImage::Format_ARGB32));
     QTest::mousePress(leiste().RueckgaengigBtn, Qt::LeftButton);
     QTest::mouseRelease(leiste().RueckgaengigBtn, Qt::LeftButton);
     EXPECT_EQ(anzeige(), sauber);
-    EXPECT_EQ(bild()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+    EXPECT_EQ(bild()->gezeigt().convertToFormat(QImage::Format_ARGB32),
               sauber.convertToFormat(QImage::Format_ARGB32));
 }
 

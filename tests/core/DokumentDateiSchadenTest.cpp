@@ -290,3 +290,40 @@ TEST_F(DokumentDateiTest, EineBildbombeWirdVorDemEntpackenAbgelehnt) {
                                              "1526 MB Speicher; erlaubt sind 256 MB.")});
     erwarteGeschlossen(dok);
 }
+
+TEST_F(DokumentDateiTest, TexteUndObjekteHabenGrenzen) {
+    struct Fall {
+        const char* name;
+        std::vector<int> texte; // caption lengths, one object each
+        int leereObjekte;       // further objects without a caption
+        QString zusatz;         // empty: read
+    };
+    const Fall faelle[] = {
+        {"ein Text an der Grenze", {32 * 1024}, 0, {}},
+        {"ein Text darüber",
+         {32 * 1024 + 1},
+         0,
+         "Ein Text des Dokuments ist länger als 32768 Zeichen."},
+        {"alle Texte zusammen darüber", std::vector<int>(9, 30000), 0,
+         "Die Texte des Dokuments sind zusammen länger als 262144 Zeichen."},
+        {"10000 Objekte", {}, 10000, {}},
+        {"10001 Objekte", {}, 10001, "Das Dokument hat mehr als 10000 Objekte."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Dokument quelle;
+        KopfZuruecksetzen(quelle);
+        for (int n : f.texte)
+            ObjektHinzufuegen(quelle, typ::FixeBeschriftung, 1, QString(n, QLatin1Char('a')), 0,
+                              0.5, 0.5, 1, 0);
+        for (int i = 0; i < f.leereObjekte; ++i)
+            ObjektHinzufuegen(quelle, typ::FixeBeschriftung, 1, QString(), 0, 0.5, 0.5, 1, 0);
+        quelle.Basisbild = fotoBild(8, 8, 1);
+        ASSERT_TRUE(schreiben(quelle, pfad("g.kdl")));
+        ui.meldungen.clear();
+        Dokument dok;
+        const bool ok = lesen(dok, pfad("g.kdl"), 0, false);
+        EXPECT_EQ(ok, f.zusatz.isEmpty());
+        if (!ok) EXPECT_EQ(ui.texte(), QStringList{TextNichtGelesen(pfad("g.kdl"), f.zusatz)});
+    }
+}

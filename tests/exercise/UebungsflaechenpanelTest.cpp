@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QPointingDevice>
 #include <QTest>
 
 #include "UebungsFixture.h"
@@ -16,6 +17,8 @@ struct Panel : UebungsFixture {
     std::unique_ptr<Szenenaufbau> aufbau;
     std::unique_ptr<Uebungsflaechenpanel> panel;
     int ast, blatt;
+    // The main window lays itself out anew when the exercise view appears.
+    bool groesseBeimAnzeigen = false;
 
     Panel() {
         dok.Basisbild = QImage(800, 600, QImage::Format_ARGB32);
@@ -38,6 +41,7 @@ struct Panel : UebungsFixture {
             aufbau->SzeneAufbauen();
         };
         d.objektNeuZeichnen = [this](int i) { aufbau->ObjektNeuZeichnen(i); };
+        if (groesseBeimAnzeigen) d.uebungsansichtZeigen = [this] { lauf->panelNeuAngeordnet(); };
         panel->show();
         ASSERT_TRUE(lauf->StartUebung(false, false, 0));
     }
@@ -114,6 +118,113 @@ TEST_F(Panel, texteingabeMitZeichenzahlUndWeiter) {
     EXPECT_EQ(lauf->daten().Richtig, 1.0);
     EXPECT_EQ(lauf->daten().Fehlversuche, 1.0);
     EXPECT_EQ(lauf->daten().EndeGrund, EndeGruende::Fertig);
+}
+
+// A card dragged by the mouse or by a finger on a touch board: both reach the card's handlers
+// and both are judged the same way.
+enum class Zeiger { Maus, Finger };
+
+struct Ziehfall {
+    Zeiger zeiger;
+    bool aufsZiel;
+};
+
+class Ziehen : public Panel, public ::testing::WithParamInterface<Ziehfall> {
+protected:
+    // Drags the card of `objekt` in a few steps so that its grip point ends at `ende` (panel
+    // pixels), then lets go.
+    void ziehen(Kartenpanel* k, QPoint ende) {
+        const QPoint griff(1, 23);
+        const QPoint anfang = k->mapTo(panel.get(), griff);
+        constexpr int kSchritte = 5;
+        if (GetParam().zeiger == Zeiger::Maus) {
+            QTest::mousePress(k, Qt::LeftButton, {}, griff);
+            for (int i = 1; i <= kSchritte; ++i) {
+                const QPoint p = anfang + (ende - anfang) * i / kSchritte;
+                QTest::mouseMove(k, p - k->pos());
+            }
+            QTest::mouseRelease(k, Qt::LeftButton, {}, ende - k->pos());
+            return;
+        }
+        static QPointingDevice* brett = QTest::createTouchDevice();
+        QTest::touchEvent(panel.get(), brett).press(0, anfang, panel.get());
+        for (int i = 1; i <= kSchritte; ++i)
+            QTest::touchEvent(panel.get(), brett)
+                .move(0, anfang + (ende - anfang) * i / kSchritte, panel.get());
+        QTest::touchEvent(panel.get(), brett).release(0, ende, panel.get());
+    }
+};
+
+TEST_P(Ziehen, karteFolgtDemZeigerBisZumAbwurf) {
+    starten();
+    Kartenpanel* k = panel->karte(blatt);
+    ASSERT_NE(k, nullptr);
+    const QPoint heim = k->pos();
+    const QPoint ende = GetParam().aufsZiel ? mitteVon(blatt) : QPoint(heim.x() - 60, 300);
+    // Whatever lies under the drop point, the grip point stays under the pointer.
+    const QPoint griffVersatz = k->mapTo(panel.get(), QPoint(1, 23)) - heim;
+    ziehen(k, ende);
+    if (GetParam().aufsZiel) {
+        EXPECT_EQ(lauf->daten().Richtig, 1.0);
+        EXPECT_EQ(status(blatt), DeckStatus::Sichtbar);
+    } else {
+        EXPECT_EQ(lauf->daten().Richtig + lauf->daten().Fehlversuche, 0.0);
+        EXPECT_EQ(k->pos(), ende - griffVersatz);
+        EXPECT_EQ(status(blatt), DeckStatus::Offen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MausUndFinger, Ziehen,
+                         ::testing::Values(Ziehfall{Zeiger::Maus, true},
+                                           Ziehfall{Zeiger::Maus, false},
+                                           Ziehfall{Zeiger::Finger, true},
+                                           Ziehfall{Zeiger::Finger, false}));
+
+TEST_F(Panel, einZweiterFingerVerschiebtDieKarteNicht) {
+    starten();
+    Kartenpanel* k = panel->karte(blatt);
+    ASSERT_NE(k, nullptr);
+    const QPoint heim = k->pos();
+    const QPoint a = k->mapTo(panel.get(), QPoint(10, 23));
+    const QPoint b = k->mapTo(panel.get(), QPoint(150, 23));
+    QPointingDevice* brett = QTest::createTouchDevice();
+    QTest::touchEvent(panel.get(), brett).press(0, a, panel.get());
+    QTest::touchEvent(panel.get(), brett).stationary(0).press(1, b, panel.get());
+    QTest::touchEvent(panel.get(), brett).stationary(0).move(1, b - QPoint(200, 100), panel.get());
+    EXPECT_EQ(k->pos(), heim);
+    QTest::touchEvent(panel.get(), brett)
+        .move(0, a - QPoint(30, 40), panel.get())
+        .release(1, b - QPoint(200, 100), panel.get());
+    EXPECT_EQ(k->pos(), heim - QPoint(30, 40));
+    QTest::touchEvent(panel.get(), brett).release(0, a - QPoint(30, 40), panel.get());
+    EXPECT_EQ(lauf->daten().Richtig + lauf->daten().Fehlversuche, 0.0);
+}
+
+TEST_F(Panel, textfelderFolgenIhrenLueckenBeimVergroessern) {
+    starten(abfragemodus::Texteingabe);
+    int j = -1;
+    for (int i = 0; i < 2; ++i)
+        if (lauf->liste()[std::size_t(i)].ziel == blatt) j = i;
+    QLineEdit* feld = panel->textfeld(j);
+    ASSERT_NE(feld, nullptr);
+    QTest::keyClicks(feld, "Bl");
+    const int hoeheVorher = feld->height();
+    panel->resize(1600, 1000);
+    lauf->daten().BildBreite = 1600 - 185;
+    lauf->dienste().szeneNeuZeichnen();
+    lauf->panelNeuAngeordnet();
+    EXPECT_EQ(panel->textfeld(j), feld); // the same field, with what was typed
+    EXPECT_EQ(feld->text(), "Bl");
+    EXPECT_LE(std::abs(feld->geometry().center().x() - mitteVon(blatt).x()), 1);
+    EXPECT_LE(std::abs(feld->geometry().center().y() - mitteVon(blatt).y()), 1);
+    EXPECT_GT(feld->height(), hoeheVorher); // the label's font grew with the picture
+}
+
+TEST_F(Panel, groessenwechselBeimUmschaltenVorDenFeldern) {
+    groesseBeimAnzeigen = true;
+    starten(abfragemodus::Texteingabe);
+    EXPECT_NE(panel->textfeld(0), nullptr);
+    EXPECT_NE(panel->textfeld(1), nullptr);
 }
 
 } // namespace

@@ -166,6 +166,26 @@ TEST_F(Start, zeitlimitZaehltAbUndNieUnterNull) {
     EXPECT_EQ(ueb().RestZeit, 0);
 }
 
+TEST_F(Start, zeitlimitWartetDasUrteilImGangAb) {
+    start.werte.Zeitlimit = 1;
+    start.werte.ZLimitMin = 0;
+    start.werte.ZLimitSek = 1;
+    ASSERT_TRUE(starten());
+    int enden = 0;
+    lauf->dienste().BeendeUebung = [&](Uebungslauf&) { ++enden; };
+    // The limit runs out during the right feedback's pause, while the timer keeps firing.
+    ui.uhr += 900;
+    ui.waehrendWarten = [&] { lauf->ZeitTimerTick(); };
+    art().zuordnen(a, a);
+    EXPECT_EQ(ueb().EndeGrund, EndeGruende::Laeuft);
+    EXPECT_EQ(ueb().Richtig, 1.0);
+    EXPECT_EQ(enden, 0);
+    lauf->ZeitTimerTick();
+    EXPECT_EQ(ueb().EndeGrund, EndeGruende::Zeitlimit);
+    EXPECT_EQ(enden, 1);
+    EXPECT_EQ(ablauf().filter("Das Zeitlimit ist erreicht").size(), 1);
+}
+
 TEST_F(Start, teilwiederholungFragtNurFehler) {
     const int c = objekt(typ::AbfrageBeschriftung, "Zweig", 0.5, 0.5);
     ASSERT_TRUE(starten());

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <set>
 
 #include "UebungsFixture.h"
@@ -191,6 +192,10 @@ TEST_F(Zuordnung, aktionssatzNachJedemVersuch) {
     const int b = objekt(typ::AbfrageBeschriftung, "Baum", 0.5, 0.5);
     ASSERT_TRUE(los());
     ueb().TeilnehmerKennung = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD";
+    ueb().StartZeit = QDateTime(QDate(2026, 3, 2), QTime(8, 5, 9));
+    lauf->dienste().BerechneNote = [](double gesamtleistung) {
+        return gesamtleistung > 0.3 ? 4 : 6;
+    };
     ui.uhr += 3000;
     art().zuordnen(a, b);
     ASSERT_EQ(berichte.size(), 1u);
@@ -209,9 +214,15 @@ TEST_F(Zuordnung, aktionssatzNachJedemVersuch) {
     EXPECT_EQ(s[11], "00:03");
     EXPECT_EQ(s[12], "0.0");
     EXPECT_EQ(s[13], "0.0");
+    EXPECT_EQ(s[14], "6");
+    // The start as a time of day, to the second, without a date or a time zone.
+    EXPECT_TRUE(s[6].contains("05:09")) << s[6].toStdString();
+    EXPECT_FALSE(s[6].contains("2026")) << s[6].toStdString();
+    EXPECT_FALSE(s[6].contains(QRegularExpression("[A-Z]{3}"))) << s[6].toStdString();
     art().zuordnen(a, a);
     EXPECT_EQ(berichte[1].aktion[12], "50.0");
     EXPECT_EQ(berichte[1].aktion[13], "33.3");
+    EXPECT_EQ(berichte[1].aktion[14], "4");
 }
 
 struct Texteingabe : UebungsFixture {

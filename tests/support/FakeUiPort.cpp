@@ -77,8 +77,9 @@ void FakeUiPort::tonAbspielen(const QString& wavPfad) {
     toene << wavPfad;
 }
 
-void FakeUiPort::warten(int millisekunden, bool) {
+void FakeUiPort::warten(int millisekunden, bool ruhig) {
     uhr += millisekunden;
+    if (!ruhig && waehrendWarten) waehrendWarten();
 }
 
 void FakeUiPort::statusZeigen(const QString& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -26,6 +28,8 @@ public:
     bool oeffnenGelingt = true;
     QStringList toene;
     qint64 uhr = 0; // advanced by warten()
+    // What the event loop would do while a wait lets window messages run (not quiet).
+    std::function<void()> waehrendWarten;
     int warteCursorTiefe = 0;
     QStringList statusTexte;
     bool statusSichtbar = false;

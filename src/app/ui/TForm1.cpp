@@ -25,6 +25,7 @@
 #include "app/ui/Serienverdrahtung.h"
 #include "app/ui/Startinfopanel.h"
 #include "board/ui/Leinwandbedienung.h"
+#include "board/ui/Leinwandbild.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/IniDatei.h"
 #include "core/dienste/Anzeigepruefung.h"
@@ -78,7 +79,9 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     dok_.Listenposition = -1;
     szene_.NummerModus = nummermodus::Geordnet;
     aufbau_ = std::make_unique<Szenenaufbau>(
-        dok_, szene_, SzenenDienste{[this] { StartInfoPan->hide(); }, [this] { bildAnzeigen(); }});
+        dok_, szene_,
+        SzenenDienste{[this] { StartInfoPan->hide(); },
+                      [this](const QRect& geaendert) { anzeigeGeaendert(geaendert); }});
 
     zeigerformen_ = std::make_unique<Zeigerformen>();
     druckplatz_ = std::make_unique<Druckplatz>(umgebung_.ui);
@@ -157,9 +160,9 @@ void TForm1::fensterErzeugen() {
     QPalette weiss = LernKartPan->palette();
     weiss.setColor(QPalette::Window, Qt::white);
     LernKartPan->setPalette(weiss);
-    LernKartPicImg = new QLabel(LernKartPan);
+    LernKartPicImg = new Leinwandbild(LernKartPan);
     LernKartPicImg->setObjectName(QStringLiteral("LernKartPicImg"));
-    LernKartPicImg->setAlignment(Qt::AlignCenter);
+    LernKartPicImg->anzeigeSetzen(&szene_.Anzeigebild);
     LernKartPicImg->installEventFilter(this);
     StartInfoPan = new Startinfopanel(LernKartPan);
 
@@ -357,9 +360,14 @@ void TForm1::nummerierungAnwenden() {
     aufbau_->NummerModusSetzen(szene_.NummerModus, false);
 }
 
+void TForm1::anzeigeGeaendert(const QRect& geaendert) {
+    LernKartPicImg->anzeigeGeaendert(geaendert);
+    if (menues().leinwandbild) LernKartPicImg->show();
+}
+
 void TForm1::bildAnzeigen() {
     if (!szene_.Anzeigebild.isNull()) {
-        LernKartPicImg->setPixmap(QPixmap::fromImage(szene_.Anzeigebild));
+        LernKartPicImg->update();
         if (menues().leinwandbild) LernKartPicImg->show();
         return;
     }
@@ -367,8 +375,8 @@ void TForm1::bildAnzeigen() {
     const QImage& bild = dok_.Basisbild.isNull() ? startbild_ : dok_.Basisbild;
     const QSize platz = LernKartPicImg->size();
     if (bild.isNull() || platz.isEmpty()) return;
-    LernKartPicImg->setPixmap(
-        QPixmap::fromImage(bild.scaled(platz, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    LernKartPicImg->ersatzbildSetzen(
+        bild.scaled(platz, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TForm1::titelleisteAktualisieren() {
@@ -652,7 +660,7 @@ void TForm1::leinwandErzeugen() {
 }
 
 void TForm1::tafelErzeugen() {
-    // Until the canvas repaints single rectangles, a stroke shows the whole displayed bitmap.
+    // A stroke repaints only the rectangle it changed.
     BlattDienste blatt;
     blatt.wechselErlaubt = [this] { return themen_->WechselErlaubt(); };
     blatt.dokumentLeeren = [this] { themen_->DokumentSchliessen(); };
@@ -665,7 +673,7 @@ void TForm1::tafelErzeugen() {
     };
     tafel_ = std::make_unique<Tafelverdrahtung>(
         this, LernKartPicImg, WerkzeugPan, *leinwand_, dok_, szene_, *aufbau_, einst_,
-        [this](const QRect&) { bildAnzeigen(); }, std::move(blatt));
+        [this](const QRect& geaendert) { anzeigeGeaendert(geaendert); }, std::move(blatt));
 }
 
 int TForm1::werkzeug() const {

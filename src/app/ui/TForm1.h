@@ -41,6 +41,7 @@ class Titelknoepfe;
 class Zeigerformen;
 class LernansichtSteuerung;
 class Leinwandbedienung;
+class Leinwandbild;
 class Puzzleverdrahtung;
 class Tafelverdrahtung;
 class Uebungsverdrahtung;
@@ -130,6 +131,7 @@ private:
     void titelleisteAktualisieren();
     void startInfoAktualisieren();
     void bildAnzeigen();
+    void anzeigeGeaendert(const QRect& geaendert);
     bool dokumentLesen(const QString& pfad);
 
     void szeneAufbauen();
@@ -175,7 +177,7 @@ private:
     QWidget* WerkzeugPan = nullptr;
     QPushButton* KlappPan = nullptr;
     QWidget* LernKartPan = nullptr;
-    QLabel* LernKartPicImg = nullptr;
+    Leinwandbild* LernKartPicImg = nullptr;
     Startinfopanel* StartInfoPan = nullptr;
 
     QAction* Oeffnen1 = nullptr;

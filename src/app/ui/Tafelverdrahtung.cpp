@@ -1,6 +1,5 @@
 #include "app/ui/Tafelverdrahtung.h"
 
-#include <QLabel>
 
 #include "board/Tafelstrich.h"
 #include "board/ui/Blattmenue.h"
@@ -10,7 +9,7 @@
 
 namespace kreidolin {
 
-Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QLabel* bild, QWidget* werkzeugleiste,
+Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget* werkzeugleiste,
                                    Leinwandbedienung& leinwand, Dokument& dok, Szene& szene,
                                    Szenenaufbau& aufbau, Einstellungen& einst,
                                    std::function<void(const QRect&)> neuZeichnen,

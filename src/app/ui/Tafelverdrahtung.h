@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "board/Blattanlage.h"
 #include "board/Tafelwerkzeuge.h"
 
-class QLabel;
 class QWidget;
 
 namespace kreidolin {
@@ -26,7 +26,7 @@ class Tafelwerkzeugleiste;
 class Tafelverdrahtung : public QObject {
     Q_OBJECT
 public:
-    Tafelverdrahtung(QWidget* hauptfenster, QLabel* bild, QWidget* werkzeugleiste,
+    Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget* werkzeugleiste,
                      Leinwandbedienung& leinwand, Dokument& dok, Szene& szene, Szenenaufbau& aufbau,
                      Einstellungen& einst, std::function<void(const QRect&)> neuZeichnen,
                      BlattDienste blatt);

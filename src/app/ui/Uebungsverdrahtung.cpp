@@ -227,6 +227,7 @@ bool Uebungsverdrahtung::eventFilter(QObject* objekt, QEvent* e) {
         panelPlatzieren();
         lauf_->daten().BildBreite = std::max(0, panel_->width() - 185);
         szeneNeuZeichnen();
+        lauf_->panelNeuAngeordnet();
     }
     return QObject::eventFilter(objekt, e);
 }

@@ -31,8 +31,8 @@ class UebungsStartFenster;
 // The controls of the main window that a run uses.
 struct Uebungsfenster {
     QMainWindow* hauptfenster = nullptr;
-    QWidget* bildPanel = nullptr;   // `LernKartPan`
-    QLabel* leinwandbild = nullptr; // `LernKartPicImg`
+    QWidget* bildPanel = nullptr;    // `LernKartPan`
+    QWidget* leinwandbild = nullptr; // `LernKartPicImg`
     QWidget* werkzeugleiste = nullptr;
     QWidget* klappKnopf = nullptr; // `KlappPan`
 };

@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include "board/ui/Abdeckpanel.h"
+#include "board/ui/Leinwandbild.h"
 #include "board/ui/Werkzeugknoepfe.h"
 #include "core/dienste/UiPort.h"
 #include "core/ui/Mausereignis.h"
@@ -92,7 +93,7 @@ Leinwandbedienung::Leinwandbedienung(LeinwandFenster fenster, Dokument& dok, Sze
       dienste_(std::move(dienste)) {
     steuerung_ = std::make_unique<Zeigersteuerung>(dok, szene, aufbau, *this, strich_, ui,
                                                    dienste_.programmordner);
-    QLabel* bild = fenster_.bild;
+    QWidget* bild = fenster_.bild;
     bild->setMouseTracking(true);
     bild->installEventFilter(this);
     // A click on the start information reaches the canvas below it.
@@ -115,7 +116,7 @@ Leinwandbedienung::Leinwandbedienung(LeinwandFenster fenster, Dokument& dok, Sze
 Leinwandbedienung::~Leinwandbedienung() = default;
 
 void Leinwandbedienung::bereichErzeugen() {
-    QLabel* bild = fenster_.bild;
+    QWidget* bild = fenster_.bild;
     auto rahmen = [bild](const char* name) {
         auto* w = new QWidget(bild);
         w->setObjectName(QString::fromLatin1(name));

@@ -18,13 +18,14 @@ namespace kreidolin {
 
 class Abdeckpanel;
 class Druckplatz;
+class Leinwandbild;
 class TInfoBoxForm;
 class Zeigerformen;
 
 // The main window's controls the canvas works with.
 struct LeinwandFenster {
     QWidget* hauptfenster = nullptr;
-    QLabel* bild = nullptr;            // `LernKartPicImg`, the displayed bitmap centred in it
+    Leinwandbild* bild = nullptr;      // `LernKartPicImg`, the displayed bitmap centred in it
     QWidget* startInfo = nullptr;      // `StartInfoPan`
     QWidget* werkzeugleiste = nullptr; // `WerkzeugPan`: the tool buttons go here
     QMenuBar* menues = nullptr;        // the menu "&Werkzeuge" goes here

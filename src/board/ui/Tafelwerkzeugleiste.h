@@ -5,7 +5,6 @@
 #include <memory>
 
 class QAction;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolButton;
@@ -23,7 +22,7 @@ class Zeigersteuerung;
 // The controls the drawing tools live in.
 struct Tafelfenster {
     QWidget* hauptfenster = nullptr;
-    QLabel* bild = nullptr;            // `LernKartPicImg`: the text box sits on it
+    QWidget* bild = nullptr;           // `LernKartPicImg`: the text box sits on it
     QWidget* werkzeugleiste = nullptr; // `WerkzeugPan`
     QMenu* werkzeugMenue = nullptr;    // "&Werkzeuge"
 };

@@ -50,7 +50,17 @@ DRechteck ByteLeser::rechteck() {
 }
 
 QByteArray ByteLeser::rohString() {
-    return nimm(int32());
+    const qint32 laenge = int32();
+    // A length beyond the end is damage, not a text too long.
+    if (laenge < 0 || laenge > rest()) return nimm(laenge);
+    if (laenge > kMaxTextBytes)
+        throw GrenzFehler(
+            QStringLiteral("Ein Text des Dokuments ist länger als %1 Zeichen.").arg(kMaxTextBytes));
+    if ((texteBytes_ += laenge) > kMaxTexteBytes)
+        throw GrenzFehler(QStringLiteral("Die Texte des Dokuments sind zusammen länger als %1 "
+                                         "Zeichen.")
+                              .arg(kMaxTexteBytes));
+    return nimm(laenge);
 }
 
 QString ByteLeser::string() {

@@ -32,6 +32,19 @@ public:
     qint64 budget;    // bytes the whole document may take
 };
 
+// A document beyond one of the reader's limits; `grund` says which, for the person.
+class GrenzFehler : public LeseFehler {
+public:
+    explicit GrenzFehler(QString grund)
+        : LeseFehler("Grenze überschritten"), grund(std::move(grund)) {}
+    QString grund;
+};
+
+// Texts a document may hold: far beyond any page's worth, small enough that laying out every
+// text of the largest document stays quick.
+constexpr qint64 kMaxTextBytes = 32 * 1024;
+constexpr qint64 kMaxTexteBytes = 256 * 1024;
+
 // Little-endian primitives of the document file from a random-access device, from its current
 // position on. Every length is checked against the bytes that remain before anything is taken
 // or allocated; running out of bytes or meeting an impossible value throws LeseFehler.
@@ -49,7 +62,7 @@ public:
     qint32 int32();
     double dbl();
     DRechteck rechteck();
-    QByteArray rohString(); // the bytes of a counted string
+    QByteArray rohString(); // the bytes of a counted string, within the text limits
     QString string();       // the same, decoded from Windows-1252
     QImage bild();          // exactly one PNG stream, within the picture budget
 
@@ -61,6 +74,7 @@ private:
 
     QIODevice& geraet_;
     qint64 groesse_;
+    qint64 texteBytes_ = 0;
     qint64 bildSpeicher_;
     BildSpeicherBudget budget_;
     Bilder bilder_;

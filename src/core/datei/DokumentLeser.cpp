@@ -35,6 +35,8 @@ constexpr QByteArrayView kNeuesteVersion = "2.19";
 constexpr QByteArrayView kVersionNeueFsize = "2.17";
 // Four doubles, the caption's length and seven ints: the least an object can take.
 constexpr qint64 kMinObjektBytes = 4 * 8 + 4 + 7 * 4;
+// More objects than any page can show; beyond this a document only costs time to draw.
+constexpr qint32 kMaxObjekte = 10000;
 
 // The document file, opened for reading and placed at the offset.
 class DokumentQuelle {
@@ -259,6 +261,8 @@ QImage inhaltLesen(ByteLeser& l, Dokument& dok, const Anfang& a, DokumentDienste
     const qint32 anzahl = l.int32();
     if (anzahl < 0 || anzahl > l.rest() / kMinObjektBytes)
         throw LeseFehler("unmögliche Objektanzahl");
+    if (anzahl > kMaxObjekte)
+        throw GrenzFehler(QStringLiteral("Das Dokument hat mehr als %1 Objekte.").arg(kMaxObjekte));
     dok.Objekte.reserve(size_t(std::min<qint32>(anzahl, 4096)));
     for (qint32 i = 0; i < anzahl; ++i) {
         dok.Objekte.push_back(objektLesen(l, s, fsizeFaktor));
@@ -335,6 +339,8 @@ bool DokumentLesen(Dokument& dok, const QString& pfad, bool alsAktuell, qint64 o
         gelesen = true;
     } catch (const BildSpeicherFehler& e) {
         grund = TextBilderZuGross(e.benoetigt, e.budget);
+    } catch (const GrenzFehler& e) {
+        grund = e.grund;
     } catch (const LeseFehler&) {
     } catch (const std::bad_alloc&) {
     }

@@ -51,18 +51,23 @@ inline QRgb pixelAnwenden(QRgb q, QRgb z, const Zeichenart& art) {
     return z;
 }
 
-inline void pixelSetzen(QImage& bild, int x, int y, QRgb farbe, int alpha) {
-    if (x < 0 || y < 0 || x >= bild.width() || y >= bild.height()) return;
-    auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-    zeile[x] = alpha >= 255 ? farbe : mischen(farbe, zeile[x], alpha);
-}
-
 void rechteckBearbeiten(QImage& bild, const QRect& r, Farbe farbe, int alpha, bool setzen) {
     sicherARGB32(bild);
     const QRect c = r.intersected(bild.rect());
     if (c.isEmpty()) return;
     const QRgb f = zuQRgb(farbe);
     const QRgb gesetzt = (f & 0x00FFFFFFu) | (QRgb(std::clamp(alpha, 0, 255)) << 24);
+    // Blending at full or no opacity replaces or keeps the pixels: no per-pixel work.
+    if (!setzen && alpha <= 0) return;
+    const bool fuellen = setzen || alpha >= 255;
+    const QRgb fuellwert = setzen ? gesetzt : (f | 0xFF000000u);
+    if (fuellen) {
+        for (int y = c.top(); y <= c.bottom(); ++y) {
+            auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+            std::fill(zeile + c.left(), zeile + c.right() + 1, fuellwert);
+        }
+        return;
+    }
     for (int y = c.top(); y <= c.bottom(); ++y) {
         auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
         for (int x = c.left(); x <= c.right(); ++x)
@@ -125,6 +130,15 @@ QRect sichtbarerTeil(qint64 x, qint64 y, qint64 w, qint64 h, const QRect& grenze
 
 } // namespace
 
+QImage BildAusschnittSicht(QImage& bild, const QRect& r, QImage::Format format) {
+    sicherARGB32(bild);
+    const QRect c = r & bild.rect();
+    if (c.isEmpty()) return {};
+    const qsizetype zeile = bild.bytesPerLine();
+    return QImage(bild.bits() + c.top() * zeile + c.left() * qsizetype(sizeof(QRgb)), c.width(),
+                  c.height(), zeile, format);
+}
+
 void RechteckKopieren(QImage& ziel, QPoint zielPunkt, const QImage& quelle,
                       const QRect& quellRechteck) {
     if (ziel.isNull() || quelle.isNull()) return;
@@ -171,6 +185,11 @@ void BildZeichnen(QImage& ziel, QPoint punkt, const QImage& quelle, const Zeiche
 
 void BildGestrecktZeichnen(QImage& ziel, const QRect& zielRechteck, const QImage& quelle,
                            const Zeichenart& art) {
+    BildGestrecktZeichnen(ziel, zielRechteck, quelle, resampling(quelle), art);
+}
+
+void BildGestrecktZeichnen(QImage& ziel, const QRect& zielRechteck, const QImage& quelle,
+                           Resampling verfahren, const Zeichenart& art) {
     if (ziel.isNull() || quelle.isNull() || zielRechteck.isEmpty()) return;
     if (zielRechteck.size() == quelle.size()) {
         BildZeichnen(ziel, zielRechteck.topLeft(), quelle, art);
@@ -182,7 +201,7 @@ void BildGestrecktZeichnen(QImage& ziel, const QRect& zielRechteck, const QImage
     if (sichtbar.isEmpty()) return;
     const QImage q = alsARGB32(quelle);
     QImage stueck(sichtbar.size(), QImage::Format_ARGB32);
-    if (resampling(quelle) == Resampling::Naechster) {
+    if (verfahren == Resampling::Naechster) {
         const qint64 qb = q.width(), qh = q.height();
         const qint64 zb = zielRechteck.width(), zh = zielRechteck.height();
         for (int y = 0; y < stueck.height(); ++y) {
@@ -254,12 +273,19 @@ void Linie(QImage& bild, QPoint a, QPoint b, Farbe farbe, int alpha) {
         b = QPoint(int(std::lround(x1)), int(std::lround(y1)));
     }
     const QRgb f = zuQRgb(farbe);
+    // The pixels are fetched once: scanLine() checks for sharing at every call.
+    QRgb* const pixel = reinterpret_cast<QRgb*>(bild.bits());
+    const qsizetype proZeile = bild.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const int breite = bild.width(), hoehe = bild.height();
     int x = a.x(), y = a.y();
     const int dx = std::abs(b.x() - x), sx = x < b.x() ? 1 : -1;
     const int dy = -std::abs(b.y() - y), sy = y < b.y() ? 1 : -1;
     int fehler = dx + dy;
     for (;;) {
-        pixelSetzen(bild, x, y, f, alpha);
+        if (x >= 0 && y >= 0 && x < breite && y < hoehe) {
+            QRgb& p = pixel[y * proZeile + x];
+            p = alpha >= 255 ? f : mischen(f, p, alpha);
+        }
         if (x == b.x() && y == b.y()) break;
         const int e2 = 2 * fehler;
         if (e2 >= dy) {
@@ -295,8 +321,11 @@ namespace {
 bool deckend(const QImage& bild, const QRect& r) {
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        // The AND of a row's pixels is opaque only when all of them are.
+        QRgb alle = 0xFFFFFFFFu;
         for (int x = r.left(); x <= r.right(); ++x)
-            if (qAlpha(zeile[x]) != 255) return false;
+            alle &= zeile[x];
+        if (qAlpha(alle) != 255) return false;
     }
     return true;
 }
@@ -306,24 +335,20 @@ bool deckend(const QImage& bild, const QRect& r) {
 void PolygonFuellen(QImage& bild, const QPolygonF& polygon, Farbe farbe, int alpha) {
     sicherARGB32(bild);
     if (bild.isNull() || polygon.size() < 3) return;
-    // The raster engine fills premultiplied pictures many times faster than straight ones. Over
-    // an opaque area the round trip through premultiplied pixels is exact, so the polygon is
-    // filled on a premultiplied copy of the area it covers.
+    // The raster engine fills premultiplied pictures many times faster than straight ones.
     const QRect bereich =
         polygon.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1).intersected(bild.rect());
     if (bereich.isEmpty()) return;
     if (deckend(bild, bereich)) {
-        QImage stueck = bild.copy(bereich).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        {
-            QPainter p(&stueck);
-            p.setRenderHint(QPainter::Antialiasing, true);
-            p.setPen(Qt::NoPen);
-            p.setBrush(zuQColor(farbe, std::clamp(alpha, 0, 255)));
-            p.translate(-bereich.topLeft());
-            p.drawPolygon(polygon, Qt::WindingFill);
-        }
-        RechteckKopieren(bild, bereich.topLeft(), stueck.convertToFormat(QImage::Format_ARGB32),
-                         stueck.rect());
+        // Opaque pixels read the same as premultiplied ones, and source over keeps them opaque,
+        // so the area is filled in place through a premultiplied view of it.
+        QImage stueck = BildAusschnittSicht(bild, bereich, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&stueck);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(zuQColor(farbe, std::clamp(alpha, 0, 255)));
+        p.translate(-bereich.topLeft());
+        p.drawPolygon(polygon, Qt::WindingFill);
         return;
     }
     QPainter p(&bild);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/modell/Farbe.h"
+#include "core/modell/Resampling.h"
 
 namespace kreidolin {
 
@@ -28,6 +29,11 @@ void BildTransparentLeeren(QImage& bild);
 
 // Sets the pixels of the rectangle (clipped to the picture) to the colour with the given alpha.
 void RechteckFuellen(QImage& bild, const QRect& r, Farbe farbe, int alpha = 255);
+
+// A picture of the rectangle (inside the bitmap) that uses the bitmap's own pixels, read as the
+// given 32-bit format: drawing on it draws on the bitmap. The bitmap is made ARGB32 and given
+// pixels of its own first; the picture is valid while the bitmap keeps them.
+QImage BildAusschnittSicht(QImage& bild, const QRect& r, QImage::Format format);
 
 // Copies the pixels of `quelle` inside `quellRechteck` unchanged, alpha included, to `ziel` with
 // the top left at `zielPunkt`. Parts outside either picture are left out.
@@ -61,6 +67,9 @@ void BildZeichnen(QImage& ziel, QPoint punkt, const QImage& quelle, const Zeiche
 // says (nearest or linear).
 void BildGestrecktZeichnen(QImage& ziel, const QRect& zielRechteck, const QImage& quelle,
                            const Zeichenart& art = {});
+// The same with the resampling given here: setting the choice on a shared picture would copy it.
+void BildGestrecktZeichnen(QImage& ziel, const QRect& zielRechteck, const QImage& quelle,
+                           Resampling verfahren, const Zeichenart& art = {});
 
 // One-pixel line from a to b, both end points included, not antialiased.
 void Linie(QImage& bild, QPoint a, QPoint b, Farbe farbe, int alpha = 255);

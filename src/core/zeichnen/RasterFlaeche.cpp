@@ -123,16 +123,18 @@ void RasterFlaeche::textUmbrochen(const Schriftwahl& wahl, const QRect& r, const
 void RasterFlaeche::imBereich(const QRect& bereich,
                               const std::function<void(Zeichenflaeche&, QPoint)>& zeichnen) {
     // A painter on a small piece of the bitmap costs a fraction of one on the whole page, so
-    // the piece is drawn on a copy of its area and copied back.
+    // the piece is drawn through a picture of the area that uses the bitmap's own pixels.
     malerBeenden();
     const QRect b = bereich & bild_.rect();
     if (b.isEmpty()) return;
-    QImage stueck = bild_.copy(b);
+    QImage stueck = BildAusschnittSicht(bild_, b, QImage::Format_ARGB32);
+    const uchar* const pixel = stueck.constBits();
     {
         RasterFlaeche teil(stueck);
         zeichnen(teil, b.topLeft());
     }
-    RechteckKopieren(bild_, b.topLeft(), stueck, stueck.rect());
+    // Drawing that gave the piece pixels of its own is copied back.
+    if (stueck.constBits() != pixel) RechteckKopieren(bild_, b.topLeft(), stueck, stueck.rect());
 }
 
 } // namespace kreidolin

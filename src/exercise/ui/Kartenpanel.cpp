@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTouchEvent>
 
 namespace kreidolin {
 
@@ -17,6 +18,8 @@ Kartenpanel::Kartenpanel(int objekt, QString text, QImage bild, QWidget* parent)
     setObjectName(QStringLiteral("Karte%1").arg(objekt));
     setCursor(Qt::DragMoveCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // On a touch board the finger drags the card directly, without the mouse emulation's delay.
+    setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
 void Kartenpanel::faerben(std::optional<Farbe> farbe) {
@@ -68,25 +71,71 @@ void Kartenpanel::paintEvent(QPaintEvent*) {
     p.drawText(text, flags, text_);
 }
 
-void Kartenpanel::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
+void Kartenpanel::greifen(QPoint global) {
     zieht_ = true;
-    letzter_ = e->globalPosition().toPoint();
+    letzter_ = global;
     if (gegriffen) gegriffen(objekt_);
 }
 
-void Kartenpanel::mouseMoveEvent(QMouseEvent* e) {
-    if (!zieht_ || !(e->buttons() & Qt::LeftButton)) return;
-    const QPoint jetzt = e->globalPosition().toPoint();
-    const QPoint schritt = jetzt - letzter_;
-    letzter_ = jetzt;
+void Kartenpanel::ziehen(QPoint global) {
+    const QPoint schritt = global - letzter_;
+    letzter_ = global;
     if (gezogen && !schritt.isNull()) gezogen(objekt_, schritt);
 }
 
-void Kartenpanel::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || !zieht_) return;
+void Kartenpanel::loslassen() {
     zieht_ = false;
+    finger_ = -1;
     if (losgelassen) losgelassen(objekt_);
+}
+
+bool Kartenpanel::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: {
+        auto* t = static_cast<QTouchEvent*>(e);
+        e->accept();
+        // The first finger holds the card; further fingers are ignored.
+        if (e->type() == QEvent::TouchBegin && !zieht_ && !t->points().isEmpty()) {
+            finger_ = t->points().front().id();
+            greifen(t->points().front().globalPosition().toPoint());
+            return true;
+        }
+        if (finger_ < 0) return true;
+        if (e->type() == QEvent::TouchCancel) {
+            loslassen(); // the drop counts where the finger last was
+            return true;
+        }
+        for (const QEventPoint& p : t->points()) {
+            if (p.id() != finger_) continue;
+            // A finger that rests while another one moves has nothing to report.
+            if (p.state() == QEventPoint::Stationary) break;
+            ziehen(p.globalPosition().toPoint());
+            if (p.state() == QEventPoint::Released) loslassen();
+            break;
+        }
+        return true;
+    }
+    default:
+        return QFrame::event(e);
+    }
+}
+
+void Kartenpanel::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || finger_ >= 0) return;
+    greifen(e->globalPosition().toPoint());
+}
+
+void Kartenpanel::mouseMoveEvent(QMouseEvent* e) {
+    if (!zieht_ || finger_ >= 0 || !(e->buttons() & Qt::LeftButton)) return;
+    ziehen(e->globalPosition().toPoint());
+}
+
+void Kartenpanel::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !zieht_ || finger_ >= 0) return;
+    loslassen();
 }
 
 } // namespace kreidolin

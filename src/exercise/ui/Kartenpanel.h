@@ -26,18 +26,24 @@ public:
     std::function<void(int objekt)> losgelassen;
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void greifen(QPoint global);
+    void ziehen(QPoint global);
+    void loslassen();
+
     int objekt_;
     QString text_;
     QImage bild_;
     std::optional<Farbe> farbe_;
     QPoint letzter_;
     bool zieht_ = false;
+    int finger_ = -1; // the touch point that holds the card, -1 while the mouse does
 };
 
 } // namespace kreidolin

@@ -9,6 +9,7 @@
 #include "exercise/Kartenspalte.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Vergleichsbezeichnung.h"
+#include "exercise/Zeichenzahlhinweis.h"
 #include "exercise/ui/Haekchenbilanzpanel.h"
 #include "exercise/ui/Kartenpanel.h"
 #include "view/szene/Szene.h"
@@ -73,6 +74,8 @@ QRect Uebungsflaechenpanel::bildLage() const {
 }
 
 void Uebungsflaechenpanel::bildAktualisiert() {
+    // The picture may have a new width: the column beside it moves along.
+    spalteAnordnen();
     update(QRect(0, 0, lauf_.daten().BildBreite, height()));
     zielMarkieren(markiert_);
 }
@@ -262,32 +265,38 @@ void Uebungsflaechenpanel::textfeldAnlegen(int j, const Textfeldvorgabe& v) {
     auto* f = new QLineEdit(this);
     f->setObjectName(QStringLiteral("Textfeld%1").arg(j));
     f->setMaxLength(255);
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setPixelSize(std::max(6, v.schrifthoehe));
-    f->setFont(schrift);
     const QString stil =
         QStringLiteral("QLineEdit { border: 1px solid #808080; background: %1; color: %2; "
                        "padding: 0px; }");
     const bool grau = !v.vorbelegung.isEmpty();
     f->setStyleSheet(stil.arg(farbeCss(kFeldHintergrund), grau ? "#808080" : "blue"));
     f->setText(v.vorbelegung);
-    const QFontMetrics m(schrift);
-    const int breite = std::max(20, m.horizontalAdvance(v.breitesterText) - 2 + 6);
-    const int hoehe = m.height() + 4;
-    f->setGeometry(v.mitte.x() - breite / 2, v.mitte.y() - hoehe / 2, breite, hoehe);
+    feldEinpassen(f, v);
     // The first change of a field that holds its "<7>" hint keeps only what was typed, in blue.
     f->setProperty("hinweis", v.vorbelegung);
     QObject::connect(f, &QLineEdit::textEdited, f, [f, stil](const QString& text) {
         const QString hinweis = f->property("hinweis").toString();
         if (hinweis.isEmpty()) return;
         f->setProperty("hinweis", QString());
-        QString neu = text;
-        if (const qsizetype pos = neu.indexOf(hinweis); pos >= 0) neu.remove(pos, hinweis.size());
-        f->setText(neu);
+        f->setText(EingabeOhneHinweis(hinweis, text));
         f->setStyleSheet(stil.arg(farbeCss(kFeldHintergrund), QStringLiteral("blue")));
     });
     f->show();
     felder_[j] = f;
+}
+
+void Uebungsflaechenpanel::textfeldVersetzen(int j, const Textfeldvorgabe& v) {
+    if (QLineEdit* f = textfeld(j)) feldEinpassen(f, v);
+}
+
+void Uebungsflaechenpanel::feldEinpassen(QLineEdit* f, const Textfeldvorgabe& v) {
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPixelSize(std::max(6, v.schrifthoehe));
+    f->setFont(schrift);
+    const QFontMetrics m(schrift);
+    const int breite = std::max(20, m.horizontalAdvance(v.breitesterText) - 2 + 6);
+    const int hoehe = m.height() + 4;
+    f->setGeometry(v.mitte.x() - breite / 2, v.mitte.y() - hoehe / 2, breite, hoehe);
 }
 
 QLineEdit* Uebungsflaechenpanel::textfeld(int j) const {

@@ -52,6 +52,7 @@ public:
     void karteSofortZeichnen(int objekt) override;
     void weiterKarteAnlegen(int objekt, int hoehe) override;
     void textfeldAnlegen(int listenIndex, const Textfeldvorgabe& vorgabe) override;
+    void textfeldVersetzen(int listenIndex, const Textfeldvorgabe& vorgabe) override;
     QString textfeldText(int listenIndex) const override;
     bool textfeldSichtbar(int listenIndex) const override;
     void textfeldFaerben(int listenIndex, Farbe hintergrund) override;
@@ -74,6 +75,7 @@ private:
     Kartenpanel* neueKarte(int objekt, const QString& text, const QImage& bild);
     std::optional<QPointF> imDokument(QPoint p) const;
     void spalteAnordnen();
+    static void feldEinpassen(QLineEdit* feld, const Textfeldvorgabe& vorgabe);
 
     Uebungslauf& lauf_;
     const Dokument& dok_;

@@ -4,6 +4,8 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Runden.h"
@@ -46,10 +48,23 @@ QPolygonF ellipsenPolygon(QPointF mitte, double rx, double ry) {
     const int ecken = std::max(24, 4 * runden(0.4 * groesser / 4.0));
     QPolygonF p;
     p.reserve(ecken);
-    for (int i = 0; i < ecken; ++i) {
+    auto ecke = [ecken](int i) {
         const double w = 2.0 * M_PI * i / ecken;
-        p << QPointF(mitte.x() + rx * std::cos(w), mitte.y() + ry * std::sin(w));
+        return QPointF(std::cos(w), std::sin(w));
+    };
+    // The corners of the unit circle of the usual badge sizes are computed once.
+    constexpr int kGemerkteEcken = 256;
+    if (ecken > kGemerkteEcken) {
+        for (int i = 0; i < ecken; ++i)
+            p << mitte + QPointF(rx * ecke(i).x(), ry * ecke(i).y());
+        return p;
     }
+    thread_local std::map<int, std::vector<QPointF>> kreise;
+    std::vector<QPointF>& kreis = kreise[ecken];
+    for (int i = int(kreis.size()); i < ecken; ++i)
+        kreis.push_back(ecke(i));
+    for (const QPointF& e : kreis)
+        p << QPointF(mitte.x() + rx * e.x(), mitte.y() + ry * e.y());
     return p;
 }
 

@@ -83,6 +83,13 @@ Seitenausschnitt SeitenausschnittBerechnen(const Seitenmass& mass, int w0, int h
     return a;
 }
 
+QRect SeitenBildrechteck(const Seitenmass& mass, QSize gezoomt) {
+    const double fx = double(gezoomt.width()) / mass.seite.width();
+    const double fy = double(gezoomt.height()) / mass.seite.height();
+    return QRect(runden(mass.bildPos.x() * fx), runden(mass.bildPos.y() * fy),
+                 runden(mass.bild.width() * fx), runden(mass.bild.height() * fy));
+}
+
 const QImage& BasisbildVorrat::fuer(const Dokument& dok) {
     const double s = skalierungsfaktor(dok);
     if (dok.Basisbild.isNull() || dok.Basisbild.width() / s <= kMaxSeitenbreiteJe100) {
@@ -94,15 +101,7 @@ const QImage& BasisbildVorrat::fuer(const Dokument& dok) {
         const QSize ziel = SeitenmassBerechnen(dok).bild;
         verkleinert_ = BildErzeugen(ziel.width(), ziel.height());
         BildTransparentLeeren(verkleinert_);
-        // Marking a copy detaches it: a picture read from a file carries the mark already and
-        // is used as it stands, so a picture at the memory budget is not held twice.
-        QImage markiert;
-        if (resampling(dok.Basisbild) != Resampling::Linear) {
-            markiert = dok.Basisbild;
-            setzeResampling(markiert, Resampling::Linear);
-        }
-        BildGestrecktZeichnen(verkleinert_, verkleinert_.rect(),
-                              markiert.isNull() ? dok.Basisbild : markiert);
+        BildGestrecktZeichnen(verkleinert_, verkleinert_.rect(), dok.Basisbild, Resampling::Linear);
         setzeResampling(verkleinert_, Resampling::Linear);
         schluessel_ = dok.Basisbild.cacheKey();
         skalierung_ = s;
@@ -119,13 +118,10 @@ bool BasisbildVorrat::deckend(const Dokument& dok) {
         const QImage argb = bild.format() == QImage::Format_ARGB32
                                 ? bild
                                 : bild.convertToFormat(QImage::Format_ARGB32);
+        const int breite = argb.width();
         for (int y = 0; y < argb.height() && deckend_; ++y) {
             const auto* zeile = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-            for (int x = 0; x < argb.width(); ++x)
-                if (qAlpha(zeile[x]) != 255) {
-                    deckend_ = false;
-                    break;
-                }
+            deckend_ = std::all_of(zeile, zeile + breite, [](QRgb p) { return qAlpha(p) == 255; });
         }
     }
     return deckend_;
@@ -144,16 +140,12 @@ Seitenausschnitt SeiteRendern(const Dokument& dok, BasisbildVorrat& vorrat, QIma
     // the page first and stretching it, with one resampling instead of two.
     const QImage& bild = vorrat.fuer(dok);
     if (!bild.isNull()) {
-        const double fx = double(gezoomt.width()) / mass.seite.width();
-        const double fy = double(gezoomt.height()) / mass.seite.height();
-        const QRect r(runden(mass.bildPos.x() * fx), runden(mass.bildPos.y() * fy),
-                      runden(mass.bild.width() * fx), runden(mass.bild.height() * fy));
-        QImage linear = bild;
-        if (resampling(linear) != Resampling::Linear) setzeResampling(linear, Resampling::Linear);
+        const QRect r = SeitenBildrechteck(mass, gezoomt);
         const int alpha = MasterAlpha(dok.Header.BasisbildDeck);
         const bool kopieren = alpha == 255 && vorrat.deckend(dok);
         BildGestrecktZeichnen(
-            ziel, r, linear, {kopieren ? Zeichenmodus::Deckend : Zeichenmodus::Mischen, alpha, {}});
+            ziel, r, bild, Resampling::Linear,
+            {kopieren ? Zeichenmodus::Deckend : Zeichenmodus::Mischen, alpha, {}});
     }
     if (zusatz) zusatz(ziel, gezoomt);
     return a;

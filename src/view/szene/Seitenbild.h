@@ -37,6 +37,9 @@ struct Seitenausschnitt {
 };
 Seitenausschnitt SeitenausschnittBerechnen(const Seitenmass& mass, int w0, int h0, double zoom);
 
+// Where the base picture goes on the page fitted to `gezoomt` pixels.
+QRect SeitenBildrechteck(const Seitenmass& mass, QSize gezoomt);
+
 // The base picture as the page uses it; a very large one is resampled down once and kept
 // until the picture changes.
 class BasisbildVorrat {

@@ -23,6 +23,13 @@ constexpr int Zufaellig = 2;
 
 // The learning view's state: the scene bitmaps, the visible window, zoom, numbering and the
 // layer switches. The main window owns one for the whole run and hands it down.
+//
+// Bitmaps with the same pixels share them (QImage's implicit sharing): Statikbild is
+// Hintergrundbild while no static object is shown, SzenenbildRein is Szenenbild until a drawing
+// goes into it, Anzeigebild is Szenenbild while the window shows the whole page, AusschnittRein is
+// Anzeigebild until something is drawn on the displayed bitmap. Whoever writes into one of them
+// gets its own pixels by Qt's copy on write; the build keeps every bitmap's memory for the next
+// build.
 struct Szene {
     QImage Hintergrundbild; // page with base picture, margin, background and table drawings
     QImage Statikbild;      // Hintergrundbild plus the static objects
@@ -30,7 +37,7 @@ struct Szene {
     QImage SzenenbildRein;  // Szenenbild after the last build or object redraw, without drawings
     QImage Anzeigebild;     // the bitmap of `LernKartPicImg`: the visible window of Szenenbild
     QImage AusschnittRein;  // the visible window of SzenenbildRein
-    QImage Markerebene;     // transparent overlay for marker strokes
+    QImage Markerebene;     // transparent overlay for marker strokes; null until first needed
 
     DRechteck Ausschnitt{0.0, 0.0, 1.0, 1.0}; // visible part, page fractions
     QPoint Ausschnittursprung;                // its top left in Szenenbild pixels
@@ -57,6 +64,8 @@ struct Szene {
             *bild = QImage();
     }
     LayoutAnsicht layoutAnsicht() const { return {Ebenen, uebungLaeuft()}; }
+    // The marker layer at the size of the displayed bitmap, clear after each build.
+    QImage& MarkerebeneBereit();
 };
 
 } // namespace kreidolin

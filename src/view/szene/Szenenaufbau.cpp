@@ -10,6 +10,7 @@
 #include "view/szene/LayoutAufrufe.h"
 #include "view/szene/Nummerierung.h"
 #include "view/szene/Objektzeichnen.h"
+#include "view/szene/Szenenbitmaps.h"
 #include "view/szene/Zoom.h"
 
 namespace kreidolin {
@@ -71,9 +72,19 @@ void Szenenaufbau::SzeneAufbauen() {
     aus.rechts = aus.links + w;
     aus.unten = aus.oben + h;
 
-    szene_.Anzeigebild = BildErzeugen(a.groesse.width(), a.groesse.height());
-    szene_.Markerebene = BildErzeugen(a.groesse.width(), a.groesse.height());
-    BildTransparentLeeren(szene_.Markerebene);
+    // Shared pixels are let go first, so that every bitmap is drawn in the memory it holds.
+    if (TeilenPixel(szene_.SzenenbildRein, szene_.Szenenbild)) szene_.SzenenbildRein = QImage();
+    if (TeilenPixel(szene_.AusschnittRein, szene_.Anzeigebild)) szene_.AusschnittRein = QImage();
+    // A null displayed bitmap takes the size of the new visible window.
+    anzeigeGroesse_ = a.groesse;
+    if (TeilenPixel(szene_.Anzeigebild, szene_.Szenenbild) ||
+        szene_.Anzeigebild.size() != a.groesse)
+        szene_.Anzeigebild = QImage();
+    if (TeilenPixel(szene_.Statikbild, szene_.Hintergrundbild)) szene_.Statikbild = QImage();
+    if (!szene_.Markerebene.isNull()) {
+        BildBereitstellen(szene_.Markerebene, a.groesse);
+        BildTransparentLeeren(szene_.Markerebene);
+    }
 
     const int sb = std::max(1, runden(z * a.groesse.width()));
     const int sh = std::max(1, runden(z * a.groesse.height()));
@@ -81,19 +92,27 @@ void Szenenaufbau::SzeneAufbauen() {
         SeiteRendern(szene_.Szenenbild, sb, sh, 1.0);
     } else {
         const QSize seite = SeitenausschnittBerechnen(mass, sb, sh, 1.0).groesse;
-        szene_.Szenenbild = BildErzeugen(seite.width(), seite.height(), 0xFFFFFF);
+        BildBereitstellen(szene_.Szenenbild, seite);
+        BildLeeren(szene_.Szenenbild, 0xFFFFFF);
     }
 
     LayoutsPlatzieren(dok_, szene_);
     LayoutsZeichnen(dok_, szene_, szene_.Szenenbild);
-    szene_.Hintergrundbild = szene_.Szenenbild;
-    szene_.Hintergrundbild.detach();
+    BildUebernehmen(szene_.Hintergrundbild, szene_.Szenenbild);
 
-    szene_.Statikbild = szene_.Szenenbild;
-    szene_.Statikbild.detach();
-    for (int i : nachZIndex())
-        if (istStatischerTyp(dok_.Objekte[size_t(i)].Typ))
-            ObjektZeichnen(dok_, szene_, szene_.Statikbild, i);
+    // Without a visible static object the static layer is the background itself.
+    const auto& objekte = dok_.Objekte;
+    const bool statisch = std::any_of(objekte.begin(), objekte.end(), [this](const ObjDataTyp& o) {
+        return istStatischerTyp(o.Typ) && EbeneSichtbar(o, szene_.AnsichtModus, szene_.Ebenen);
+    });
+    if (statisch) {
+        BildUebernehmen(szene_.Statikbild, szene_.Szenenbild);
+        for (int i : nachZIndex())
+            if (istStatischerTyp(dok_.Objekte[size_t(i)].Typ))
+                ObjektZeichnen(dok_, szene_, szene_.Statikbild, i);
+    } else {
+        szene_.Statikbild = szene_.Hintergrundbild;
+    }
 
     objekteZeichnen();
 }
@@ -103,8 +122,10 @@ void Szenenaufbau::ObjekteNeuZeichnen() {
         SzeneAufbauen();
         return;
     }
-    szene_.Szenenbild = szene_.Hintergrundbild;
-    szene_.Szenenbild.detach();
+    if (TeilenPixel(szene_.SzenenbildRein, szene_.Szenenbild)) szene_.SzenenbildRein = QImage();
+    anzeigeGroesse_ = szene_.Anzeigebild.size();
+    if (TeilenPixel(szene_.Anzeigebild, szene_.Szenenbild)) szene_.Anzeigebild = QImage();
+    BildUebernehmen(szene_.Szenenbild, szene_.Hintergrundbild);
     objekteZeichnen();
 }
 
@@ -138,7 +159,6 @@ void Szenenaufbau::objekteZeichnen() {
         if (istAbfrageTyp(dok_.Objekte[size_t(i)].Typ)) ObjektZeichnen(dok_, szene_, bild, i);
 
     szene_.SzenenbildRein = bild;
-    szene_.SzenenbildRein.detach();
     AusschnittZeigen();
 }
 
@@ -152,36 +172,75 @@ void Szenenaufbau::ObjektNeuZeichnen(int index) {
     const bool wiederherstellen =
         o.Umriss.links > -1 && (!istFragetyp(o.Typ) || (o.FrageNummer == dok_.AktFrageNummer &&
                                                         !(szene_.uebungLaeuft() && frageDokument)));
+    // Bitmaps that share the scene's pixels are let go while it changes and share them again
+    // afterwards, so the change is written once.
+    const bool reinGeteilt = TeilenPixel(szene_.SzenenbildRein, szene_.Szenenbild);
+    const bool anzeigeGeteilt = TeilenPixel(szene_.Anzeigebild, szene_.Szenenbild);
+    const bool ausschnittReinGeteilt = TeilenPixel(szene_.AusschnittRein, szene_.Anzeigebild);
+    if (reinGeteilt) szene_.SzenenbildRein = QImage();
+    if (anzeigeGeteilt) szene_.Anzeigebild = QImage();
+    if (ausschnittReinGeteilt) szene_.AusschnittRein = QImage();
+
     if (wiederherstellen && !szene_.Statikbild.isNull()) {
         geaendert = pixelRechteck(o.Umriss, groesse);
         RechteckKopieren(szene_.Szenenbild, geaendert.topLeft(), szene_.Statikbild, geaendert);
     }
     geaendert |= ObjektZeichnen(dok_, szene_, szene_.Szenenbild, index);
     geaendert &= szene_.Szenenbild.rect();
-    if (geaendert.isEmpty()) return;
-
-    RechteckKopieren(szene_.SzenenbildRein, geaendert.topLeft(), szene_.Szenenbild, geaendert);
     const QPoint im = geaendert.topLeft() - szene_.Ausschnittursprung;
-    RechteckKopieren(szene_.AusschnittRein, im, szene_.Szenenbild, geaendert);
-    RechteckKopieren(szene_.Anzeigebild, im, szene_.Szenenbild, geaendert);
-    if (rueckrufe_.anzeigeAktualisiert) rueckrufe_.anzeigeAktualisiert();
+
+    if (reinGeteilt)
+        szene_.SzenenbildRein = szene_.Szenenbild;
+    else if (!geaendert.isEmpty())
+        RechteckKopieren(szene_.SzenenbildRein, geaendert.topLeft(), szene_.Szenenbild, geaendert);
+    if (anzeigeGeteilt)
+        szene_.Anzeigebild = szene_.Szenenbild;
+    else if (!geaendert.isEmpty())
+        RechteckKopieren(szene_.Anzeigebild, im, szene_.Szenenbild, geaendert);
+    if (ausschnittReinGeteilt)
+        szene_.AusschnittRein = szene_.Anzeigebild;
+    else if (!geaendert.isEmpty())
+        RechteckKopieren(szene_.AusschnittRein, im, szene_.Szenenbild, geaendert);
+    // Letters of a caption may reach beyond its card by as much as its drawing area allows;
+    // where the displayed bitmap is the scene itself they are shown, so that part is repainted.
+    const int h = geaendert.height();
+    if (!geaendert.isEmpty())
+        geaendertMelden(anzeigeGeteilt ? QRect(im, geaendert.size()).adjusted(-8, -h - 8, 8, h + 8)
+                                       : QRect(im, geaendert.size()));
 }
 
 void Szenenaufbau::AusschnittZeigen() {
     const QImage& szene = szene_.Szenenbild;
     szene_.Ausschnittursprung = QPoint(runden(szene.width() * szene_.Ausschnitt.links),
                                        runden(szene.height() * szene_.Ausschnitt.oben));
-    if (szene_.Anzeigebild.isNull()) szene_.Anzeigebild = BildErzeugen(1, 1);
-    BildLeeren(szene_.Anzeigebild, 0xFFFFFF);
-    const QRect fenster(szene_.Ausschnittursprung, szene_.Anzeigebild.size());
-    RechteckKopieren(szene_.Anzeigebild, QPoint(0, 0), szene, fenster);
-    if (szene_.AusschnittRein.size() != szene_.Anzeigebild.size())
-        szene_.AusschnittRein =
-            BildErzeugen(szene_.Anzeigebild.width(), szene_.Anzeigebild.height());
-    else
-        BildLeeren(szene_.AusschnittRein, 0xFFFFFF);
-    RechteckKopieren(szene_.AusschnittRein, QPoint(0, 0), szene_.SzenenbildRein, fenster);
-    if (rueckrufe_.anzeigeAktualisiert) rueckrufe_.anzeigeAktualisiert();
+    QSize groesse = szene_.Anzeigebild.isNull() ? anzeigeGroesse_ : szene_.Anzeigebild.size();
+    if (groesse.isEmpty()) groesse = QSize(1, 1);
+    const QRect fenster(szene_.Ausschnittursprung, groesse);
+    const bool sauber =
+        szene_.SzenenbildRein.isNull() || TeilenPixel(szene_.SzenenbildRein, szene_.Szenenbild);
+
+    if (TeilenPixel(szene_.AusschnittRein, szene_.Anzeigebild)) szene_.AusschnittRein = QImage();
+    if (fenster == szene.rect()) {
+        // The window is the whole page: the displayed bitmap is the scene itself.
+        szene_.Anzeigebild = szene;
+    } else {
+        if (TeilenPixel(szene_.Anzeigebild, szene)) szene_.Anzeigebild = QImage();
+        BildBereitstellen(szene_.Anzeigebild, groesse);
+        if (!szene.rect().contains(fenster)) BildLeeren(szene_.Anzeigebild, 0xFFFFFF);
+        RechteckKopieren(szene_.Anzeigebild, QPoint(0, 0), szene, fenster);
+    }
+    if (sauber) {
+        szene_.AusschnittRein = szene_.Anzeigebild;
+    } else {
+        BildBereitstellen(szene_.AusschnittRein, groesse);
+        if (!szene.rect().contains(fenster)) BildLeeren(szene_.AusschnittRein, 0xFFFFFF);
+        RechteckKopieren(szene_.AusschnittRein, QPoint(0, 0), szene_.SzenenbildRein, fenster);
+    }
+    geaendertMelden(szene_.Anzeigebild.rect());
+}
+
+void Szenenaufbau::geaendertMelden(const QRect& r) {
+    if (rueckrufe_.anzeigeGeaendert) rueckrufe_.anzeigeGeaendert(r);
 }
 
 void Szenenaufbau::AusschnittSetzen(double links, double oben) {

@@ -16,7 +16,9 @@ bool DokumentHatInhalt(const Dokument& dok);
 // the current exercise target. Each may be empty.
 struct SzenenDienste {
     std::function<void()> startinfoVerbergen;
-    std::function<void()> anzeigeAktualisiert; // the displayed bitmap changed: show, repaint
+    // These pixels of the displayed bitmap changed (its whole rectangle after a build or a move
+    // of the window): show and repaint them.
+    std::function<void(const QRect& geaendert)> anzeigeGeaendert;
 };
 
 // Builds and redraws the learning view of the document into the scene's bitmaps. The window and
@@ -53,11 +55,13 @@ public:
 
 private:
     void objekteZeichnen();
+    void geaendertMelden(const QRect& r);
     std::vector<int> nachZIndex() const;
 
     Dokument& dok_;
     Szene& szene_;
     SzenenDienste rueckrufe_;
+    QSize anzeigeGroesse_; // of the displayed bitmap while it is let go during a build
 };
 
 } // namespace kreidolin
