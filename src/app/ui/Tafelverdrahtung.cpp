@@ -1,6 +1,5 @@
 #include "app/ui/Tafelverdrahtung.h"
 
-
 #include "board/Tafelstrich.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Leinwandbedienung.h"
