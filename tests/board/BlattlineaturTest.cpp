@@ -40,13 +40,14 @@ TEST(Lineatur, LinesWideAtHeights600And605) {
 }
 
 TEST(Lineatur, SquaresLargeOn600By800) {
-    const auto l = Lineatur(Blattart::Kariert, {600, 800}, 20);
-    EXPECT_EQ(waagrechte(l), reihe(0, 40, 21));
-    EXPECT_EQ(senkrechte(l), reihe(0, 40, 16));
-    const QImage b = BlattZeichnen(Blattart::Kariert, {600, 800}, 20, 1);
-    EXPECT_EQ(b.pixel(40, 17), zuQRgb(kLinienfarbe));
-    EXPECT_EQ(b.pixel(17, 40), zuQRgb(kLinienfarbe));
-    EXPECT_EQ(b.pixel(599, 799), zuQRgb(0xFFFFFF));
+    // 600 high, 800 wide: the squares follow the height.
+    const auto l = Lineatur(Blattart::Kariert, {800, 600}, 20);
+    EXPECT_EQ(waagrechte(l), reihe(0, 30, 21));
+    EXPECT_EQ(senkrechte(l), reihe(0, 30, 27));
+    const QImage b = BlattZeichnen(Blattart::Kariert, {800, 600}, 20, 1);
+    EXPECT_EQ(b.pixel(30, 17), zuQRgb(kLinienfarbe));
+    EXPECT_EQ(b.pixel(17, 30), zuQRgb(kLinienfarbe));
+    EXPECT_EQ(b.pixel(799, 599), zuQRgb(0xFFFFFF));
 }
 
 TEST(Lineatur, MusicStavesFiveLinesEach) {
