@@ -8,13 +8,24 @@ namespace kreidolin {
 
 bool NeuesBlatt(Dokument& dok, Zeigersteuerung& steuerung, const Blattwunsch& wunsch,
                 const BlattDienste& dienste) {
+    return BlattEinsetzen(
+        dok, steuerung,
+        [&wunsch](QSize groesse) {
+            return BlattZeichnen(wunsch.art, groesse, wunsch.anzahl, wunsch.spalten,
+                                 wunsch.linienfarbe, wunsch.hintergrund, wunsch.rand);
+        },
+        kNeuerTafelanschrieb, dienste);
+}
+
+bool BlattEinsetzen(Dokument& dok, Zeigersteuerung& steuerung,
+                    const std::function<QImage(QSize)>& bild, const QString& titel,
+                    const BlattDienste& dienste) {
     if (dienste.wechselErlaubt && !dienste.wechselErlaubt()) return false;
     if (dienste.dokumentLeeren) dienste.dokumentLeeren();
     if (dienste.startinfoVerbergen) dienste.startinfoVerbergen();
     const QSize groesse = dienste.bildgroesse ? dienste.bildgroesse() : QSize(1280, 800);
-    dok.Basisbild = BlattZeichnen(wunsch.art, groesse, wunsch.anzahl, wunsch.spalten,
-                                  wunsch.linienfarbe, wunsch.hintergrund, wunsch.rand);
-    dok.Header.titel = kNeuerTafelanschrieb;
+    dok.Basisbild = bild(groesse);
+    dok.Header.titel = titel;
     dok.Header.Geaendert = false;
     if (steuerung.werkzeug() == werkzeug::Zeiger || steuerung.werkzeug() == werkzeug::Hand)
         steuerung.WerkzeugWaehlen(werkzeug::Stift);

@@ -23,6 +23,7 @@ struct BlattDienste {
     std::function<void()> startinfoVerbergen;
     std::function<QSize()> bildgroesse;  // of `LernKartPicImg`
     std::function<void()> szeneAufbauen; // and show the title
+    std::function<void()> titelZeigen;
 };
 
 // One sheet as the menus ask for it.
@@ -41,6 +42,11 @@ struct Blattwunsch {
 // pen.
 bool NeuesBlatt(Dokument& dok, Zeigersteuerung& steuerung, const Blattwunsch& wunsch,
                 const BlattDienste& dienste);
+// The same with a given picture and title (a chronicle picture); the picture is made only after
+// the question, so a cancelled question costs nothing.
+bool BlattEinsetzen(Dokument& dok, Zeigersteuerung& steuerung,
+                    const std::function<QImage(QSize)>& bild, const QString& titel,
+                    const BlattDienste& dienste);
 
 // The last counts of the "frei..." entries, kept for the run.
 struct Blattanzahlen {

@@ -16,12 +16,14 @@
 #include "board/Tafelstrich.h"
 #include "board/Werkzeug.h"
 #include "board/ui/Blattmenue.h"
+#include "board/ui/Chronikmenue.h"
 #include "board/ui/Leinwandbedienung.h"
 #include "board/ui/Leinwandbild.h"
 #include "board/ui/TBlattAnzahlForm.h"
 #include "board/ui/TBlattTabelleForm.h"
 #include "board/ui/Tafelwerkzeugleiste.h"
 #include "core/datei/DokumentDatei.h"
+#include "core/einstellungen/Einstellungen.h"
 #include "support/FakeGeheimSpeicher.h"
 #include "support/FakeUiPort.h"
 
@@ -258,6 +260,37 @@ TEST_F(TafelForm, CountDialogsClampAndRememberTheirCounts) {
     // One row, three columns, no left margin: the frame starts at the left edge.
     EXPECT_EQ(form->dokument().Basisbild.pixel(0, bild()->height() / 2) | 0xFF000000u,
               qRgb(0xB8, 0xB8, 0xB8));
+}
+
+TEST_F(TafelForm, TheChronicleStoresTheViewAndCallsItBack) {
+    const_cast<Einstellungen&>(form->einstellungen()).ChronikOrdner = dir.path() + "/chronik/";
+    leiste().StiftClick(1);
+    ziehen(mitte() - QPoint(100, 0), mitte() + QPoint(100, 0));
+    const QImage gespeichert = anzeige().copy();
+    Chronikmenue& chronik = form->tafel().chronik();
+    QTest::mousePress(leiste().ZuChronikBtn, Qt::LeftButton);
+    QTest::mouseRelease(leiste().ZuChronikBtn, Qt::LeftButton);
+    ASSERT_EQ(chronik.chronik().eintraege().size(), 1u);
+    const Chronikeintrag e = chronik.chronik().eintraege()[0];
+    EXPECT_EQ(form->dokument().Header.titel, "Tafelanschrieb " + e.beschriftung);
+    EXPECT_TRUE(form->tafel().inChronikAbgelegt());
+    ASSERT_EQ(chronik.ChronikMenu->actions().size(), 1);
+    EXPECT_EQ(chronik.ChronikMenu->actions()[0]->text(), e.beschriftung);
+    EXPECT_EQ(chronik.ChronikMenu->actions()[0]->icon().availableSizes().value(0).height(), 120);
+    // One more stroke: the board is no longer the stored one.
+    ziehen(mitte() - QPoint(100, 40), mitte() + QPoint(100, 40));
+    EXPECT_FALSE(form->tafel().inChronikAbgelegt());
+
+    form->tafel().blatt().WeissesBlatt();
+    chronik.ChronikMenu->actions()[0]->trigger();
+    EXPECT_EQ(form->dokument().Header.titel, "Tafelanschrieb " + e.beschriftung);
+    EXPECT_EQ(form->dokument().Basisbild.convertToFormat(QImage::Format_RGB32),
+              gespeichert.convertToFormat(QImage::Format_RGB32));
+
+    ui.antworten.push_back(Antwort::Ja);
+    EXPECT_TRUE(chronik.Beenden());
+    EXPECT_FALSE(QFile::exists(e.datei));
+    EXPECT_TRUE(chronik.ChronikMenu->actions().isEmpty());
 }
 
 TEST_F(TafelForm, CancellingTheSaveQuestionKeepsTheDocument) {

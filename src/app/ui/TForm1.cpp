@@ -4,6 +4,7 @@
 #include "app/ui/Tafelverdrahtung.h"
 #include "app/ui/Uebungsverdrahtung.h"
 #include "board/ui/Blattmenue.h"
+#include "board/ui/Chronikmenue.h"
 #include "exercise/Uebungslauf.h"
 
 #include <QAction>
@@ -629,8 +630,7 @@ bool TForm1::dokumentSpeichern() {
 }
 
 bool TForm1::chronikFragen() {
-    // The whiteboard's chronicle asks about this run's screenshots here once it exists.
-    return true;
+    return !tafel_ || tafel_->chronik().Beenden();
 }
 
 void TForm1::freigeben() {
@@ -666,13 +666,14 @@ void TForm1::tafelErzeugen() {
     blatt.dokumentLeeren = [this] { themen_->DokumentSchliessen(); };
     blatt.startinfoVerbergen = [this] { StartInfoPan->hide(); };
     blatt.bildgroesse = [this] { return LernKartPicImg->size(); };
+    blatt.titelZeigen = [this] { titelleisteAktualisieren(); };
     blatt.szeneAufbauen = [this] {
         titelleisteAktualisieren();
         szeneAufbauen();
         StartInfoPan->hide();
     };
     tafel_ = std::make_unique<Tafelverdrahtung>(
-        this, LernKartPicImg, WerkzeugPan, *leinwand_, dok_, szene_, *aufbau_, einst_,
+        this, LernKartPicImg, WerkzeugPan, *leinwand_, dok_, szene_, *aufbau_, einst_, umgebung_.ui,
         [this](const QRect& geaendert) { anzeigeGeaendert(geaendert); }, std::move(blatt));
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/Tafelstrich.h"
 #include "board/ui/Blattmenue.h"
+#include "board/ui/Chronikmenue.h"
 #include "board/ui/Leinwandbedienung.h"
 #include "board/ui/Tafelwerkzeugleiste.h"
 #include "view/szene/Szenenaufbau.h"
@@ -10,7 +11,7 @@ namespace kreidolin {
 
 Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget* werkzeugleiste,
                                    Leinwandbedienung& leinwand, Dokument& dok, Szene& szene,
-                                   Szenenaufbau& aufbau, Einstellungen& einst,
+                                   Szenenaufbau& aufbau, Einstellungen& einst, UiPort& ui,
                                    std::function<void(const QRect&)> neuZeichnen,
                                    BlattDienste blatt)
     : QObject(hauptfenster), leinwand_(leinwand) {
@@ -25,6 +26,10 @@ Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget
         Tafelfenster{hauptfenster, bild, werkzeugleiste, leinwand.werkzeugMenue()},
         leinwand.steuerung(), *strich_, werkzeuge_, einst, szene);
     leiste_->setParent(this);
+    chronik_ = new Chronikmenue(leiste_->ZuChronikBtn, leiste_->VonChronikBtn, hauptfenster, dok,
+                                leinwand.steuerung(), szene, einst, ui, blatt, blatt.titelZeigen,
+                                inChronikAbgelegt_);
+    chronik_->setParent(this);
     blatt_ = new Blattmenue(leiste_->BlattBtn, hauptfenster, dok, leinwand.steuerung(),
                             std::move(blatt));
     blatt_->setParent(this);

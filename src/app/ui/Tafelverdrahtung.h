@@ -16,6 +16,8 @@ struct Einstellungen;
 struct Szene;
 struct Dokument;
 class Blattmenue;
+class Chronikmenue;
+class UiPort;
 class Leinwandbedienung;
 class Szenenaufbau;
 class Tafelstrich;
@@ -28,13 +30,14 @@ class Tafelverdrahtung : public QObject {
 public:
     Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget* werkzeugleiste,
                      Leinwandbedienung& leinwand, Dokument& dok, Szene& szene, Szenenaufbau& aufbau,
-                     Einstellungen& einst, std::function<void(const QRect&)> neuZeichnen,
-                     BlattDienste blatt);
+                     Einstellungen& einst, UiPort& ui,
+                     std::function<void(const QRect&)> neuZeichnen, BlattDienste blatt);
     ~Tafelverdrahtung() override;
 
     Tafelstrich& strich() { return *strich_; }
     Tafelwerkzeugleiste& leiste() { return *leiste_; }
     Blattmenue& blatt() { return *blatt_; }
+    Chronikmenue& chronik() { return *chronik_; }
     Tafelwerkzeuge& werkzeuge() { return werkzeuge_; }
     // Whether the board as shown is the one last stored in the chronicle.
     bool inChronikAbgelegt() const { return inChronikAbgelegt_; }
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<Tafelstrich> strich_;
     Tafelwerkzeugleiste* leiste_ = nullptr;
     Blattmenue* blatt_ = nullptr;
+    Chronikmenue* chronik_ = nullptr;
     Leinwandbedienung& leinwand_;
 };
 

@@ -215,6 +215,29 @@ void Tafelwerkzeugleiste::knoepfeErzeugen() {
               }),
               false);
 
+    ZuChronikBtn = knopf("ZuChronikBtn", QStringLiteral("In Chronik ablegen"),
+                         gezeichnetesSymbol([](QPainter& p) {
+                             p.setPen(QPen(QColor(90, 90, 90), 1.2));
+                             p.setBrush(QColor(250, 240, 200));
+                             p.drawRect(QRectF(4, 12, 20, 12));
+                             p.setPen(QPen(QColor(40, 130, 60), 3, Qt::SolidLine, Qt::RoundCap));
+                             p.drawLine(14, 3, 14, 14);
+                             p.drawLine(10, 10, 14, 14);
+                             p.drawLine(18, 10, 14, 14);
+                         }),
+                         false);
+    VonChronikBtn = knopf("VonChronikBtn", QStringLiteral("Aus Chronik abrufen"),
+                          gezeichnetesSymbol([](QPainter& p) {
+                              p.setPen(QPen(QColor(90, 90, 90), 1.2));
+                              p.setBrush(QColor(250, 240, 200));
+                              p.drawRect(QRectF(4, 12, 20, 12));
+                              p.setPen(QPen(QColor(40, 90, 170), 3, Qt::SolidLine, Qt::RoundCap));
+                              p.drawLine(14, 3, 14, 14);
+                              p.drawLine(10, 7, 14, 3);
+                              p.drawLine(18, 7, 14, 3);
+                          }),
+                          false);
+
     // Pressed, not clicked: the tool changes as the button goes down.
     connect(StiftBtn, &QToolButton::pressed, this, &Tafelwerkzeugleiste::StiftBtnMouseDown);
     connect(StrichdickeBtn, &QToolButton::pressed, this,
@@ -238,10 +261,10 @@ void Tafelwerkzeugleiste::knoepfeErzeugen() {
     auto* gitter = new QGridLayout(feld);
     gitter->setContentsMargins(0, 0, 0, 0);
     gitter->setSpacing(4);
-    const QToolButton* reihe[] = {BlattBtn,       StiftBtn,    StrichdickeBtn,
-                                  FarbeBtn,       SymbolBtn,   RadierBtn,
-                                  TexteingabeBtn, MarkEntfBtn, RueckgaengigBtn};
-    for (int i = 0; i < 9; ++i)
+    const QToolButton* reihe[] = {BlattBtn,        StiftBtn,     StrichdickeBtn, FarbeBtn,
+                                  SymbolBtn,       RadierBtn,    TexteingabeBtn, MarkEntfBtn,
+                                  RueckgaengigBtn, ZuChronikBtn, VonChronikBtn};
+    for (int i = 0; i < 11; ++i)
         gitter->addWidget(const_cast<QToolButton*>(reihe[i]), i / 2, i % 2);
     WerkzeuggruppeEinfuegen(leiste, QStringLiteral("Tafelanschrieb"), feld);
 }

@@ -64,6 +64,8 @@ public:
     QToolButton* TexteingabeBtn = nullptr;
     QToolButton* MarkEntfBtn = nullptr;
     QToolButton* RueckgaengigBtn = nullptr;
+    QToolButton* ZuChronikBtn = nullptr; // the chronicle's
+    QToolButton* VonChronikBtn = nullptr;
     QMenu* StiftMenu = nullptr;
     QMenu* StrichdickeMenu = nullptr;
     QMenu* FarbeMenu = nullptr;

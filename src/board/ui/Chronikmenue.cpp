@@ -1,0 +1,77 @@
+#include "board/ui/Chronikmenue.h"
+
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QToolButton>
+
+#include "core/datei/Bilddatei.h"
+#include "core/zeichnen/Bildoperationen.h"
+#include "core/dienste/UiPort.h"
+#include "core/einstellungen/Einstellungen.h"
+#include "core/modell/Dokument.h"
+#include "core/modell/Runden.h"
+#include "view/szene/Szene.h"
+
+namespace kreidolin {
+
+Chronikmenue::Chronikmenue(QToolButton* zu, QToolButton* von, QWidget* hauptfenster,
+                           Dokument& dok, Zeigersteuerung& steuerung, const Szene& szene,
+                           const Einstellungen& einst, UiPort& ui, BlattDienste dienste,
+                           std::function<void()> titelZeigen, bool& inChronikAbgelegt)
+    : QObject(hauptfenster), zu_(zu), von_(von), hauptfenster_(hauptfenster), dok_(dok),
+      steuerung_(steuerung), szene_(szene), einst_(einst), ui_(ui), dienste_(std::move(dienste)),
+      titelZeigen_(std::move(titelZeigen)), inChronikAbgelegt_(inChronikAbgelegt) {
+    ChronikMenu = new QMenu(hauptfenster);
+    ChronikMenu->setObjectName(QStringLiteral("ChronikMenu"));
+    connect(zu_, &QToolButton::pressed, this, &Chronikmenue::ZuChronikBtnClick);
+    connect(von_, &QToolButton::pressed, this, [this] {
+        if (ChronikMenu->isEmpty()) return;
+        ChronikMenu->popup(von_->mapToGlobal(QPoint(0, von_->height())));
+        von_->setDown(false);
+    });
+}
+
+void Chronikmenue::ZuChronikBtnClick() {
+    zu_->setDown(false);
+    if (szene_.Anzeigebild.isNull()) return;
+    const std::optional<Chronikeintrag> e = chronik_.Ablegen(
+        szene_.Anzeigebild, einst_.ChronikOrdner, QDateTime::currentDateTime(), ui_);
+    if (!e) return;
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    const QSize s = schirm ? schirm->size() : QSize(1920, 1080);
+    const QSize vorschau(std::max(1, runden(s.width() * 120.0 / std::max(1, s.height()))), 120);
+    QAction* a = new QAction(
+        QIcon(QPixmap::fromImage(szene_.Anzeigebild.scaled(vorschau, Qt::IgnoreAspectRatio,
+                                                           Qt::SmoothTransformation))),
+        e->beschriftung, ChronikMenu);
+    const int tag = chronik_.zaehler() - 1;
+    connect(a, &QAction::triggered, this, [this, tag] { EintragAbrufen(tag); });
+    const QList<QAction*> alle = ChronikMenu->actions();
+    ChronikMenu->insertAction(alle.isEmpty() ? nullptr : alle.first(), a);
+    dok_.Header.titel = QStringLiteral("Tafelanschrieb ") + e->beschriftung;
+    if (titelZeigen_) titelZeigen_();
+    inChronikAbgelegt_ = true;
+}
+
+void Chronikmenue::EintragAbrufen(int tag) {
+    if (tag < 0 || tag >= int(chronik_.eintraege().size())) return;
+    const Chronikeintrag e = chronik_.eintraege()[size_t(tag)];
+    BlattEinsetzen(
+        dok_, steuerung_,
+        [this, &e](QSize groesse) {
+            ui_.warteCursor(true);
+            QImage bild = BildLaden(e.datei, ui_);
+            ui_.warteCursor(false);
+            return bild.isNull() ? BildErzeugen(groesse.width(), groesse.height()) : bild;
+        },
+        QStringLiteral("Tafelanschrieb ") + e.beschriftung, dienste_);
+}
+
+bool Chronikmenue::Beenden() {
+    const bool weiter = chronik_.Beenden(einst_.ChronikOrdner, ui_);
+    if (weiter && chronik_.eintraege().empty()) ChronikMenu->clear();
+    return weiter;
+}
+
+} // namespace kreidolin
