@@ -264,6 +264,9 @@ void Tafelwerkzeugleiste::knoepfeErzeugen() {
     const QToolButton* reihe[] = {BlattBtn,        StiftBtn,     StrichdickeBtn, FarbeBtn,
                                   SymbolBtn,       RadierBtn,    TexteingabeBtn, MarkEntfBtn,
                                   RueckgaengigBtn, ZuChronikBtn, VonChronikBtn};
+    // Lower than the canvas's buttons: six rows must fit a window of the least height.
+    for (const QToolButton* b : reihe)
+        const_cast<QToolButton*>(b)->setFixedHeight(30);
     for (int i = 0; i < 11; ++i)
         gitter->addWidget(const_cast<QToolButton*>(reihe[i]), i / 2, i % 2);
     WerkzeuggruppeEinfuegen(leiste, QStringLiteral("Tafelanschrieb"), feld);
