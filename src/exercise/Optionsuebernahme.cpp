@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/modell/ObjektTypen.h"
+#include "exercise/Notenskala.h"
 #include "exercise/Uebungsoptionen.h"
 
 namespace kreidolin {
@@ -56,16 +57,7 @@ void OptionenUebernehmen(UebDataTyp& ueb, int dokTyp, const UebOptWerte& w,
         return;
     }
     ueb.RiFaRueckmeldungItemIndex = 0;
-    // Index i of the run's scales is the bound of grade i or of i points; the settings hold
-    // grades 1..5 and points 1..15, the outer entries are fixed.
-    ueb.NoteMinQuote.front() = 1.0;
-    std::copy(einst.NoteMinQuote.begin(), einst.NoteMinQuote.end(), ueb.NoteMinQuote.begin() + 1);
-    ueb.NoteMinQuote.back() = 0.0;
-    ueb.PunkteMinQuote.front() = 0.0;
-    std::copy(einst.PunkteMinQuote.begin(), einst.PunkteMinQuote.end(),
-              ueb.PunkteMinQuote.begin() + 1);
-    ueb.PunkteMinQuote.back() = 1.0;
-    ueb.BewertSkala = einst.BewertSkala;
+    NotenskalaUebernehmen(ueb, NotenskalaAusEinstellungen(einst));
 }
 
 void SerienOptionenAnwenden(UebDataTyp& ueb, int dokTyp, int serienRichtig, int serienFalsch,
