@@ -6,17 +6,17 @@
 #include <QToolButton>
 
 #include "core/datei/Bilddatei.h"
-#include "core/zeichnen/Bildoperationen.h"
 #include "core/dienste/UiPort.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "core/modell/Dokument.h"
 #include "core/modell/Runden.h"
+#include "core/zeichnen/Bildoperationen.h"
 #include "view/szene/Szene.h"
 
 namespace kreidolin {
 
-Chronikmenue::Chronikmenue(QToolButton* zu, QToolButton* von, QWidget* hauptfenster,
-                           Dokument& dok, Zeigersteuerung& steuerung, const Szene& szene,
+Chronikmenue::Chronikmenue(QToolButton* zu, QToolButton* von, QWidget* hauptfenster, Dokument& dok,
+                           Zeigersteuerung& steuerung, const Szene& szene,
                            const Einstellungen& einst, UiPort& ui, BlattDienste dienste,
                            std::function<void()> titelZeigen, bool& inChronikAbgelegt)
     : QObject(hauptfenster), zu_(zu), von_(von), hauptfenster_(hauptfenster), dok_(dok),
@@ -41,10 +41,9 @@ void Chronikmenue::ZuChronikBtnClick() {
     const QScreen* schirm = QGuiApplication::primaryScreen();
     const QSize s = schirm ? schirm->size() : QSize(1920, 1080);
     const QSize vorschau(std::max(1, runden(s.width() * 120.0 / std::max(1, s.height()))), 120);
-    QAction* a = new QAction(
-        QIcon(QPixmap::fromImage(szene_.Anzeigebild.scaled(vorschau, Qt::IgnoreAspectRatio,
-                                                           Qt::SmoothTransformation))),
-        e->beschriftung, ChronikMenu);
+    QAction* a = new QAction(QIcon(QPixmap::fromImage(szene_.Anzeigebild.scaled(
+                                 vorschau, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))),
+                             e->beschriftung, ChronikMenu);
     const int tag = chronik_.zaehler() - 1;
     connect(a, &QAction::triggered, this, [this, tag] { EintragAbrufen(tag); });
     const QList<QAction*> alle = ChronikMenu->actions();
