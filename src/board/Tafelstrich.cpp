@@ -7,6 +7,7 @@
 #include "board/Strichzeichnen.h"
 #include "board/Werkzeug.h"
 #include "core/zeichnen/Bildoperationen.h"
+#include "core/zeichnen/Zusatzschriften.h"
 #include "view/szene/Szene.h"
 
 namespace kreidolin {

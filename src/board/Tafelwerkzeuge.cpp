@@ -8,6 +8,7 @@
 
 #include "core/datei/Cp1252.h"
 #include "core/einstellungen/Einstellungen.h"
+#include "core/zeichnen/Zusatzschriften.h"
 
 namespace kreidolin {
 
@@ -169,17 +170,6 @@ Stempeltext StempeltextFuer(int zeichen, const QString& schrift, bool wingdingsH
     // Symbol fonts are addressed by their byte; text fonts by the 1252 character.
     if (wingdings) return {QString(QChar(z)), schrift};
     return {vonCp1252(QByteArray(1, char(z))), schrift};
-}
-
-bool WingdingsHatZeichen(int zeichen) {
-    if (!QFontDatabase::families().contains(QStringLiteral("Wingdings"), Qt::CaseInsensitive))
-        return false;
-    QFont f(QStringLiteral("Wingdings"));
-    f.setPixelSize(20);
-    const QRawFont r = QRawFont::fromFont(f);
-    return r.isValid() &&
-           r.familyName().compare(QStringLiteral("Wingdings"), Qt::CaseInsensitive) == 0 &&
-           r.supportsCharacter(char32_t(std::clamp(zeichen, 1, 255)));
 }
 
 } // namespace kreidolin

@@ -60,8 +60,6 @@ struct Stempeltext {
     QString schrift;
 };
 Stempeltext StempeltextFuer(int zeichen, const QString& schrift, bool wingdingsHatZeichen);
-// Whether an installed Wingdings font draws the character.
-bool WingdingsHatZeichen(int zeichen);
 
 } // namespace kreidolin
 

@@ -9,6 +9,7 @@
 
 #include "board/Tafelwerkzeuge.h"
 #include "core/einstellungen/Einstellungen.h"
+#include "core/zeichnen/Zusatzschriften.h"
 
 namespace kreidolin {
 

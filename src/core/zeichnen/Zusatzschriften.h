@@ -10,4 +10,7 @@ namespace kreidolin {
 QStringList ZusatzschriftenRegistrieren(const QStringList& dateien = {
                                             QStringLiteral("/usr/share/wine/fonts/wingding.ttf")});
 
+// Whether an installed Wingdings font draws the character (the free one holds only a few).
+bool WingdingsHatZeichen(int zeichen);
+
 } // namespace kreidolin

@@ -13,6 +13,7 @@
 #include "core/zeichnen/Bildoperationen.h"
 #include "core/zeichnen/Textfluss.h"
 #include "core/zeichnen/Textzeichnen.h"
+#include "core/zeichnen/Zusatzschriften.h"
 
 namespace kreidolin {
 
@@ -131,9 +132,8 @@ void verbindungslinie(Zeichenflaeche& ziel, const ObjDataTyp& o, QPoint start, Q
 }
 
 QString wingdingsOderZeichen(bool richtig, QString& schrift) {
-    static const bool wingdings =
-        QFontDatabase::families().contains(QStringLiteral("Wingdings"), Qt::CaseInsensitive);
-    if (wingdings) {
+    // The free Wingdings holds the check mark but not the cross.
+    if (WingdingsHatZeichen(richtig ? 0xFC : 0xFB)) {
         schrift = QStringLiteral("Wingdings");
         return QString(QChar(richtig ? 0xFC : 0xFB));
     }
