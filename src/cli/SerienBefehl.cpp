@@ -45,13 +45,9 @@ std::optional<Aufruf> aufrufLesen(const QStringList& args) {
         } else if (s == QLatin1String("--name") && wert) {
             a.name = args[++i].left(30);
         } else if (s == QLatin1String("--seed") && wert) {
-            bool ok = false;
-            const qulonglong n = args[++i].toULongLong(&ok);
-            if (!ok || n > 0xFFFFFFFFull) {
-                fehlerAusgeben(QStringLiteral("Ungültiger Startwert: %1").arg(args[i]));
-                return std::nullopt;
-            }
-            a.seed = quint32(n);
+            const std::optional<quint32> seed = StartwertLesen(args[++i]);
+            if (!seed) return std::nullopt;
+            a.seed = *seed;
         } else if (!s.startsWith(QLatin1String("--")) && a.paket.isEmpty()) {
             a.paket = s;
         } else {

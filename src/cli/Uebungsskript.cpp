@@ -16,6 +16,16 @@ void fehlerAusgeben(const QString& text) {
     std::fprintf(stderr, "%s\n", utf8.constData());
 }
 
+std::optional<quint32> StartwertLesen(const QString& text) {
+    bool ok = false;
+    const qulonglong n = text.toULongLong(&ok);
+    if (!ok || n > 0xFFFFFFFFull) {
+        fehlerAusgeben(QStringLiteral("Ungültiger Startwert: %1").arg(text));
+        return std::nullopt;
+    }
+    return quint32(n);
+}
+
 std::optional<QJsonArray> SkriptLesen(const QString& pfad) {
     if (pfad.isEmpty()) return QJsonArray();
     QFile f(pfad);

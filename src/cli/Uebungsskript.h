@@ -67,6 +67,9 @@ private:
 
 void fehlerAusgeben(const QString& text);
 
+// The value of `--seed`: a number of 32 bits; nullopt (and the reason on stderr) otherwise.
+std::optional<quint32> StartwertLesen(const QString& text);
+
 // A script: a JSON list of action objects (none for no path); nullopt (and the reason on
 // stderr) otherwise.
 std::optional<QJsonArray> SkriptLesen(const QString& pfad);

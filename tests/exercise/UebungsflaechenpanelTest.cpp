@@ -8,6 +8,16 @@
 #include "view/szene/Szenenaufbau.h"
 
 using namespace kreidolin;
+
+namespace {
+
+// One simulated touch screen for the whole test program: Qt keeps every registered device.
+QPointingDevice* Beruehrungsbrett() {
+    static QPointingDevice* brett = QTest::createTouchDevice();
+    return brett;
+}
+
+} // namespace
 using namespace kreidolin::test;
 
 namespace {
@@ -146,7 +156,7 @@ protected:
             QTest::mouseRelease(k, Qt::LeftButton, {}, ende - k->pos());
             return;
         }
-        static QPointingDevice* brett = QTest::createTouchDevice();
+        QPointingDevice* brett = Beruehrungsbrett();
         QTest::touchEvent(panel.get(), brett).press(0, anfang, panel.get());
         for (int i = 1; i <= kSchritte; ++i)
             QTest::touchEvent(panel.get(), brett)
@@ -187,7 +197,7 @@ TEST_F(Panel, einZweiterFingerVerschiebtDieKarteNicht) {
     const QPoint heim = k->pos();
     const QPoint a = k->mapTo(panel.get(), QPoint(10, 23));
     const QPoint b = k->mapTo(panel.get(), QPoint(150, 23));
-    QPointingDevice* brett = QTest::createTouchDevice();
+    QPointingDevice* brett = Beruehrungsbrett();
     QTest::touchEvent(panel.get(), brett).press(0, a, panel.get());
     QTest::touchEvent(panel.get(), brett).stationary(0).press(1, b, panel.get());
     QTest::touchEvent(panel.get(), brett).stationary(0).move(1, b - QPoint(200, 100), panel.get());
