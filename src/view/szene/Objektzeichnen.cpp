@@ -1,6 +1,5 @@
 #include "view/szene/Objektzeichnen.h"
 
-#include <QFontDatabase>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
