@@ -24,6 +24,7 @@
 #include "board/ui/Tafelwerkzeugleiste.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/einstellungen/Einstellungen.h"
+#include "support/Beruehrungsbrett.h"
 #include "support/FakeGeheimSpeicher.h"
 #include "support/FakeUiPort.h"
 
@@ -132,7 +133,7 @@ TEST_F(TafelForm, AStrokeShowsOnTheCanvasAndUndoTakesItBack) {
 TEST_F(TafelForm, TouchDrawsLikeTheMouse) {
     const QImage sauber = anzeige().copy();
     leiste().StiftClick(1);
-    QPointingDevice* finger = QTest::createTouchDevice();
+    QPointingDevice* finger = test::Beruehrungsbrett();
     QWidget* ziel = bild();
     QTest::touchEvent(ziel, finger).press(0, mitte() - QPoint(80, 0), ziel);
     for (int i = 1; i <= 8; ++i)

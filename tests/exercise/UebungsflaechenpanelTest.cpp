@@ -5,19 +5,11 @@
 #include "UebungsFixture.h"
 #include "exercise/ui/Kartenpanel.h"
 #include "exercise/ui/Uebungsflaechenpanel.h"
+#include "support/Beruehrungsbrett.h"
 #include "view/szene/Szenenaufbau.h"
 
 using namespace kreidolin;
 
-namespace {
-
-// One simulated touch screen for the whole test program: Qt keeps every registered device.
-QPointingDevice* Beruehrungsbrett() {
-    static QPointingDevice* brett = QTest::createTouchDevice();
-    return brett;
-}
-
-} // namespace
 using namespace kreidolin::test;
 
 namespace {
