@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -86,7 +87,9 @@ TEST_F(TafelForm, ButtonsCarryTheirHints) {
         {"RadierBtn", "Radierer"},
         {"TexteingabeBtn", "Text"},
         {"MarkEntfBtn", "Alle Zeichnungen entfernen"},
-        {"RueckgaengigBtn", "Letzte Zeichenaktion rückgängig machen"}};
+        {"RueckgaengigBtn", "Letzte Zeichenaktion rückgängig machen"},
+        {"ExportBtn", "Ansicht in Bilddatei speichern"},
+        {"ClipbordBtn", "Ansicht in Zwischenablage kopieren"}};
     for (auto [name, hinweis] : knoepfe) {
         QToolButton* b = kind<QToolButton>(name);
         ASSERT_NE(b, nullptr) << name;
@@ -292,6 +295,30 @@ TEST_F(TafelForm, TheChronicleStoresTheViewAndCallsItBack) {
     EXPECT_TRUE(chronik.Beenden());
     EXPECT_FALSE(QFile::exists(e.datei));
     EXPECT_TRUE(chronik.ChronikMenu->actions().isEmpty());
+}
+
+TEST_F(TafelForm, ExportAndCopyTakeTheSelectedAreaOrTheWholeView) {
+    leiste().StiftClick(1);
+    ziehen(mitte() - QPoint(100, 0), mitte() + QPoint(100, 0));
+    const QImage ganz = anzeige().convertToFormat(QImage::Format_RGB32);
+    const QString ganzDatei = dir.filePath("ganz.png");
+    ui.eingaben.push_back(ganzDatei);
+    QTest::mouseClick(kind<QToolButton>("ExportBtn"), Qt::LeftButton);
+    EXPECT_EQ(QImage(ganzDatei).convertToFormat(QImage::Format_RGB32), ganz);
+
+    // An area across the stroke: only its part of the view.
+    QTest::mouseClick(kind<QToolButton>("BereichBtn"), Qt::LeftButton);
+    const QPoint ecke = form->leinwand().steuerung().lage().bildEcke();
+    const QPoint a = mitte() - QPoint(40, 20);
+    ziehen(a, a + QPoint(79, 39));
+    const QImage teil = ganz.copy(QRect(a - ecke, QSize(80, 40)));
+    const QString teilDatei = dir.filePath("teil.bmp");
+    ui.eingaben.push_back(teilDatei);
+    QTest::mouseClick(kind<QToolButton>("ExportBtn"), Qt::LeftButton);
+    EXPECT_EQ(QImage(teilDatei).convertToFormat(QImage::Format_RGB32), teil);
+    QTest::mouseClick(kind<QToolButton>("ClipbordBtn"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), teil);
+    EXPECT_TRUE(ui.texte("fehler").isEmpty());
 }
 
 TEST_F(TafelForm, CancellingTheSaveQuestionKeepsTheDocument) {

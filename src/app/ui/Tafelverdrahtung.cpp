@@ -1,6 +1,7 @@
 #include "app/ui/Tafelverdrahtung.h"
 
 #include "board/Tafelstrich.h"
+#include "board/ui/Ansichtsknoepfe.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
 #include "board/ui/Leinwandbedienung.h"
@@ -33,6 +34,8 @@ Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget
     blatt_ = new Blattmenue(leiste_->BlattBtn, hauptfenster, dok, leinwand.steuerung(),
                             std::move(blatt));
     blatt_->setParent(this);
+    ansicht_ = new Ansichtsknoepfe(werkzeugleiste, leinwand.steuerung(), ui);
+    ansicht_->setParent(this);
     leinwand.strichmaschineSetzen(strich_.get());
     leinwand.werkzeugGewaehltSetzen([this](int w) { leiste_->werkzeugAnzeigen(w); });
 }

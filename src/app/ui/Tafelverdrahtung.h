@@ -15,6 +15,7 @@ namespace kreidolin {
 struct Einstellungen;
 struct Szene;
 struct Dokument;
+class Ansichtsknoepfe;
 class Blattmenue;
 class Chronikmenue;
 class UiPort;
@@ -38,6 +39,7 @@ public:
     Tafelwerkzeugleiste& leiste() { return *leiste_; }
     Blattmenue& blatt() { return *blatt_; }
     Chronikmenue& chronik() { return *chronik_; }
+    Ansichtsknoepfe& ansicht() { return *ansicht_; }
     Tafelwerkzeuge& werkzeuge() { return werkzeuge_; }
     // Whether the board as shown is the one last stored in the chronicle.
     bool inChronikAbgelegt() const { return inChronikAbgelegt_; }
@@ -49,6 +51,7 @@ private:
     Tafelwerkzeugleiste* leiste_ = nullptr;
     Blattmenue* blatt_ = nullptr;
     Chronikmenue* chronik_ = nullptr;
+    Ansichtsknoepfe* ansicht_ = nullptr;
     Leinwandbedienung& leinwand_;
 };
 

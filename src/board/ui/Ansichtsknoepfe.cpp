@@ -1,0 +1,79 @@
+#include "board/ui/Ansichtsknoepfe.h"
+
+#include <QGridLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QToolButton>
+
+#include "board/Ansichtsausgabe.h"
+#include "board/Zeigersteuerung.h"
+#include "board/ui/Werkzeugknoepfe.h"
+
+namespace kreidolin {
+
+namespace {
+
+// A framed picture with a mark drawn over its lower right corner.
+QIcon ansichtSymbol(const std::function<void(QPainter&)>& zeichen) {
+    QImage bild(28, 28, QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), 1.2));
+    p.setBrush(QColor(225, 240, 255));
+    p.drawRect(QRectF(3, 5, 18, 14));
+    p.setPen(QPen(QColor(60, 140, 60), 1.5));
+    p.drawPolyline(QPolygonF({{5, 17}, {10, 11}, {14, 15}, {19, 8}}));
+    zeichen(p);
+    return QIcon(QPixmap::fromImage(bild));
+}
+
+} // namespace
+
+Ansichtsknoepfe::Ansichtsknoepfe(QWidget* werkzeugleiste, const Zeigersteuerung& steuerung,
+                                 UiPort& ui)
+    : QObject(werkzeugleiste), steuerung_(steuerung), ui_(ui) {
+    ExportBtn = WerkzeugknopfErzeugen(werkzeugleiste, "ExportBtn",
+                                      QStringLiteral("Ansicht in Bilddatei speichern"),
+                                      ansichtSymbol([](QPainter& p) {
+                                          p.setPen(Qt::NoPen);
+                                          p.setBrush(QColor(40, 80, 160));
+                                          p.drawRect(QRectF(15, 15, 11, 11));
+                                          p.setBrush(Qt::white);
+                                          p.drawRect(QRectF(17, 16, 7, 4));
+                                      }),
+                                      false);
+    ClipbordBtn = WerkzeugknopfErzeugen(werkzeugleiste, "ClipbordBtn",
+                                        QStringLiteral("Ansicht in Zwischenablage kopieren"),
+                                        ansichtSymbol([](QPainter& p) {
+                                            p.setPen(QPen(QColor(120, 80, 30), 1.2));
+                                            p.setBrush(QColor(230, 200, 150));
+                                            p.drawRect(QRectF(15, 13, 11, 13));
+                                            p.setBrush(Qt::white);
+                                            p.drawRect(QRectF(18, 11, 5, 4));
+                                        }),
+                                        false);
+    connect(ExportBtn, &QToolButton::clicked, this, &Ansichtsknoepfe::ExportBtnClick);
+    connect(ClipbordBtn, &QToolButton::clicked, this, &Ansichtsknoepfe::ClipbordBtnClick);
+
+    auto* feld = new QWidget(werkzeugleiste);
+    auto* gitter = new QGridLayout(feld);
+    gitter->setContentsMargins(0, 0, 0, 0);
+    gitter->setSpacing(4);
+    // As low as the drawing tools' buttons, so the column still fits a small window.
+    for (QToolButton* b : {ExportBtn, ClipbordBtn})
+        b->setFixedHeight(30);
+    gitter->addWidget(ExportBtn, 0, 0);
+    gitter->addWidget(ClipbordBtn, 0, 1);
+    WerkzeuggruppeEinfuegen(werkzeugleiste, QStringLiteral("Ansicht"), feld);
+}
+
+void Ansichtsknoepfe::ExportBtnClick() {
+    AnsichtExportieren(steuerung_.Bereichsbild(), ui_);
+}
+
+void Ansichtsknoepfe::ClipbordBtnClick() {
+    AnsichtKopieren(steuerung_.Bereichsbild(), ui_);
+}
+
+} // namespace kreidolin
