@@ -24,14 +24,6 @@
 
 namespace kreidolin {
 
-namespace {
-
-const QString kNochNichtBeendet = QStringLiteral(
-    "Die aktuelle Übung ist noch nicht beendet.\r\nWählen Sie \"Übung abbrechen\", um die aktuelle "
-    "Übung vorzeitig abzubrechen.");
-
-} // namespace
-
 // The series panel is shown while a sub-exercise runs with the status switch on.
 class Serienverdrahtung::Statusbeobachter : public Uebungsbeobachter {
 public:
@@ -143,17 +135,8 @@ void Serienverdrahtung::statusSichtbarkeit() {
                         l.daten().UebungsArt == UebungsArten::Serie && serie_->aktiv());
 }
 
-bool Serienverdrahtung::laeuftNoch() {
-    const int modus = uebung_.lauf().ansichtModus();
-    if (modus == ansicht::UebungLaeuft || modus == ansicht::Schiebepuzzle) {
-        ui_.information(kNochNichtBeendet);
-        return true;
-    }
-    return false;
-}
-
 void Serienverdrahtung::Uebungsserie1Click() {
-    if (laeuftNoch()) return;
+    if (uebung_.lauf().LaeuftSchonMelden()) return;
     form().exec();
 }
 
@@ -168,7 +151,7 @@ void Serienverdrahtung::starten(const SerienAuswahl& a) {
 }
 
 void Serienverdrahtung::UebungsSerienPaketausfuehren1Click() {
-    if (laeuftNoch()) return;
+    if (uebung_.lauf().LaeuftSchonMelden()) return;
     const auto pfad = ui_.dateiOeffnenWaehlen(
         QStringLiteral("Kreidolin-Übungs-Serien-Paket öffnen"), kSerienpaketFilter,
         dienste_.dokumentenOrdner ? dienste_.dokumentenOrdner() : QString());
