@@ -12,6 +12,7 @@
 #include "exercise/Serienlauf.h"
 #include "exercise/Serienordner.h"
 #include "exercise/Serienpaket.h"
+#include "exercise/Statuspanels.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/ui/Ergebnisse.h"
 #include "exercise/ui/UebProtokollForm.h"
@@ -131,8 +132,9 @@ UebSerieFertigForm& Serienverdrahtung::fertigForm() {
 
 void Serienverdrahtung::statusSichtbarkeit() {
     const Uebungslauf& l = uebung_.lauf();
-    status_->setVisible(l.ansichtModus() == ansicht::UebungLaeuft && einst_.OptUebStatusInfo &&
-                        l.daten().UebungsArt == UebungsArten::Serie && serie_->aktiv());
+    const bool serieLaeuft = l.daten().UebungsArt == UebungsArten::Serie && serie_->aktiv();
+    status_->setVisible(
+        StatuspanelsIn(l.ansichtModus(), einst_.OptUebStatusInfo, serieLaeuft).serie);
 }
 
 void Serienverdrahtung::Uebungsserie1Click() {
