@@ -412,13 +412,13 @@ TEST_F(TForm1Fixture, PageKeysStepThroughTheTopicListAndCtrlZooms) {
                     Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(bild, &rad);
     EXPECT_EQ(f.szene().ZoomStufe, 4);
-    QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_EQ(f.szene().ZoomStufe, 2);
     // Zoomed in, the wheel without Ctrl scrolls the view down.
     QWheelEvent runter(mitte, bild->mapToGlobal(mitte), {}, QPoint(0, -120), Qt::NoButton,
                        Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(bild, &runter);
     EXPECT_GT(f.szene().Ausschnittursprung.y(), 0);
+    QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(f.szene().ZoomStufe, 2);
     EXPECT_TRUE(ui.meldungen.empty());
 }
 

@@ -36,6 +36,7 @@ Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget
     blatt_->setParent(this);
     ansicht_ = new Ansichtsknoepfe(werkzeugleiste, leinwand.steuerung(), ui);
     ansicht_->setParent(this);
+    leiste_->knoepfeAnfuegen({ansicht_->ExportBtn, ansicht_->ClipbordBtn});
     leinwand.strichmaschineSetzen(strich_.get());
     leinwand.werkzeugGewaehltSetzen([this](int w) { leiste_->werkzeugAnzeigen(w); });
 }

@@ -1,6 +1,5 @@
 #include "board/ui/Ansichtsknoepfe.h"
 
-#include <QGridLayout>
 #include <QIcon>
 #include <QPainter>
 #include <QToolButton>
@@ -55,17 +54,6 @@ Ansichtsknoepfe::Ansichtsknoepfe(QWidget* werkzeugleiste, const Zeigersteuerung&
                                         false);
     connect(ExportBtn, &QToolButton::clicked, this, &Ansichtsknoepfe::ExportBtnClick);
     connect(ClipbordBtn, &QToolButton::clicked, this, &Ansichtsknoepfe::ClipbordBtnClick);
-
-    auto* feld = new QWidget(werkzeugleiste);
-    auto* gitter = new QGridLayout(feld);
-    gitter->setContentsMargins(0, 0, 0, 0);
-    gitter->setSpacing(4);
-    // As low as the drawing tools' buttons, so the column still fits a small window.
-    for (QToolButton* b : {ExportBtn, ClipbordBtn})
-        b->setFixedHeight(30);
-    gitter->addWidget(ExportBtn, 0, 0);
-    gitter->addWidget(ClipbordBtn, 0, 1);
-    WerkzeuggruppeEinfuegen(werkzeugleiste, QStringLiteral("Ansicht"), feld);
 }
 
 void Ansichtsknoepfe::ExportBtnClick() {

@@ -11,7 +11,7 @@ class UiPort;
 class Zeigersteuerung;
 
 // The board's output buttons: the view (the selected area, or the whole displayed picture)
-// saved to a picture file or copied to the clipboard.
+// saved to a picture file or copied to the clipboard. The wiring places them in the board's group.
 class Ansichtsknoepfe : public QObject {
     Q_OBJECT
 public:

@@ -258,18 +258,23 @@ void Tafelwerkzeugleiste::knoepfeErzeugen() {
                 [this] { werkzeugAnzeigen(steuerung_.werkzeug()); });
 
     auto* feld = new QWidget(leiste);
-    auto* gitter = new QGridLayout(feld);
-    gitter->setContentsMargins(0, 0, 0, 0);
-    gitter->setSpacing(4);
-    const QToolButton* reihe[] = {BlattBtn,        StiftBtn,     StrichdickeBtn, FarbeBtn,
-                                  SymbolBtn,       RadierBtn,    TexteingabeBtn, MarkEntfBtn,
-                                  RueckgaengigBtn, ZuChronikBtn, VonChronikBtn};
-    // Lower than the canvas's buttons: six rows must fit a window of the least height.
-    for (const QToolButton* b : reihe)
-        const_cast<QToolButton*>(b)->setFixedHeight(30);
-    for (int i = 0; i < 11; ++i)
-        gitter->addWidget(const_cast<QToolButton*>(reihe[i]), i / 2, i % 2);
+    gitter_ = new QGridLayout(feld);
+    gitter_->setContentsMargins(0, 0, 0, 0);
+    gitter_->setSpacing(3); // three columns within the panel's width
+    knoepfeAnfuegen({BlattBtn, StiftBtn, StrichdickeBtn, FarbeBtn, SymbolBtn, RadierBtn,
+                     TexteingabeBtn, MarkEntfBtn, RueckgaengigBtn, ZuChronikBtn, VonChronikBtn});
     WerkzeuggruppeEinfuegen(leiste, QStringLiteral("Tafelanschrieb"), feld);
+}
+
+void Tafelwerkzeugleiste::knoepfeAnfuegen(std::initializer_list<QToolButton*> knoepfe) {
+    // Three to a row and lower than the canvas's buttons: the board's whole group must fit a
+    // window of the least height.
+    constexpr int kSpalten = 3;
+    for (QToolButton* b : knoepfe) {
+        b->setFixedHeight(30);
+        const int i = gitter_->count();
+        gitter_->addWidget(b, i / kSpalten, i % kSpalten);
+    }
 }
 
 void Tafelwerkzeugleiste::werkzeugMenueErzeugen() {

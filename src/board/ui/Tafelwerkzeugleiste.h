@@ -2,9 +2,11 @@
 
 #include <QObject>
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 class QAction;
+class QGridLayout;
 class QLineEdit;
 class QMenu;
 class QToolButton;
@@ -54,6 +56,8 @@ public:
     void RueckgaengigBtnMouseDown();
     // Font size and colour follow the width and colour; the box stays at its left and bottom.
     void texteingabeAktualisieren();
+    // More buttons of the board's group, after those there.
+    void knoepfeAnfuegen(std::initializer_list<QToolButton*> knoepfe);
 
     QToolButton* BlattBtn = nullptr; // its menu is the sheets'
     QToolButton* StiftBtn = nullptr;
@@ -106,6 +110,7 @@ private:
     Einstellungen& einst_;
     Szene& szene_;
     std::unique_ptr<TStempelForm> stempelForm_;
+    QGridLayout* gitter_ = nullptr;
 };
 
 } // namespace kreidolin
