@@ -1,11 +1,14 @@
 #include "app/ui/Tafelverdrahtung.h"
 
+#include <QProcess>
+
 #include "board/Tafelstrich.h"
 #include "board/ui/Ansichtsknoepfe.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
 #include "board/ui/Leinwandbedienung.h"
 #include "board/ui/Tafelwerkzeugleiste.h"
+#include "board/ui/Verknuepfungsknoepfe.h"
 #include "view/szene/Szenenaufbau.h"
 
 namespace kreidolin {
@@ -37,6 +40,15 @@ Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget
     ansicht_ = new Ansichtsknoepfe(werkzeugleiste, leinwand.steuerung(), ui);
     ansicht_->setParent(this);
     leiste_->knoepfeAnfuegen({ansicht_->ExportBtn, ansicht_->ClipbordBtn});
+    // A link's program is the teacher's own choice; it is started directly, never by a shell.
+    verknuepfungen_ =
+        new Verknuepfungsknoepfe(werkzeugleiste, leinwand.werkzeugMenue(), einst, ui,
+                                 [](const QString& programm, const QStringList& argumente) {
+                                     return QProcess::startDetached(programm, argumente);
+                                 });
+    verknuepfungen_->setParent(this);
+    const auto& v = verknuepfungen_->knoepfe;
+    leiste_->knoepfeAnfuegen({v[0], v[1], v[2], v[3]});
     leinwand.strichmaschineSetzen(strich_.get());
     leinwand.werkzeugGewaehltSetzen([this](int w) { leiste_->werkzeugAnzeigen(w); });
 }

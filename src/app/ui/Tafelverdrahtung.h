@@ -23,6 +23,7 @@ class Leinwandbedienung;
 class Szenenaufbau;
 class Tafelstrich;
 class Tafelwerkzeugleiste;
+class Verknuepfungsknoepfe;
 
 // Wires the whiteboard's drawing tools into the main window: the stroke engine behind the
 // canvas, the tool buttons and menus, the repaint of what a stroke changed.
@@ -40,6 +41,7 @@ public:
     Blattmenue& blatt() { return *blatt_; }
     Chronikmenue& chronik() { return *chronik_; }
     Ansichtsknoepfe& ansicht() { return *ansicht_; }
+    Verknuepfungsknoepfe& verknuepfungen() { return *verknuepfungen_; }
     Tafelwerkzeuge& werkzeuge() { return werkzeuge_; }
     // Whether the board as shown is the one last stored in the chronicle.
     bool inChronikAbgelegt() const { return inChronikAbgelegt_; }
@@ -52,6 +54,7 @@ private:
     Blattmenue* blatt_ = nullptr;
     Chronikmenue* chronik_ = nullptr;
     Ansichtsknoepfe* ansicht_ = nullptr;
+    Verknuepfungsknoepfe* verknuepfungen_ = nullptr;
     Leinwandbedienung& leinwand_;
 };
 

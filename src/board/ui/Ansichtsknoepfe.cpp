@@ -14,17 +14,14 @@ namespace {
 
 // A framed picture with a mark drawn over its lower right corner.
 QIcon ansichtSymbol(const std::function<void(QPainter&)>& zeichen) {
-    QImage bild(28, 28, QImage::Format_ARGB32);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(90, 90, 90), 1.2));
-    p.setBrush(QColor(225, 240, 255));
-    p.drawRect(QRectF(3, 5, 18, 14));
-    p.setPen(QPen(QColor(60, 140, 60), 1.5));
-    p.drawPolyline(QPolygonF({{5, 17}, {10, 11}, {14, 15}, {19, 8}}));
-    zeichen(p);
-    return QIcon(QPixmap::fromImage(bild));
+    return WerkzeugsymbolZeichnen([&zeichen](QPainter& p) {
+        p.setPen(QPen(QColor(90, 90, 90), 1.2));
+        p.setBrush(QColor(225, 240, 255));
+        p.drawRect(QRectF(3, 5, 18, 14));
+        p.setPen(QPen(QColor(60, 140, 60), 1.5));
+        p.drawPolyline(QPolygonF({{5, 17}, {10, 11}, {14, 15}, {19, 8}}));
+        zeichen(p);
+    });
 }
 
 } // namespace

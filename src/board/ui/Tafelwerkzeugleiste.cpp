@@ -65,12 +65,7 @@ QIcon farbSymbol(int index) {
 }
 
 QIcon gezeichnetesSymbol(const std::function<void(QPainter&)>& zeichnen) {
-    QImage bild(28, 28, QImage::Format_ARGB32);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    zeichnen(p);
-    return QIcon(QPixmap::fromImage(bild));
+    return WerkzeugsymbolZeichnen(zeichnen);
 }
 
 } // namespace

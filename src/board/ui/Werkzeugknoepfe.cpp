@@ -1,6 +1,9 @@
 #include "board/ui/Werkzeugknoepfe.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,6 +24,16 @@ QToolButton* WerkzeugknopfErzeugen(QWidget* leiste, const char* name, const QStr
         QStringLiteral("QToolButton:checked { background: #A9C4EE; border: 2px solid #2F4F87; "
                        "border-radius: 3px; }"));
     return b;
+}
+
+QIcon WerkzeugsymbolZeichnen(const std::function<void(QPainter&)>& zeichnen) {
+    QImage bild(28, 28, QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    zeichnen(p);
+    p.end();
+    return QIcon(QPixmap::fromImage(bild));
 }
 
 void WerkzeuggruppeEinfuegen(QWidget* leiste, const QString& titel, QWidget* gruppe) {
