@@ -675,6 +675,12 @@ void TForm1::tafelErzeugen() {
     tafel_ = std::make_unique<Tafelverdrahtung>(
         this, LernKartPicImg, WerkzeugPan, *leinwand_, dok_, szene_, *aufbau_, einst_, umgebung_.ui,
         [this](const QRect& geaendert) { anzeigeGeaendert(geaendert); }, std::move(blatt));
+    TafelverlassenDienste verlassen;
+    verlassen.startinfoSichtbar = [this] { return !StartInfoPan->isHidden(); };
+    verlassen.schliessen = [this] { return themen_->Schliessen(); };
+    verlassen.zuvorGezeigtOeffnen = [this] { themen_->ZuvorGezeigtesDokument(); };
+    verlassen.frageZeigen = [this] { aufbau_->ObjekteNeuZeichnen(); };
+    tafel_->verlassenEinrichten(dok_, umgebung_.ui, std::move(verlassen));
 }
 
 int TForm1::werkzeug() const {

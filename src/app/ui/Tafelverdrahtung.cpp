@@ -1,9 +1,12 @@
 #include "app/ui/Tafelverdrahtung.h"
 
+#include <QPushButton>
+
 #include "board/Tafelstrich.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
 #include "board/ui/Leinwandbedienung.h"
+#include "board/ui/Tafelverlassenknopf.h"
 #include "board/ui/Tafelwerkzeugleiste.h"
 #include "view/szene/Szenenaufbau.h"
 
@@ -33,8 +36,17 @@ Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget
     blatt_ = new Blattmenue(leiste_->BlattBtn, hauptfenster, dok, leinwand.steuerung(),
                             std::move(blatt));
     blatt_->setParent(this);
+    BlattVerlassenPan = TafelverlassenKnopfErzeugen(werkzeugleiste);
     leinwand.strichmaschineSetzen(strich_.get());
     leinwand.werkzeugGewaehltSetzen([this](int w) { leiste_->werkzeugAnzeigen(w); });
+}
+
+void Tafelverdrahtung::verlassenEinrichten(Dokument& dok, UiPort& ui,
+                                           TafelverlassenDienste dienste) {
+    dienste.inChronikAbgelegt = [this] { return inChronikAbgelegt_; };
+    dienste.chronikAblegen = [this] { chronik_->ZuChronikBtnClick(); };
+    connect(BlattVerlassenPan, &QPushButton::clicked, this,
+            [&dok, &ui, d = std::move(dienste)] { TafelVerlassen(dok, ui, d); });
 }
 
 Tafelverdrahtung::~Tafelverdrahtung() {

@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "board/Blattanlage.h"
+#include "board/Tafelverlassen.h"
 #include "board/Tafelwerkzeuge.h"
 
+class QPushButton;
 class QWidget;
 
 namespace kreidolin {
@@ -39,6 +41,9 @@ public:
     Blattmenue& blatt() { return *blatt_; }
     Chronikmenue& chronik() { return *chronik_; }
     Tafelwerkzeuge& werkzeuge() { return werkzeuge_; }
+    // "Tafelanschrieb verlassen" with what it needs beyond the chronicle.
+    void verlassenEinrichten(Dokument& dok, UiPort& ui, TafelverlassenDienste dienste);
+    QPushButton* BlattVerlassenPan = nullptr;
     // Whether the board as shown is the one last stored in the chronicle.
     bool inChronikAbgelegt() const { return inChronikAbgelegt_; }
 
