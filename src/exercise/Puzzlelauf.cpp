@@ -30,12 +30,7 @@ bool Puzzlelauf::laeuft() const {
 }
 
 bool Puzzlelauf::Schiebepuzzle1Click() {
-    if (szene_.AnsichtModus == ansicht::UebungLaeuft || laeuft()) {
-        ui_.information(
-            QStringLiteral("Die aktuelle Übung ist noch nicht beendet.\r\nWählen Sie \"Übung "
-                           "abbrechen\", um die aktuelle Übung vorzeitig abzubrechen."));
-        return false;
-    }
+    if (lauf_.LaeuftSchonMelden()) return false;
     auto& dienste = lauf_.dienste();
     if (dienste.uebungenBtnSetzen) dienste.uebungenBtnSetzen(true);
     const std::optional<PuzzleOptionen> optionen =

@@ -324,11 +324,14 @@ void Uebungslauf::UebungsansichtVerlassen() {
     if (dienste_.lernansichtZeigen) dienste_.lernansichtZeigen();
 }
 
+bool Uebungslauf::LaeuftSchonMelden() {
+    if (!laufOderPuzzle(szene_.AnsichtModus)) return false;
+    ui_.information(kNochNichtBeendet);
+    return true;
+}
+
 void Uebungslauf::UebungStart1Click() {
-    if (laufOderPuzzle(szene_.AnsichtModus)) {
-        ui_.information(kNochNichtBeendet);
-        return;
-    }
+    if (LaeuftSchonMelden()) return;
     StartUebung(start_.optionenVorJederUebung(), false, UebungsArten::Individual);
 }
 

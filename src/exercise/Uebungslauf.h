@@ -107,6 +107,10 @@ public:
     // on "Ja" the run ends as aborted. False when the user chose to go on.
     bool AbbruchVorDokumentwechsel();
 
+    // A run or the sliding puzzle holds the view: the participant is told so and true comes
+    // back, so that no second one starts.
+    bool LaeuftSchonMelden();
+
     // Menu entries and tool buttons.
     void UebungStart1Click();
     void UebOpt1Click();

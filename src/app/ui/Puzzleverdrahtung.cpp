@@ -10,6 +10,7 @@
 #include "core/einstellungen/Einstellungen.h"
 #include "core/modell/ObjektTypen.h"
 #include "exercise/Puzzlelauf.h"
+#include "exercise/Statuspanels.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/ui/Puzzleflaeche.h"
 #include "exercise/ui/Puzzlestatuspanel.h"
@@ -71,7 +72,7 @@ Puzzleverdrahtung::Puzzleverdrahtung(Uebungsverdrahtung& uebung, Szene& szene,
 Puzzleverdrahtung::~Puzzleverdrahtung() = default;
 
 void Puzzleverdrahtung::statusSichtbarkeit() {
-    status_->setVisible(szene_.AnsichtModus == ansicht::Schiebepuzzle && einst_.OptUebStatusInfo);
+    status_->setVisible(StatuspanelsIn(szene_.AnsichtModus, einst_.OptUebStatusInfo, false).puzzle);
 }
 
 } // namespace kreidolin

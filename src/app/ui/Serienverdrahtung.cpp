@@ -12,6 +12,7 @@
 #include "exercise/Serienlauf.h"
 #include "exercise/Serienordner.h"
 #include "exercise/Serienpaket.h"
+#include "exercise/Statuspanels.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/ui/Ergebnisse.h"
 #include "exercise/ui/UebProtokollForm.h"
@@ -23,14 +24,6 @@
 #include "exercise/ui/UebungsserieForm.h"
 
 namespace kreidolin {
-
-namespace {
-
-const QString kNochNichtBeendet = QStringLiteral(
-    "Die aktuelle Übung ist noch nicht beendet.\r\nWählen Sie \"Übung abbrechen\", um die aktuelle "
-    "Übung vorzeitig abzubrechen.");
-
-} // namespace
 
 // The series panel is shown while a sub-exercise runs with the status switch on.
 class Serienverdrahtung::Statusbeobachter : public Uebungsbeobachter {
@@ -139,21 +132,13 @@ UebSerieFertigForm& Serienverdrahtung::fertigForm() {
 
 void Serienverdrahtung::statusSichtbarkeit() {
     const Uebungslauf& l = uebung_.lauf();
-    status_->setVisible(l.ansichtModus() == ansicht::UebungLaeuft && einst_.OptUebStatusInfo &&
-                        l.daten().UebungsArt == UebungsArten::Serie && serie_->aktiv());
-}
-
-bool Serienverdrahtung::laeuftNoch() {
-    const int modus = uebung_.lauf().ansichtModus();
-    if (modus == ansicht::UebungLaeuft || modus == ansicht::Schiebepuzzle) {
-        ui_.information(kNochNichtBeendet);
-        return true;
-    }
-    return false;
+    const bool serieLaeuft = l.daten().UebungsArt == UebungsArten::Serie && serie_->aktiv();
+    status_->setVisible(
+        StatuspanelsIn(l.ansichtModus(), einst_.OptUebStatusInfo, serieLaeuft).serie);
 }
 
 void Serienverdrahtung::Uebungsserie1Click() {
-    if (laeuftNoch()) return;
+    if (uebung_.lauf().LaeuftSchonMelden()) return;
     form().exec();
 }
 
@@ -168,7 +153,7 @@ void Serienverdrahtung::starten(const SerienAuswahl& a) {
 }
 
 void Serienverdrahtung::UebungsSerienPaketausfuehren1Click() {
-    if (laeuftNoch()) return;
+    if (uebung_.lauf().LaeuftSchonMelden()) return;
     const auto pfad = ui_.dateiOeffnenWaehlen(
         QStringLiteral("Kreidolin-Übungs-Serien-Paket öffnen"), kSerienpaketFilter,
         dienste_.dokumentenOrdner ? dienste_.dokumentenOrdner() : QString());

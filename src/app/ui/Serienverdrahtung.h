@@ -56,7 +56,6 @@ public:
 
 private:
     class Statusbeobachter;
-    bool laeuftNoch();
     void starten(const SerienAuswahl& auswahl);
 
     Uebungsverdrahtung& uebung_;

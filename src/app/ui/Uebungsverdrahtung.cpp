@@ -14,6 +14,7 @@
 #include "core/einstellungen/Einstellungen.h"
 #include "core/modell/Dokument.h"
 #include "core/modell/ObjektTypen.h"
+#include "exercise/Statuspanels.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/ui/Uebstatuspanel.h"
 #include "exercise/ui/UebungsStartFenster.h"
@@ -207,7 +208,7 @@ void Uebungsverdrahtung::lernansichtZeigen() {
 }
 
 void Uebungsverdrahtung::statusSichtbarkeit() {
-    status_->setVisible(szene_.AnsichtModus == ansicht::UebungLaeuft && einst_.OptUebStatusInfo);
+    status_->setVisible(StatuspanelsIn(szene_.AnsichtModus, einst_.OptUebStatusInfo, false).uebung);
 }
 
 void Uebungsverdrahtung::szeneNeuZeichnen() {
