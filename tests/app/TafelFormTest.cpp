@@ -304,9 +304,9 @@ TEST_F(TafelForm, CancellingTheSaveQuestionKeepsTheDocument) {
 
 TEST_F(TafelForm, LeavingTheBoardOffersTheChronicleAndReturnsToTheDocument) {
     const_cast<Einstellungen&>(form->einstellungen()).ChronikOrdner = dir.path() + "/chronik/";
-    auto* verlassen = kind<QPushButton>("BlattVerlassenPan");
+    auto* verlassen = kind<QToolButton>("BlattVerlassenPan");
     ASSERT_NE(verlassen, nullptr);
-    EXPECT_EQ(verlassen->text(), "Tafelanschrieb verlassen");
+    EXPECT_EQ(verlassen->toolTip(), "Tafelanschrieb verlassen");
     const QString datei = form->dokument().Header.Dateiname;
     form->tafel().blatt().WeissesBlatt();
     ASSERT_EQ(form->dokument().Header.titel, "Neuer Tafelanschrieb");

@@ -1,6 +1,6 @@
 #include "app/ui/Tafelverdrahtung.h"
 
-#include <QPushButton>
+#include <QToolButton>
 
 #include "board/Tafelstrich.h"
 #include "board/ui/Blattmenue.h"
@@ -36,7 +36,7 @@ Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget
     blatt_ = new Blattmenue(leiste_->BlattBtn, hauptfenster, dok, leinwand.steuerung(),
                             std::move(blatt));
     blatt_->setParent(this);
-    BlattVerlassenPan = TafelverlassenKnopfErzeugen(werkzeugleiste);
+    BlattVerlassenPan = TafelverlassenKnopfErzeugen(leiste_->VonChronikBtn);
     leinwand.strichmaschineSetzen(strich_.get());
     leinwand.werkzeugGewaehltSetzen([this](int w) { leiste_->werkzeugAnzeigen(w); });
 }
@@ -45,7 +45,7 @@ void Tafelverdrahtung::verlassenEinrichten(Dokument& dok, UiPort& ui,
                                            TafelverlassenDienste dienste) {
     dienste.inChronikAbgelegt = [this] { return inChronikAbgelegt_; };
     dienste.chronikAblegen = [this] { chronik_->ZuChronikBtnClick(); };
-    connect(BlattVerlassenPan, &QPushButton::clicked, this,
+    connect(BlattVerlassenPan, &QToolButton::clicked, this,
             [&dok, &ui, d = std::move(dienste)] { TafelVerlassen(dok, ui, d); });
 }
 

@@ -9,7 +9,7 @@
 #include "board/Tafelverlassen.h"
 #include "board/Tafelwerkzeuge.h"
 
-class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace kreidolin {
@@ -43,7 +43,7 @@ public:
     Tafelwerkzeuge& werkzeuge() { return werkzeuge_; }
     // "Tafelanschrieb verlassen" with what it needs beyond the chronicle.
     void verlassenEinrichten(Dokument& dok, UiPort& ui, TafelverlassenDienste dienste);
-    QPushButton* BlattVerlassenPan = nullptr;
+    QToolButton* BlattVerlassenPan = nullptr;
     // Whether the board as shown is the one last stored in the chronicle.
     bool inChronikAbgelegt() const { return inChronikAbgelegt_; }
 

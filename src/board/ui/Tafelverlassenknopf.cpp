@@ -1,18 +1,34 @@
 #include "board/ui/Tafelverlassenknopf.h"
 
-#include <QPushButton>
-#include <QVBoxLayout>
-#include <algorithm>
+#include <QGridLayout>
+#include <QPainter>
+#include <QToolButton>
+
+#include "board/ui/Werkzeugknoepfe.h"
 
 namespace kreidolin {
 
-QPushButton* TafelverlassenKnopfErzeugen(QWidget* leiste) {
-    auto* knopf = new QPushButton(QStringLiteral("Tafelanschrieb verlassen"), leiste);
-    knopf->setObjectName(QStringLiteral("BlattVerlassenPan"));
-    knopf->setMinimumHeight(30);
-    if (auto* spalte = qobject_cast<QVBoxLayout*>(leiste->layout())) {
-        // Right below the board's buttons, before the column's closing stretch.
-        spalte->insertWidget(std::max(0, spalte->count() - 1), knopf);
+QToolButton* TafelverlassenKnopfErzeugen(QToolButton* nachbar) {
+    QWidget* feld = nachbar->parentWidget();
+    auto* knopf = WerkzeugknopfErzeugen(
+        feld, "BlattVerlassenPan", QStringLiteral("Tafelanschrieb verlassen"),
+        gezeichnetesSymbol([](QPainter& p) {
+            // A door with an arrow leading out of it.
+            p.setPen(QPen(QColor(90, 90, 90), 1.5));
+            p.setBrush(QColor(230, 200, 150));
+            p.drawRect(QRectF(4, 3, 12, 22));
+            p.setPen(QPen(QColor(200, 60, 40), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(12, 14, 25, 14);
+            p.drawLine(20, 9, 25, 14);
+            p.drawLine(20, 19, 25, 14);
+        }),
+        false);
+    knopf->setAccessibleName(knopf->toolTip());
+    knopf->setFixedHeight(nachbar->height());
+    if (auto* gitter = qobject_cast<QGridLayout*>(feld ? feld->layout() : nullptr)) {
+        int zeile = 0, spalte = 0, zeilen = 0, spalten = 0;
+        gitter->getItemPosition(gitter->indexOf(nachbar), &zeile, &spalte, &zeilen, &spalten);
+        gitter->addWidget(knopf, zeile, spalte + 1);
     }
     return knopf;
 }

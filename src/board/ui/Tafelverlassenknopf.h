@@ -1,11 +1,11 @@
 #pragma once
 
-class QPushButton;
-class QWidget;
+class QToolButton;
 
 namespace kreidolin {
 
-// `BlattVerlassenPan` "Tafelanschrieb verlassen" at the foot of the tool bar's column.
-QPushButton* TafelverlassenKnopfErzeugen(QWidget* leiste);
+// `BlattVerlassenPan` "Tafelanschrieb verlassen": the free place after `nachbar` in the board's
+// button grid, so the tool bar still fits a window of the least height.
+QToolButton* TafelverlassenKnopfErzeugen(QToolButton* nachbar);
 
 } // namespace kreidolin

@@ -64,15 +64,6 @@ QIcon farbSymbol(int index) {
     return QIcon(QPixmap::fromImage(bild));
 }
 
-QIcon gezeichnetesSymbol(const std::function<void(QPainter&)>& zeichnen) {
-    QImage bild(28, 28, QImage::Format_ARGB32);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    zeichnen(p);
-    return QIcon(QPixmap::fromImage(bild));
-}
-
 } // namespace
 
 Tafelwerkzeugleiste::Tafelwerkzeugleiste(Tafelfenster fenster, Zeigersteuerung& steuerung,

@@ -1,6 +1,7 @@
 #include "board/ui/Werkzeugknoepfe.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,6 +22,15 @@ QToolButton* WerkzeugknopfErzeugen(QWidget* leiste, const char* name, const QStr
         QStringLiteral("QToolButton:checked { background: #A9C4EE; border: 2px solid #2F4F87; "
                        "border-radius: 3px; }"));
     return b;
+}
+
+QIcon gezeichnetesSymbol(const std::function<void(QPainter&)>& zeichnen) {
+    QImage bild(28, 28, QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    zeichnen(p);
+    return QIcon(QPixmap::fromImage(bild));
 }
 
 void WerkzeuggruppeEinfuegen(QWidget* leiste, const QString& titel, QWidget* gruppe) {
