@@ -57,7 +57,8 @@ bool TafelAlsDokumentSpeichern(Dokument& dok, Szene& szene, UiPort& ui, Dokument
     dok.Header.titel = QFileInfo(*pfad).completeBaseName();
     dok.Basisbild = szene.Anzeigebild.copy();
     dok.Header.RandErw = DRechteck{};
-    const bool geschrieben = DokumentSchreiben(dok, *pfad, true, ui, umgebung);
+    // Not as the current document: leaving the board still returns to the one shown before it.
+    const bool geschrieben = DokumentSchreiben(dok, *pfad, false, ui, umgebung);
     if (!geschrieben) {
         dok.Header.titel = titel;
         dok.Basisbild = basisbild;

@@ -94,7 +94,7 @@ TEST_F(TafelspeichernForm, TheSavedBoardIsUncoveredWhileTheScreenStaysCovered) {
     ASSERT_TRUE(QFileInfo::exists(gespeichert));
     EXPECT_EQ(form->szene().Anzeigebild, bildschirm);
     EXPECT_EQ(form->dokument().Objekte[0].DeckStatus, -1);
-    EXPECT_EQ(form->dokument().Header.Dateiname, gespeichert);
+    EXPECT_TRUE(form->dokument().Header.Dateiname.isEmpty());
 
     Dokument d;
     DokumentDienste u;
