@@ -4,12 +4,14 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "HauptfensterStart.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/Tafelverdrahtung.h"
 #include "board/Leinwandkoordinaten.h"
+#include "board/ui/Blattmenue.h"
 #include "board/ui/Leinwandbedienung.h"
 #include "board/ui/Leinwandbild.h"
 #include "board/ui/Tafelwerkzeugleiste.h"
@@ -94,7 +96,8 @@ TEST_F(TafelspeichernForm, TheSavedBoardIsUncoveredWhileTheScreenStaysCovered) {
     ASSERT_TRUE(QFileInfo::exists(gespeichert));
     EXPECT_EQ(form->szene().Anzeigebild, bildschirm);
     EXPECT_EQ(form->dokument().Objekte[0].DeckStatus, -1);
-    EXPECT_TRUE(form->dokument().Header.Dateiname.isEmpty());
+    // The open document keeps its own file.
+    EXPECT_EQ(form->dokument().Header.Dateiname, dir.path() + "/Italien.kdl");
 
     Dokument d;
     DokumentDienste u;
@@ -127,6 +130,18 @@ TEST_F(TafelspeichernForm, CancellingTheDialogWritesNothing) {
     EXPECT_EQ(form->szene().Anzeigebild, bildschirm);
     EXPECT_EQ(form->dokument().Header.titel, titel);
     EXPECT_EQ(form->dokument().Objekte[0].DeckStatus, -1);
+}
+
+TEST_F(TafelspeichernForm, LeavingASavedSheetReturnsToTheDocumentBeforeIt) {
+    form->tafel().blatt().WeissesBlatt();
+    ASSERT_EQ(form->dokument().Header.titel, "Neuer Tafelanschrieb");
+    ui.eingaben.push_back(dir.path() + "/Blatt.kdl");
+    speichern()->trigger();
+    ASSERT_TRUE(QFileInfo::exists(dir.path() + "/Blatt.kdl"));
+    EXPECT_EQ(form->dokument().Header.titel, "Blatt");
+    ui.bestaetigungen = {false};
+    QTest::mouseClick(form->tafel().BlattVerlassenPan, Qt::LeftButton);
+    EXPECT_EQ(form->dokument().Header.Dateiname, dir.path() + "/Italien.kdl");
 }
 
 } // namespace
