@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QPainter>
 #include <QToolButton>
+#include <algorithm>
 
 #include "board/ui/Werkzeugknoepfe.h"
 
@@ -26,9 +27,13 @@ QToolButton* TafelverlassenKnopfErzeugen(QToolButton* nachbar) {
     knopf->setAccessibleName(knopf->toolTip());
     knopf->setFixedHeight(nachbar->height());
     if (auto* gitter = qobject_cast<QGridLayout*>(feld ? feld->layout() : nullptr)) {
-        int zeile = 0, spalte = 0, zeilen = 0, spalten = 0;
-        gitter->getItemPosition(gitter->indexOf(nachbar), &zeile, &spalte, &zeilen, &spalten);
-        gitter->addWidget(knopf, zeile, spalte + 1);
+        // The first free cell, row by row, whatever the grid's column count.
+        const int spalten = std::max(1, gitter->columnCount());
+        for (int i = 0;; ++i)
+            if (!gitter->itemAtPosition(i / spalten, i % spalten)) {
+                gitter->addWidget(knopf, i / spalten, i % spalten);
+                break;
+            }
     }
     return knopf;
 }
