@@ -33,10 +33,10 @@ Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget
                                 leinwand.steuerung(), szene, einst, ui, blatt, blatt.titelZeigen,
                                 inChronikAbgelegt_);
     chronik_->setParent(this);
+    BlattVerlassenPan = TafelverlassenKnopfErzeugen(leiste_->VonChronikBtn);
     blatt_ = new Blattmenue(leiste_->BlattBtn, hauptfenster, dok, leinwand.steuerung(),
                             std::move(blatt));
     blatt_->setParent(this);
-    BlattVerlassenPan = TafelverlassenKnopfErzeugen(leiste_->VonChronikBtn);
     leinwand.strichmaschineSetzen(strich_.get());
     leinwand.werkzeugGewaehltSetzen([this](int w) { leiste_->werkzeugAnzeigen(w); });
 }
