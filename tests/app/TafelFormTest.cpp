@@ -329,4 +329,32 @@ TEST_F(TafelForm, CancellingTheSaveQuestionKeepsTheDocument) {
     EXPECT_TRUE(form->dokument().Header.Geaendert);
 }
 
+TEST_F(TafelForm, LeavingTheBoardOffersTheChronicleAndReturnsToTheDocument) {
+    const_cast<Einstellungen&>(form->einstellungen()).ChronikOrdner = dir.path() + "/chronik/";
+    auto* verlassen = kind<QToolButton>("BlattVerlassenPan");
+    ASSERT_NE(verlassen, nullptr);
+    EXPECT_EQ(verlassen->toolTip(), "Tafelanschrieb verlassen");
+    const QString datei = form->dokument().Header.Dateiname;
+    form->tafel().blatt().WeissesBlatt();
+    ASSERT_EQ(form->dokument().Header.titel, "Neuer Tafelanschrieb");
+    ui.meldungen.clear();
+    ui.bestaetigungen = {true};
+    QTest::mouseClick(verlassen, Qt::LeftButton);
+    EXPECT_EQ(ui.texte("bestaetigung"),
+              QStringList{"Soll das Bild in die Chronik abgelegt werden?"});
+    EXPECT_EQ(form->tafel().chronik().chronik().zaehler(), 1);
+    EXPECT_EQ(form->dokument().Header.titel, "Tafel");
+    EXPECT_EQ(form->dokument().Header.Dateiname, datei);
+
+    // Right after storing nothing is asked.
+    ui.meldungen.clear();
+    form->tafel().blatt().WeissesBlatt();
+    QTest::mousePress(leiste().ZuChronikBtn, Qt::LeftButton);
+    QTest::mouseRelease(leiste().ZuChronikBtn, Qt::LeftButton);
+    QTest::mouseClick(verlassen, Qt::LeftButton);
+    EXPECT_TRUE(ui.texte("bestaetigung").isEmpty());
+    EXPECT_EQ(form->tafel().chronik().chronik().zaehler(), 2);
+    EXPECT_EQ(form->dokument().Header.Dateiname, datei);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/ui/Puzzleverdrahtung.h"
 #include "app/ui/Tafelverdrahtung.h"
 #include "app/ui/Uebungsverdrahtung.h"
+#include "board/Tafelspeichern.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
 #include "exercise/Uebungslauf.h"
@@ -675,6 +676,32 @@ void TForm1::tafelErzeugen() {
     tafel_ = std::make_unique<Tafelverdrahtung>(
         this, LernKartPicImg, WerkzeugPan, *leinwand_, dok_, szene_, *aufbau_, einst_, umgebung_.ui,
         [this](const QRect& geaendert) { anzeigeGeaendert(geaendert); }, std::move(blatt));
+    TafelverlassenDienste verlassen;
+    verlassen.startinfoSichtbar = [this] { return !StartInfoPan->isHidden(); };
+    verlassen.schliessen = [this] { return themen_->Schliessen(); };
+    verlassen.zuvorGezeigtOeffnen = [this] { themen_->ZuvorGezeigtesDokument(); };
+    verlassen.frageZeigen = [this] { aufbau_->ObjekteNeuZeichnen(); };
+    tafel_->verlassenEinrichten(dok_, umgebung_.ui, std::move(verlassen));
+
+    TafelspeichernDienste speichern;
+    speichern.ordner = [this] { return themen_->listenordner(); };
+    speichern.objektZeichnen = [this](int index) { aufbau_->ObjektNeuZeichnen(index); };
+    speichern.anzeigeErneuern = [this] {
+        anzeigeGeaendert(QRect(QPoint(), szene_.Anzeigebild.size()));
+    };
+    speichern.themenlisteLesen = [this] { themen_->Lesen(); };
+    TafelanschriebalsKDLspeichern1 =
+        new QAction(QStringLiteral("&Tafelanschrieb als KDL speichern..."), this);
+    TafelanschriebalsKDLspeichern1->setObjectName(QStringLiteral("TafelanschriebalsKDLspeichern1"));
+    if (auto* datei = menuBar()->findChild<QMenu*>(QStringLiteral("Datei1"))) {
+        const QList<QAction*> eintraege = datei->actions();
+        datei->insertAction(eintraege.value(eintraege.indexOf(Speichernunter1) + 1),
+                            TafelanschriebalsKDLspeichern1);
+    }
+    connect(TafelanschriebalsKDLspeichern1, &QAction::triggered, this,
+            [this, d = std::move(speichern)] {
+                TafelAlsDokumentSpeichern(dok_, szene_, umgebung_.ui, *this, d);
+            });
 }
 
 int TForm1::werkzeug() const {

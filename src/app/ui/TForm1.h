@@ -233,6 +233,7 @@ private:
     ThemenMenue* themenMenue_ = nullptr;
     Titelknoepfe* titelknoepfe_ = nullptr;
     QAction* Schliessen1 = nullptr;
+    QAction* TafelanschriebalsKDLspeichern1 = nullptr;
 };
 
 } // namespace kreidolin

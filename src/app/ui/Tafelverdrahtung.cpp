@@ -1,12 +1,14 @@
 #include "app/ui/Tafelverdrahtung.h"
 
 #include <QProcess>
+#include <QToolButton>
 
 #include "board/Tafelstrich.h"
 #include "board/ui/Ansichtsknoepfe.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
 #include "board/ui/Leinwandbedienung.h"
+#include "board/ui/Tafelverlassenknopf.h"
 #include "board/ui/Tafelwerkzeugleiste.h"
 #include "board/ui/Verknuepfungsknoepfe.h"
 #include "view/szene/Szenenaufbau.h"
@@ -34,6 +36,7 @@ Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget
                                 leinwand.steuerung(), szene, einst, ui, blatt, blatt.titelZeigen,
                                 inChronikAbgelegt_);
     chronik_->setParent(this);
+    BlattVerlassenPan = TafelverlassenKnopfErzeugen(leiste_->VonChronikBtn);
     blatt_ = new Blattmenue(leiste_->BlattBtn, hauptfenster, dok, leinwand.steuerung(),
                             std::move(blatt));
     blatt_->setParent(this);
@@ -51,6 +54,14 @@ Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget
     leiste_->knoepfeAnfuegen({v[0], v[1], v[2], v[3]});
     leinwand.strichmaschineSetzen(strich_.get());
     leinwand.werkzeugGewaehltSetzen([this](int w) { leiste_->werkzeugAnzeigen(w); });
+}
+
+void Tafelverdrahtung::verlassenEinrichten(Dokument& dok, UiPort& ui,
+                                           TafelverlassenDienste dienste) {
+    dienste.inChronikAbgelegt = [this] { return inChronikAbgelegt_; };
+    dienste.chronikAblegen = [this] { chronik_->ZuChronikBtnClick(); };
+    connect(BlattVerlassenPan, &QToolButton::clicked, this,
+            [&dok, &ui, d = std::move(dienste)] { TafelVerlassen(dok, ui, d); });
 }
 
 Tafelverdrahtung::~Tafelverdrahtung() {

@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "board/Blattanlage.h"
+#include "board/Tafelverlassen.h"
 #include "board/Tafelwerkzeuge.h"
 
+class QToolButton;
 class QWidget;
 
 namespace kreidolin {
@@ -43,6 +45,9 @@ public:
     Ansichtsknoepfe& ansicht() { return *ansicht_; }
     Verknuepfungsknoepfe& verknuepfungen() { return *verknuepfungen_; }
     Tafelwerkzeuge& werkzeuge() { return werkzeuge_; }
+    // "Tafelanschrieb verlassen" with what it needs beyond the chronicle.
+    void verlassenEinrichten(Dokument& dok, UiPort& ui, TafelverlassenDienste dienste);
+    QToolButton* BlattVerlassenPan = nullptr;
     // Whether the board as shown is the one last stored in the chronicle.
     bool inChronikAbgelegt() const { return inChronikAbgelegt_; }
 

@@ -14,7 +14,7 @@ namespace {
 
 // A framed picture with a mark drawn over its lower right corner.
 QIcon ansichtSymbol(const std::function<void(QPainter&)>& zeichen) {
-    return WerkzeugsymbolZeichnen([&zeichen](QPainter& p) {
+    return gezeichnetesSymbol([&zeichen](QPainter& p) {
         p.setPen(QPen(QColor(90, 90, 90), 1.2));
         p.setBrush(QColor(225, 240, 255));
         p.drawRect(QRectF(3, 5, 18, 14));

@@ -64,10 +64,6 @@ QIcon farbSymbol(int index) {
     return QIcon(QPixmap::fromImage(bild));
 }
 
-QIcon gezeichnetesSymbol(const std::function<void(QPainter&)>& zeichnen) {
-    return WerkzeugsymbolZeichnen(zeichnen);
-}
-
 } // namespace
 
 Tafelwerkzeugleiste::Tafelwerkzeugleiste(Tafelfenster fenster, Zeigersteuerung& steuerung,

@@ -15,7 +15,7 @@ namespace kreidolin {
 namespace {
 
 QIcon tastaturSymbol() {
-    return WerkzeugsymbolZeichnen([](QPainter& p) {
+    return gezeichnetesSymbol([](QPainter& p) {
         p.setPen(QPen(QColor(70, 70, 70), 1.2));
         p.setBrush(QColor(235, 235, 235));
         p.drawRoundedRect(QRectF(2, 7, 24, 14), 2, 2);

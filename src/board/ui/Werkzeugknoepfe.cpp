@@ -1,9 +1,7 @@
 #include "board/ui/Werkzeugknoepfe.h"
 
-#include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,13 +24,12 @@ QToolButton* WerkzeugknopfErzeugen(QWidget* leiste, const char* name, const QStr
     return b;
 }
 
-QIcon WerkzeugsymbolZeichnen(const std::function<void(QPainter&)>& zeichnen) {
+QIcon gezeichnetesSymbol(const std::function<void(QPainter&)>& zeichnen) {
     QImage bild(28, 28, QImage::Format_ARGB32);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     zeichnen(p);
-    p.end();
     return QIcon(QPixmap::fromImage(bild));
 }
 

@@ -162,9 +162,10 @@ void Themennavigation::Oeffnen() {
         DokumentOeffnen(*pfad);
 }
 
-void Themennavigation::Schliessen() {
-    if (!WechselErlaubt()) return;
+bool Themennavigation::Schliessen() {
+    if (!WechselErlaubt()) return false;
     DokumentSchliessen();
+    return true;
 }
 
 void Themennavigation::DokumentSchliessen() {

@@ -68,7 +68,8 @@ public:
     void OrdnerNeuEinlesen();
     void OrdnerWaehlen();
     void Oeffnen();
-    void Schliessen();
+    // False when the save question was cancelled.
+    bool Schliessen();
 
     // Reads a document as current, makes its folder the topic folder and follows it with the
     // list; a read that fails on an existing file closes the document. True when it was read.
