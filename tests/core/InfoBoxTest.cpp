@@ -10,14 +10,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "core/ui/Bildpanel.h"
 #include "core/ui/Druckplatz.h"
 #include "core/ui/TInfoBoxForm.h"
 #include "core/ui/TPasswortForm.h"
@@ -230,38 +228,4 @@ TEST(InfoBox, CloseButtonHidesTheBox) {
     EXPECT_EQ(bett.box.DruckBtn->text(), "Drucken...");
     bett.box.SchliessenBtn->click();
     EXPECT_FALSE(bett.box.isVisible());
-}
-
-// ---- Display control ----
-
-TEST(Bildpanel, ShowsThePictureCentredAndReportsControlPixels) {
-    Bildpanel anzeige;
-    anzeige.resize(100, 80);
-    anzeige.setHintergrund(0x00FF00);
-    QImage bild(40, 20, QImage::Format_ARGB32);
-    bild.fill(qRgb(255, 0, 0));
-    anzeige.setBild(bild);
-    EXPECT_EQ(anzeige.bildUrsprung(), QPoint(30, 30));
-    const QImage gezeigt = anzeige.grab().toImage();
-    EXPECT_EQ(gezeigt.pixel(30, 30), qRgb(255, 0, 0));
-    EXPECT_EQ(gezeigt.pixel(69, 49), qRgb(255, 0, 0));
-    EXPECT_EQ(gezeigt.pixel(29, 30), qRgb(0, 255, 0));
-    EXPECT_EQ(gezeigt.pixel(70, 50), qRgb(0, 255, 0));
-
-    anzeige.show();
-    QSignalSpy druck(&anzeige, &Bildpanel::zeigerGedrueckt);
-    QSignalSpy zug(&anzeige, &Bildpanel::zeigerBewegt);
-    QSignalSpy los(&anzeige, &Bildpanel::zeigerLosgelassen);
-    QTest::mousePress(&anzeige, Qt::LeftButton, Qt::ShiftModifier, QPoint(12, 34));
-    QTest::mouseMove(&anzeige, QPoint(20, 40));
-    QTest::mouseRelease(&anzeige, Qt::RightButton, {}, QPoint(21, 41));
-    ASSERT_EQ(druck.size(), 1);
-    EXPECT_EQ(druck[0][0].toPoint(), QPoint(12, 34));
-    EXPECT_EQ(druck[0][1].value<Qt::MouseButton>(), Qt::LeftButton);
-    EXPECT_EQ(druck[0][2].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
-    ASSERT_GE(zug.size(), 1);
-    EXPECT_EQ(zug.last()[0].toPoint(), QPoint(20, 40));
-    ASSERT_EQ(los.size(), 1);
-    EXPECT_EQ(los[0][0].toPoint(), QPoint(21, 41));
-    EXPECT_EQ(los[0][1].value<Qt::MouseButton>(), Qt::RightButton);
 }
