@@ -4,8 +4,8 @@
 
 namespace kreidolin {
 
-// The two kinds of line of the status panels beside a run: a small grey caption, and the bold
-// value below it, named as its control.
+// The two kinds of line of the panels and windows that show a run's figures: a small grey caption,
+// and the bold value, named as its control.
 inline QLabel* StatusBeschriftung(QWidget* eltern, const QString& text) {
     auto* l = new QLabel(text, eltern);
     QFont f = l->font();

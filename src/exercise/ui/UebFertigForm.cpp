@@ -10,21 +10,9 @@
 #include <QVBoxLayout>
 
 #include "exercise/Skalenbild.h"
+#include "exercise/ui/Statuszeilen.h"
 
 namespace kreidolin {
-
-namespace {
-
-QLabel* wert(const QString& name) {
-    auto* l = new QLabel;
-    l->setObjectName(name);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-} // namespace
 
 UebFertigForm::UebFertigForm(QWidget* parent) : KreidolinDialog(parent) {
     setObjectName(QStringLiteral("UebFertigForm"));
@@ -32,18 +20,18 @@ UebFertigForm::UebFertigForm(QWidget* parent) : KreidolinDialog(parent) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(true);
 
-    RichtigLab = wert(QStringLiteral("RichtigLab"));
-    FalschLab = wert(QStringLiteral("FalschLab"));
-    QuoteLab = wert(QStringLiteral("QuoteLab"));
-    GesamtleistungLab = wert(QStringLiteral("GesamtleistungLab"));
+    RichtigLab = StatusWert(nullptr, "RichtigLab");
+    FalschLab = StatusWert(nullptr, "FalschLab");
+    QuoteLab = StatusWert(nullptr, "QuoteLab");
+    GesamtleistungLab = StatusWert(nullptr, "GesamtleistungLab");
     ZeitArtLab = new QLabel;
     ZeitArtLab->setObjectName(QStringLiteral("ZeitArtLab"));
-    UebZeitLab = wert(QStringLiteral("UebZeitLab"));
-    UebNummernOffenLab = wert(QStringLiteral("UebNummernOffenLab"));
-    BewertLab = wert(QStringLiteral("BewertLab"));
+    UebZeitLab = StatusWert(nullptr, "UebZeitLab");
+    UebNummernOffenLab = StatusWert(nullptr, "UebNummernOffenLab");
+    BewertLab = StatusWert(nullptr, "BewertLab");
     SchulnotelLab = new QLabel;
     SchulnotelLab->setObjectName(QStringLiteral("SchulnotelLab"));
-    NoteLab = wert(QStringLiteral("NoteLab"));
+    NoteLab = StatusWert(nullptr, "NoteLab");
     QFont gross = NoteLab->font();
     gross.setPointSize(gross.pointSize() + 6);
     NoteLab->setFont(gross);

@@ -9,18 +9,19 @@
 
 #include "exercise/Serienlauf.h"
 #include "exercise/Skalenbild.h"
+#include "exercise/ui/Statuszeilen.h"
 
 namespace kreidolin {
 
 namespace {
 
 QLabel* fett(const char* name, double groesser = 0.0) {
-    auto* l = new QLabel;
-    l->setObjectName(QString::fromLatin1(name));
-    QFont f = l->font();
-    f.setBold(true);
-    if (groesser > 0.0) f.setPointSizeF(f.pointSizeF() + groesser);
-    l->setFont(f);
+    QLabel* l = StatusWert(nullptr, name);
+    if (groesser > 0.0) {
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() + groesser);
+        l->setFont(f);
+    }
     return l;
 }
 
