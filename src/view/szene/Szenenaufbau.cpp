@@ -7,6 +7,7 @@
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Bildoperationen.h"
+#include "core/zeichnen/Zeichenfaden.h"
 #include "view/szene/LayoutAufrufe.h"
 #include "view/szene/Nummerierung.h"
 #include "view/szene/Objektzeichnen.h"
@@ -53,6 +54,11 @@ Seitenausschnitt Szenenaufbau::SeiteRendern(QImage& ziel, int w0, int h0, double
 
 void Szenenaufbau::SzeneAufbauen() {
     if (rueckrufe_.startinfoVerbergen && DokumentHatInhalt(dok_)) rueckrufe_.startinfoVerbergen();
+    UngeteiltZeichnen([this] { szeneZeichnen(); });
+    AusschnittZeigen();
+}
+
+void Szenenaufbau::szeneZeichnen() {
 
     // Sizes only: the bitmap the canvas shows and the part of the page it holds.
     const double z = ZoomFaktor(szene_.ZoomStufe);
@@ -126,7 +132,8 @@ void Szenenaufbau::ObjekteNeuZeichnen() {
     anzeigeGroesse_ = szene_.Anzeigebild.size();
     if (TeilenPixel(szene_.Anzeigebild, szene_.Szenenbild)) szene_.Anzeigebild = QImage();
     BildUebernehmen(szene_.Szenenbild, szene_.Hintergrundbild);
-    objekteZeichnen();
+    UngeteiltZeichnen([this] { objekteZeichnen(); });
+    AusschnittZeigen();
 }
 
 std::vector<int> Szenenaufbau::nachZIndex() const {
@@ -159,7 +166,6 @@ void Szenenaufbau::objekteZeichnen() {
         if (istAbfrageTyp(dok_.Objekte[size_t(i)].Typ)) ObjektZeichnen(dok_, szene_, bild, i);
 
     szene_.SzenenbildRein = bild;
-    AusschnittZeigen();
 }
 
 void Szenenaufbau::ObjektNeuZeichnen(int index) {
@@ -185,7 +191,7 @@ void Szenenaufbau::ObjektNeuZeichnen(int index) {
         geaendert = pixelRechteck(o.Umriss, groesse);
         RechteckKopieren(szene_.Szenenbild, geaendert.topLeft(), szene_.Statikbild, geaendert);
     }
-    geaendert |= ObjektZeichnen(dok_, szene_, szene_.Szenenbild, index);
+    UngeteiltZeichnen([&] { geaendert |= ObjektZeichnen(dok_, szene_, szene_.Szenenbild, index); });
     geaendert &= szene_.Szenenbild.rect();
     const QPoint im = geaendert.topLeft() - szene_.Ausschnittursprung;
 

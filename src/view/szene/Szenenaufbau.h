@@ -54,6 +54,9 @@ public:
     void NachLesenAnordnen();
 
 private:
+    // The bitmap work of a full rebuild and of redrawing the objects; the window hears of it
+    // after them.
+    void szeneZeichnen();
     void objekteZeichnen();
     void geaendertMelden(const QRect& r);
     std::vector<int> nachZIndex() const;
