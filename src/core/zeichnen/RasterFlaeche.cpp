@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/zeichnen/Polygonmasken.h"
+
 namespace kreidolin {
 
 namespace {
@@ -83,7 +85,7 @@ void RasterFlaeche::rechteckRahmen(const QRect& r, Farbe farbe, int alpha) {
 
 void RasterFlaeche::polygonFuellen(const QPolygonF& polygon, Farbe farbe, int alpha) {
     malerBeenden();
-    PolygonFuellen(bild_, polygon, farbe, alpha);
+    PolygonFuellenGemerkt(bild_, polygon, farbe, alpha);
 }
 
 void RasterFlaeche::ellipseFuellen(QPointF mitte, double rx, double ry, Farbe farbe) {
