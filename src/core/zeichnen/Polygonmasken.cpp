@@ -174,15 +174,20 @@ void PolygonFuellenGemerkt(QImage& bild, const QPolygonF& polygon, Farbe farbe, 
         return;
     }
 
-    // Where the shape covers a pixel that is not opaque, the engine blends straight colours.
+    const uint farbeVm = vormultipliertGemerkt(v, farbe, std::clamp(alpha, 0, 255));
+    if (farbeVm == 0) return;
+    // Where the shape covers a pixel that is not opaque the engine blends straight colours,
+    // except where an opaque colour covers the pixel fully and simply replaces it.
     uchar* const pixel = bild.bits();
     const qsizetype proZeile = bild.bytesPerLine();
     auto zeile = [&](int y) {
         return reinterpret_cast<uint*>(pixel + qsizetype(bereich.top() + y) * proZeile) +
                bereich.left();
     };
+    const bool deckendeFarbe = (farbeVm >> 24) == 255;
     uint alle = 0xFFFFFFFFu;
     for (const Lauf& l : *maske) {
+        if (deckendeFarbe && l.deckung == 255) continue;
         const uint* z = zeile(l.y) + l.x;
         for (int i = 0; i < l.laenge; ++i)
             alle &= z[i];
@@ -193,8 +198,6 @@ void PolygonFuellenGemerkt(QImage& bild, const QPolygonF& polygon, Farbe farbe, 
     }
     // Opaque pixels read the same premultiplied. Source over with coverage c, as the engine
     // blends a solid colour: c' = colour * c, pixel = c' + pixel * (1 - alpha of c').
-    const uint farbeVm = vormultipliertGemerkt(v, farbe, std::clamp(alpha, 0, 255));
-    if (farbeVm == 0) return;
     for (const Lauf& l : *maske) {
         uint* z = zeile(l.y) + l.x;
         const uint q = byteMul(farbeVm, l.deckung);
