@@ -9,58 +9,46 @@
 
 using namespace kreidolin;
 
-namespace {
-
-bool aufPoolfaden() {
-    return QThreadPool::globalInstance()->contains(QThread::currentThread());
+// The work is done by a thread of Qt's pool (so that Qt draws its spans there itself), always the
+// same one (so that Qt's per-thread font caches keep one history), and is complete when the call
+// returns.
+TEST(UngeteiltZeichnen, ArbeitetImmerAufDemselbenPoolfadenUndIstDanachFertig) {
+    const QThread* erster = nullptr;
+    for (int mal = 0; mal < 3; ++mal) {
+        bool gelaufen = false, imPool = false;
+        const QThread* faden = nullptr;
+        UngeteiltZeichnen([&] {
+            QThread::msleep(10);
+            imPool = QThreadPool::globalInstance()->contains(QThread::currentThread());
+            faden = QThread::currentThread();
+            gelaufen = true;
+        });
+        EXPECT_TRUE(gelaufen);
+        EXPECT_TRUE(imPool);
+        EXPECT_NE(faden, QThread::currentThread());
+        if (!erster) erster = faden;
+        EXPECT_EQ(faden, erster) << "call " << mal;
+    }
 }
 
-} // namespace
-
-// The work is done by a thread of Qt's pool (so that Qt draws its spans there itself) and is
-// complete when the call returns.
-TEST(UngeteiltZeichnen, ArbeitetAufEinemPoolfadenUndIstDanachFertig) {
-    bool gelaufen = false, imPool = false;
-    UngeteiltZeichnen([&] {
-        QThread::msleep(20);
-        imPool = aufPoolfaden();
-        gelaufen = true;
-    });
-    EXPECT_TRUE(gelaufen);
-    EXPECT_TRUE(imPool);
-}
-
-// Called from a pool thread, or while every pool thread is busy, the work runs where it was
-// asked for instead of waiting for a thread that may never come.
-TEST(UngeteiltZeichnen, OhneFreienPoolfadenArbeitetDerRufer) {
-    QThreadPool* pool = QThreadPool::globalInstance();
+// Called from a pool thread, the work runs right there instead of waiting for another one.
+TEST(UngeteiltZeichnen, AufEinemPoolfadenArbeitetDerRufer) {
     QSemaphore innenFertig;
-    bool innenImGleichenFaden = false;
-    pool->start([&] {
+    bool imGleichenFaden = false;
+    QThreadPool::globalInstance()->start([&] {
         const QThread* rufer = QThread::currentThread();
-        UngeteiltZeichnen([&] { innenImGleichenFaden = QThread::currentThread() == rufer; });
+        UngeteiltZeichnen([&] { imGleichenFaden = QThread::currentThread() == rufer; });
         innenFertig.release();
     });
     ASSERT_TRUE(innenFertig.tryAcquire(1, 10000));
-    EXPECT_TRUE(innenImGleichenFaden);
-
-    QSemaphore belegt, freigeben;
-    const int faeden = pool->maxThreadCount();
-    for (int i = 0; i < faeden; ++i)
-        pool->start([&] {
-            belegt.release();
-            freigeben.acquire();
-        });
-    ASSERT_TRUE(belegt.tryAcquire(faeden, 10000));
-    const QThread* hier = QThread::currentThread();
-    bool imRufer = false;
-    UngeteiltZeichnen([&] { imRufer = QThread::currentThread() == hier; });
-    freigeben.release(faeden);
-    pool->waitForDone();
-    EXPECT_TRUE(imRufer);
+    EXPECT_TRUE(imGleichenFaden);
 }
 
-// A failure inside the work reaches the caller as if it had run there.
+// A failure inside the work reaches the caller as if it had run there, and the drawing thread
+// goes on serving.
 TEST(UngeteiltZeichnen, FehlerDerArbeitErreichtDenRufer) {
     EXPECT_THROW(UngeteiltZeichnen([] { throw std::runtime_error("kaputt"); }), std::runtime_error);
+    bool danach = false;
+    UngeteiltZeichnen([&] { danach = true; });
+    EXPECT_TRUE(danach);
 }
