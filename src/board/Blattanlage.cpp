@@ -21,6 +21,13 @@ bool BlattEinsetzen(Dokument& dok, Zeigersteuerung& steuerung,
                     const std::function<QImage(QSize)>& bild, const QString& titel,
                     const BlattDienste& dienste) {
     if (dienste.wechselErlaubt && !dienste.wechselErlaubt()) return false;
+    BlattUebernehmen(dok, steuerung, bild, titel, dienste);
+    return true;
+}
+
+void BlattUebernehmen(Dokument& dok, Zeigersteuerung& steuerung,
+                      const std::function<QImage(QSize)>& bild, const QString& titel,
+                      const BlattDienste& dienste) {
     if (dienste.dokumentLeeren) dienste.dokumentLeeren();
     if (dienste.startinfoVerbergen) dienste.startinfoVerbergen();
     const QSize groesse = dienste.bildgroesse ? dienste.bildgroesse() : QSize(1280, 800);
@@ -30,7 +37,6 @@ bool BlattEinsetzen(Dokument& dok, Zeigersteuerung& steuerung,
     if (steuerung.werkzeug() == werkzeug::Zeiger || steuerung.werkzeug() == werkzeug::Hand)
         steuerung.WerkzeugWaehlen(werkzeug::Stift);
     if (dienste.szeneAufbauen) dienste.szeneAufbauen();
-    return true;
 }
 
 int& Blattanzahlen::fuer(Blattart art) {

@@ -47,6 +47,11 @@ bool NeuesBlatt(Dokument& dok, Zeigersteuerung& steuerung, const Blattwunsch& wu
 bool BlattEinsetzen(Dokument& dok, Zeigersteuerung& steuerung,
                     const std::function<QImage(QSize)>& bild, const QString& titel,
                     const BlattDienste& dienste);
+// The sheet once the question has been answered: the empty document with the picture, the
+// title, not modified, the pen for the pointer and the hand, the scene built.
+void BlattUebernehmen(Dokument& dok, Zeigersteuerung& steuerung,
+                      const std::function<QImage(QSize)>& bild, const QString& titel,
+                      const BlattDienste& dienste);
 
 // The last counts of the "frei..." entries, kept for the run.
 struct Blattanzahlen {

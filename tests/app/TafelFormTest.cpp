@@ -278,15 +278,17 @@ TEST_F(TafelForm, TheChronicleStoresTheViewAndCallsItBack) {
     const Chronikeintrag e = chronik.chronik().eintraege()[0];
     EXPECT_EQ(form->dokument().Header.titel, "Tafelanschrieb " + e.beschriftung);
     EXPECT_TRUE(form->tafel().inChronikAbgelegt());
-    ASSERT_EQ(chronik.ChronikMenu->actions().size(), 1);
-    EXPECT_EQ(chronik.ChronikMenu->actions()[0]->text(), e.beschriftung);
-    EXPECT_EQ(chronik.ChronikMenu->actions()[0]->icon().availableSizes().value(0).height(), 120);
+    // Below the hidden first entry.
+    ASSERT_EQ(chronik.ChronikMenu->actions().size(), 2);
+    EXPECT_FALSE(chronik.ChronikMenu->actions()[0]->isVisible());
+    EXPECT_EQ(chronik.ChronikMenu->actions()[1]->text(), e.beschriftung);
+    EXPECT_EQ(chronik.ChronikMenu->actions()[1]->icon().availableSizes().value(0).height(), 120);
     // One more stroke: the board is no longer the stored one.
     ziehen(mitte() - QPoint(100, 40), mitte() + QPoint(100, 40));
     EXPECT_FALSE(form->tafel().inChronikAbgelegt());
 
     form->tafel().blatt().WeissesBlatt();
-    chronik.ChronikMenu->actions()[0]->trigger();
+    chronik.ChronikMenu->actions()[1]->trigger();
     EXPECT_EQ(form->dokument().Header.titel, "Tafelanschrieb " + e.beschriftung);
     EXPECT_EQ(form->dokument().Basisbild.convertToFormat(QImage::Format_RGB32),
               gespeichert.convertToFormat(QImage::Format_RGB32));
@@ -294,7 +296,8 @@ TEST_F(TafelForm, TheChronicleStoresTheViewAndCallsItBack) {
     ui.antworten.push_back(Antwort::Ja);
     EXPECT_TRUE(chronik.Beenden());
     EXPECT_FALSE(QFile::exists(e.datei));
-    EXPECT_TRUE(chronik.ChronikMenu->actions().isEmpty());
+    EXPECT_TRUE(chronik.ChronikMenu->isEmpty());
+    EXPECT_EQ(chronik.ChronikMenu->actions().size(), 1);
 }
 
 TEST_F(TafelForm, ExportAndCopyTakeTheSelectedAreaOrTheWholeView) {

@@ -5,6 +5,7 @@
 
 #include "board/Tafelstrich.h"
 #include "board/ui/Ansichtsknoepfe.h"
+#include "board/ui/Bildblattknoepfe.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
 #include "board/ui/Leinwandbedienung.h"
@@ -36,6 +37,9 @@ Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget
                                 leinwand.steuerung(), szene, einst, ui, blatt, blatt.titelZeigen,
                                 inChronikAbgelegt_);
     chronik_->setParent(this);
+    bildblatt_ = new Bildblattknoepfe(leiste_->BildOeffnenBtn, leiste_->AusClipboardBtn, dok,
+                                      leinwand.steuerung(), *strich_, einst, ui, blatt);
+    bildblatt_->setParent(this);
     BlattVerlassenPan = TafelverlassenKnopfErzeugen(leiste_->VonChronikBtn);
     blatt_ = new Blattmenue(leiste_->BlattBtn, hauptfenster, dok, leinwand.steuerung(),
                             std::move(blatt));

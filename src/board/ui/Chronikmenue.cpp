@@ -24,6 +24,7 @@ Chronikmenue::Chronikmenue(QToolButton* zu, QToolButton* von, QWidget* hauptfens
       titelZeigen_(std::move(titelZeigen)), inChronikAbgelegt_(inChronikAbgelegt) {
     ChronikMenu = new QMenu(hauptfenster);
     ChronikMenu->setObjectName(QStringLiteral("ChronikMenu"));
+    ersterEintrag();
     connect(zu_, &QToolButton::pressed, this, &Chronikmenue::ZuChronikBtnClick);
     connect(von_, &QToolButton::pressed, this, [this] {
         if (ChronikMenu->isEmpty()) return;
@@ -46,8 +47,8 @@ void Chronikmenue::ZuChronikBtnClick() {
                              e->beschriftung, ChronikMenu);
     const int tag = chronik_.zaehler() - 1;
     connect(a, &QAction::triggered, this, [this, tag] { EintragAbrufen(tag); });
-    const QList<QAction*> alle = ChronikMenu->actions();
-    ChronikMenu->insertAction(alle.isEmpty() ? nullptr : alle.first(), a);
+    // Newest first: right below the hidden first entry.
+    ChronikMenu->insertAction(ChronikMenu->actions().value(1, nullptr), a);
     dok_.Header.titel = QStringLiteral("Tafelanschrieb ") + e->beschriftung;
     if (titelZeigen_) titelZeigen_();
     inChronikAbgelegt_ = true;
@@ -69,8 +70,18 @@ void Chronikmenue::EintragAbrufen(int tag) {
 
 bool Chronikmenue::Beenden() {
     const bool weiter = chronik_.Beenden(einst_.ChronikOrdner, ui_);
-    if (weiter && chronik_.eintraege().empty()) ChronikMenu->clear();
+    if (weiter && chronik_.eintraege().empty()) {
+        ChronikMenu->clear();
+        ersterEintrag();
+    }
     return weiter;
+}
+
+void Chronikmenue::ersterEintrag() {
+    // Held in the menu's first place but never shown.
+    QAction* a = ChronikMenu->addAction(QStringLiteral("Aktueller Bildschirm"));
+    a->setObjectName(QStringLiteral("AktuellerBildschirm2"));
+    a->setVisible(false);
 }
 
 } // namespace kreidolin
