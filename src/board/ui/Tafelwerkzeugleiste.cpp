@@ -299,7 +299,7 @@ void Tafelwerkzeugleiste::knoepfeAnfuegen(std::initializer_list<QToolButton*> kn
     // rows included, must fit the window's usual height.
     constexpr int kSpalten = 3;
     for (QToolButton* b : knoepfe) {
-        b->setFixedHeight(28);
+        b->setFixedHeight(27);
         b->setIconSize(QSize(24, 24));
         const int i = gitter_->count();
         gitter_->addWidget(b, i / kSpalten, i % kSpalten);
