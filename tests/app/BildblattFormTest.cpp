@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "HauptfensterStart.h"
+#include "Leinwandziehen.h"
 #include "app/Fensteraufteilung.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/Tafelverdrahtung.h"
@@ -53,16 +54,7 @@ protected:
         return anzeige().pixel(b.x(), b.y()) | 0xFF000000u;
     }
 
-    void ziehen(QPoint von, QPoint nach) {
-        QTest::mousePress(bild(), Qt::LeftButton, {}, von);
-        for (int i = 1; i <= 10; ++i) {
-            const QPoint p = von + (nach - von) * i / 10;
-            QMouseEvent e(QEvent::MouseMove, QPointF(p), bild()->mapToGlobal(QPointF(p)),
-                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(bild(), &e);
-        }
-        QTest::mouseRelease(bild(), Qt::LeftButton, {}, nach);
-    }
+    void ziehen(QPoint von, QPoint nach) { test::LinksZiehen(bild(), von, nach); }
 };
 
 // Touching the start page starts a white sheet and the pen writes from that very point on, so

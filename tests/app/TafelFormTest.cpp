@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "HauptfensterStart.h"
+#include "Leinwandziehen.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/Tafelverdrahtung.h"
 #include "board/Tafelstrich.h"
@@ -65,17 +66,7 @@ protected:
     const QImage& anzeige() { return form->szene().Anzeigebild; }
     QPoint mitte() { return QPoint(bild()->width() / 2, bild()->height() / 2); }
 
-    void ziehen(QPoint von, QPoint nach) {
-        QTest::mouseMove(bild(), von);
-        QTest::mousePress(bild(), Qt::LeftButton, {}, von);
-        for (int i = 1; i <= 10; ++i) {
-            const QPoint p = von + (nach - von) * i / 10;
-            QMouseEvent e(QEvent::MouseMove, QPointF(p), bild()->mapToGlobal(QPointF(p)),
-                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(bild(), &e);
-        }
-        QTest::mouseRelease(bild(), Qt::LeftButton, {}, nach);
-    }
+    void ziehen(QPoint von, QPoint nach) { test::LinksZiehen(bild(), von, nach); }
 };
 
 TEST_F(TafelForm, ButtonsCarryTheirHints) {
