@@ -18,6 +18,8 @@
 #include "board/ui/Leinwandbedienung.h"
 #include "board/ui/Leinwandbild.h"
 #include "board/ui/Tafelwerkzeugleiste.h"
+#include "core/dienste/DateiMeldungen.h"
+#include "core/einstellungen/Einstellungen.h"
 #include "support/FakeGeheimSpeicher.h"
 #include "support/FakeUiPort.h"
 
@@ -138,6 +140,26 @@ TEST_F(BildblattForm, TheMenusHoldTheirHiddenFirstEntries) {
     ASSERT_EQ(chronik->actions().size(), 1);
     EXPECT_EQ(chronik->actions()[0]->text(), "Aktueller Bildschirm");
     EXPECT_TRUE(chronik->isEmpty());
+}
+
+// A chronicle picture gone from its folder is reported and the board stays as it is.
+TEST_F(BildblattForm, AMissingChroniclePictureLeavesTheBoard) {
+    const_cast<Einstellungen&>(form->einstellungen()).ChronikOrdner = dir.path() + "/chronik/";
+    form->tafel().blatt().WeissesBlatt();
+    Chronikmenue& chronik = form->tafel().chronik();
+    chronik.ZuChronikBtnClick();
+    ASSERT_EQ(chronik.chronik().eintraege().size(), 1u);
+    const QString datei = chronik.chronik().eintraege()[0].datei;
+    ASSERT_TRUE(QFile::remove(datei));
+    form->tafel().blatt().WeissesBlatt();
+    form->tafel().leiste().StiftClick(1);
+    ziehen({100, 100}, {200, 100});
+    const QImage gezeichnet = anzeige().copy();
+    ui.meldungen.clear();
+    chronik.ChronikMenu->actions()[1]->trigger();
+    EXPECT_EQ(ui.texte("fehler"), QStringList{TextNichtGelesen(datei)});
+    EXPECT_EQ(form->dokument().Header.titel, "Neuer Tafelanschrieb");
+    EXPECT_EQ(anzeige(), gezeichnet);
 }
 
 // The board's rows included, the tool bar fits the window's usual height.

@@ -5,12 +5,11 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "core/datei/Bilddatei.h"
+#include "board/Blattbild.h"
 #include "core/dienste/UiPort.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "core/modell/Dokument.h"
 #include "core/modell/Runden.h"
-#include "core/zeichnen/Bildoperationen.h"
 #include "view/szene/Szene.h"
 
 namespace kreidolin {
@@ -57,14 +56,13 @@ void Chronikmenue::ZuChronikBtnClick() {
 void Chronikmenue::EintragAbrufen(int tag) {
     if (tag < 0 || tag >= int(chronik_.eintraege().size())) return;
     const Chronikeintrag e = chronik_.eintraege()[size_t(tag)];
-    BlattEinsetzen(
-        dok_, steuerung_,
-        [this, &e](QSize groesse) {
-            ui_.warteCursor(true);
-            QImage bild = BildLaden(e.datei, ui_);
-            ui_.warteCursor(false);
-            return bild.isNull() ? BildErzeugen(groesse.width(), groesse.height()) : bild;
-        },
+    if (dienste_.wechselErlaubt && !dienste_.wechselErlaubt()) return;
+    // Loaded before the board is replaced: a file gone from the folder is reported and the
+    // board stays.
+    QImage bild = BlattbildLaden(e.datei, BildSpeicherBytes(einst_), ui_);
+    if (bild.isNull()) return;
+    BlattUebernehmen(
+        dok_, steuerung_, [&bild](QSize) { return std::move(bild); },
         QStringLiteral("Tafelanschrieb ") + e.beschriftung, dienste_);
 }
 
