@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
+#include <algorithm>
 #include <new>
 
 #include "core/datei/Bilddatei.h"
@@ -116,10 +117,12 @@ QImage BlattbildLaden(const QString& pfad, qint64 budget, UiPort& ui) {
 Zwischenablagebild BildAusZwischenablage(const QMimeData* daten, qint64 budget) {
     Zwischenablagebild z;
     if (!daten) return z;
-    // Another program offers encoded pictures: PNG first, then whatever else it offers.
+    // Another program offers encoded pictures: PNG first, then the other bitmaps it offers
+    // (a drawing such as SVG is no bitmap).
     QStringList formate;
     for (const QString& f : daten->formats())
-        if (f.startsWith(QLatin1String("image/"))) formate << f;
+        if (f.startsWith(QLatin1String("image/")) && !f.contains(QLatin1String("svg")))
+            formate << f;
     std::stable_partition(formate.begin(), formate.end(),
                           [](const QString& f) { return f == u"image/png"; });
     try {

@@ -202,6 +202,11 @@ TEST_F(Bildblatt, WithoutAPictureTheClipboardSaysSo) {
     EXPECT_EQ(ui.texte(), QStringList(2, "Die Zwischenablage enthält keine Bitmap-Grafik."));
     EXPECT_EQ(fragen, 2);
     unveraendert();
+    // A drawing is no bitmap.
+    QMimeData zeichnung;
+    zeichnung.setData("image/svg+xml", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" "
+                                       "height=\"9\"><rect width=\"9\" height=\"9\"/></svg>");
+    EXPECT_EQ(BildAusZwischenablage(&zeichnung, 256 * kMiB).art, Zwischenablagebild::Art::KeinBild);
 }
 
 // Pasting 200 × 100 into a 100 × 100 area draws it 100 × 50, vertically centred; one undo
