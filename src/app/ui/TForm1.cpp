@@ -1,6 +1,8 @@
 #include "app/ui/TForm1.h"
 
 #include "app/ui/Puzzleverdrahtung.h"
+#include "app/ui/Druckverdrahtung.h"
+#include "board/ui/Ansichtsknoepfe.h"
 #include "app/ui/Tafelverdrahtung.h"
 #include "app/ui/Uebungsverdrahtung.h"
 #include "board/Tafelspeichern.h"
@@ -98,6 +100,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     themenErzeugen();
     leinwandErzeugen();
     tafelErzeugen();
+    druckErzeugen();
     uebungErzeugen();
 
     szene_.ZoomStufe = 0;
@@ -320,6 +323,7 @@ void TForm1::menuesNachAnsicht() {
     const Menuezustand z = menues();
     Oeffnen1->setEnabled(z.oeffnen);
     Schriftart1->setEnabled(z.schriftart);
+    if (druck_) druck_->freigeben(z.lernansicht);
     if (!themenMenue_) return;
     Schliessen1->setEnabled(z.schliessen);
     themenMenue_->menue()->menuAction()->setEnabled(z.themenauswahl);
@@ -702,6 +706,23 @@ void TForm1::tafelErzeugen() {
             [this, d = std::move(speichern)] {
                 TafelAlsDokumentSpeichern(dok_, szene_, umgebung_.ui, *this, d);
             });
+}
+
+void TForm1::druckErzeugen() {
+    // After the saving entries, as its own group.
+    QMenu* datei = menuBar()->findChild<QMenu*>(QStringLiteral("Datei1"));
+    QAction* vor = nullptr;
+    if (datei) {
+        const QList<QAction*> eintraege = datei->actions();
+        for (qsizetype i = eintraege.indexOf(Speichernunter1) + 1; i < eintraege.size(); ++i)
+            if (eintraege[i]->isSeparator()) {
+                vor = eintraege[i];
+                break;
+            }
+    }
+    druck_ = std::make_unique<Druckverdrahtung>(this, datei, vor, leinwand_->steuerung(), dok_,
+                                                *druckplatz_, umgebung_.ui);
+    tafel_->ansicht().ansichtDrucken = [this] { druck_->Drucken1Click(); };
 }
 
 int TForm1::werkzeug() const {

@@ -29,6 +29,7 @@ class QPushButton;
 namespace kreidolin {
 
 class Druckplatz;
+class Druckverdrahtung;
 class Startinfopanel;
 class TDateiordnerForm;
 class TInfoForm;
@@ -202,6 +203,9 @@ private:
     // The whiteboard's drawing tools on that canvas.
     void tafelErzeugen();
     std::unique_ptr<Tafelverdrahtung> tafel_;
+    // Printing the view: the File menu's entries and the board's print button.
+    void druckErzeugen();
+    std::unique_ptr<Druckverdrahtung> druck_;
 
     // Exercise runs: their menu, buttons, clock and panels.
     void uebungErzeugen();

@@ -89,6 +89,14 @@ bool Druckplatz::auftragBeenden() {
     return geschrieben;
 }
 
+void Druckplatz::auftragAbbrechen() {
+    if (pdfZiel_.isEmpty()) return;
+    const QString teil = drucker_.outputFileName();
+    pdfZiel_.clear();
+    drucker_.setOutputFileName(QString());
+    QFile::remove(teil);
+}
+
 bool Druckplatz::dokumentDrucken(const QTextDocument& dokument, const QString& jobTitel,
                                  QWidget* eltern) {
     QPrinter* drucker = auftragBeginnen(jobTitel, eltern);

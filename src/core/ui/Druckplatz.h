@@ -42,6 +42,9 @@ public:
     // Ends the job once painting has ended: a PDF file replaces its target only now. False (and
     // the error shown) when it could not be written.
     bool auftragBeenden();
+    // Gives up a readied job whose painting could not start: a PDF file in the making is
+    // removed and the chosen file stays as it was.
+    void auftragAbbrechen();
 
     // The print dialog, then the document printed as a job with the title. True when printed.
     bool dokumentDrucken(const QTextDocument& dokument, const QString& jobTitel, QWidget* eltern);
