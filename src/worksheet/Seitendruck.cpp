@@ -8,12 +8,13 @@ namespace kreidolin {
 QRect SeiteInZehntelMm(QPainter& p, const QPagedPaintDevice& geraet, const Druckmasse& masse) {
     const double dpiX = geraet.logicalDpiX();
     const double dpiY = geraet.logicalDpiY();
-    // The page layout's margins are where the device's origin lies; in full-page mode there
-    // are none.
-    const QPointF zoll = geraet.pageLayout().paintRect(QPageLayout::Inch).topLeft();
+    // The page layout's margins are where the device's origin lies (none in full-page mode);
+    // taken in millimetres, as the layout gives inches to two decimals only.
+    const QPointF mm = geraet.pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
     p.resetTransform();
     if (dpiX > 0.0 && dpiY > 0.0) p.scale(dpiX / 254.0, dpiY / 254.0);
-    return DruckrechteckZehntelMm(masse, QPointF(zoll.x() * dpiX, zoll.y() * dpiY), dpiX, dpiY);
+    return DruckrechteckZehntelMm(masse, QPointF(mm.x() / 25.4 * dpiX, mm.y() / 25.4 * dpiY), dpiX,
+                                  dpiY);
 }
 
 bool BildDrucken(QPagedPaintDevice& geraet, const QImage& bild, const Druckmasse& masse) {

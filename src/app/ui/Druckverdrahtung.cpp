@@ -16,7 +16,7 @@ Druckverdrahtung::Druckverdrahtung(QWidget* hauptfenster, QMenu* datei, QAction*
                                    const Zeigersteuerung& steuerung, const Dokument& dok,
                                    Druckplatz& druckplatz, UiPort& ui)
     : QObject(hauptfenster), hauptfenster_(hauptfenster), steuerung_(steuerung), dok_(dok),
-      druckplatz_(druckplatz), ui_(ui), werte_(AnsichtsdruckVorgabe(QLocale::system())) {
+      druckplatz_(druckplatz), ui_(ui), werte_(AnsichtsdruckVorgabe(QLocale())) {
     Drucken1 = new QAction(QStringLiteral("&Drucken..."), this);
     Drucken1->setObjectName(QStringLiteral("Drucken1"));
     Drucken1->setShortcut(QKeySequence::Print);

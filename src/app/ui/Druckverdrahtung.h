@@ -25,8 +25,8 @@ class Druckverdrahtung : public QObject {
 public:
     // The entries go into `datei` before `vor` (at the end when null).
     Druckverdrahtung(QWidget* hauptfenster, QMenu* datei, QAction* vor,
-                     const Zeigersteuerung& steuerung, const Dokument& dok,
-                     Druckplatz& druckplatz, UiPort& ui);
+                     const Zeigersteuerung& steuerung, const Dokument& dok, Druckplatz& druckplatz,
+                     UiPort& ui);
     ~Druckverdrahtung() override;
 
     void Drucken1Click();

@@ -1,11 +1,11 @@
 #include "app/ui/TForm1.h"
 
-#include "app/ui/Puzzleverdrahtung.h"
 #include "app/ui/Druckverdrahtung.h"
-#include "board/ui/Ansichtsknoepfe.h"
+#include "app/ui/Puzzleverdrahtung.h"
 #include "app/ui/Tafelverdrahtung.h"
 #include "app/ui/Uebungsverdrahtung.h"
 #include "board/Tafelspeichern.h"
+#include "board/ui/Ansichtsknoepfe.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
 #include "exercise/Uebungslauf.h"

@@ -70,6 +70,8 @@ public:
     const Zeigerformen& zeigerformen() const { return *zeigerformen_; }
     const Farbschema& farbschema() const { return farben_; }
     const Szene& szene() const { return szene_; }
+    // The one printer of the run (tests decide what is installed).
+    Druckplatz& druckplatz() { return *druckplatz_; }
     LernansichtSteuerung& lernansichtSteuerung() { return *steuerung_; }
 
     // The windows made on first use and kept for the run.

@@ -29,8 +29,8 @@ QLineEdit* zentimeterEdit(const char* name, QWidget* eltern) {
 
 } // namespace
 
-TDruckForm::TDruckForm(const QString& titel, Druckfelder& werte, Druckplatz& druckplatz,
-                       UiPort& ui, QWidget* parent, const QLocale& locale)
+TDruckForm::TDruckForm(const QString& titel, Druckfelder& werte, Druckplatz& druckplatz, UiPort& ui,
+                       QWidget* parent, const QLocale& locale)
     : KreidolinDialog(parent), werte_(werte), druckplatz_(druckplatz), ui_(ui), locale_(locale) {
     setObjectName(QStringLiteral("DruckForm"));
     setWindowTitle(titel);

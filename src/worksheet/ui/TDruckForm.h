@@ -29,7 +29,7 @@ public:
     using Seitenzeichnung = std::function<bool(QPagedPaintDevice& geraet, const Druckmasse&)>;
 
     TDruckForm(const QString& titel, Druckfelder& werte, Druckplatz& druckplatz, UiPort& ui,
-               QWidget* parent = nullptr, const QLocale& locale = QLocale::system());
+               QWidget* parent = nullptr, const QLocale& locale = QLocale());
 
     // Opens modally for a picture of the ratio width / height; "Drucken" prints it as a job of
     // the title. True when it was printed.
