@@ -34,6 +34,16 @@ Druckplatz::Druckplatz(UiPort& ui) : ui_(ui) {
     };
 }
 
+QString Druckplatz::druckerInfo() const {
+    std::optional<Druckerangabe> drucker = druckerAbfrage();
+    if (drucker && !drucker_.printerName().isEmpty() && drucker_.printerName() != drucker->name) {
+        const QPrinterInfo gewaehlt = QPrinterInfo::printerInfo(drucker_.printerName());
+        if (!gewaehlt.isNull())
+            drucker = Druckerangabe{gewaehlt.printerName(), gewaehlt.location()};
+    }
+    return DruckerInfoText(drucker);
+}
+
 bool Druckplatz::druckerWaehlen() {
     const std::optional<Druckerangabe> drucker = druckerAbfrage();
     if (drucker) {

@@ -29,8 +29,9 @@ public:
     // The system printer-setup dialog. Replaceable.
     std::function<void(QPrinter& drucker, QWidget* eltern)> einrichtungsDialog;
 
-    // The text of `DruckerInfo`.
-    QString druckerInfo() const { return DruckerInfoText(druckerAbfrage()); }
+    // The text of `DruckerInfo`: the printer the next job goes to, which is the one last chosen
+    // in a print dialog while it is installed.
+    QString druckerInfo() const;
     bool druckerVorhanden() const { return druckerAbfrage().has_value(); }
 
     // Printer setup (paper, orientation) on the program's printer.
