@@ -12,7 +12,7 @@
 
 namespace kreidolin {
 
-Druckverdrahtung::Druckverdrahtung(QWidget* hauptfenster, QMenu* datei, QAction* vor,
+Druckverdrahtung::Druckverdrahtung(QWidget* hauptfenster, QMenu* datei, QAction* nach,
                                    const Zeigersteuerung& steuerung, const Dokument& dok,
                                    Druckplatz& druckplatz, UiPort& ui)
     : QObject(hauptfenster), hauptfenster_(hauptfenster), steuerung_(steuerung), dok_(dok),
@@ -23,6 +23,11 @@ Druckverdrahtung::Druckverdrahtung(QWidget* hauptfenster, QMenu* datei, QAction*
     Druckereinrichtung1 = new QAction(QStringLiteral("D&ruckereinrichtung..."), this);
     Druckereinrichtung1->setObjectName(QStringLiteral("Druckereinrichtung1"));
     if (datei) {
+        // Before the separator that ends the group; at the end when there is none.
+        QAction* vor = nullptr;
+        const QList<QAction*> eintraege = datei->actions();
+        for (qsizetype i = eintraege.indexOf(nach) + 1; i < eintraege.size() && !vor; ++i)
+            if (eintraege[i]->isSeparator()) vor = eintraege[i];
         datei->insertSeparator(vor);
         datei->insertAction(vor, Drucken1);
         datei->insertAction(vor, Druckereinrichtung1);

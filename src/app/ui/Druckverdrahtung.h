@@ -23,8 +23,9 @@ class Zeigersteuerung;
 class Druckverdrahtung : public QObject {
     Q_OBJECT
 public:
-    // The entries go into `datei` before `vor` (at the end when null).
-    Druckverdrahtung(QWidget* hauptfenster, QMenu* datei, QAction* vor,
+    // The entries go into `datei` as a group of their own after the group of `nach` (the
+    // saving entries).
+    Druckverdrahtung(QWidget* hauptfenster, QMenu* datei, QAction* nach,
                      const Zeigersteuerung& steuerung, const Dokument& dok, Druckplatz& druckplatz,
                      UiPort& ui);
     ~Druckverdrahtung() override;

@@ -709,19 +709,9 @@ void TForm1::tafelErzeugen() {
 }
 
 void TForm1::druckErzeugen() {
-    // After the saving entries, as its own group.
-    QMenu* datei = menuBar()->findChild<QMenu*>(QStringLiteral("Datei1"));
-    QAction* vor = nullptr;
-    if (datei) {
-        const QList<QAction*> eintraege = datei->actions();
-        for (qsizetype i = eintraege.indexOf(Speichernunter1) + 1; i < eintraege.size(); ++i)
-            if (eintraege[i]->isSeparator()) {
-                vor = eintraege[i];
-                break;
-            }
-    }
-    druck_ = std::make_unique<Druckverdrahtung>(this, datei, vor, leinwand_->steuerung(), dok_,
-                                                *druckplatz_, umgebung_.ui);
+    druck_ = std::make_unique<Druckverdrahtung>(
+        this, menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")), Speichernunter1,
+        leinwand_->steuerung(), dok_, *druckplatz_, umgebung_.ui);
     tafel_->ansicht().ansichtDrucken = [this] { druck_->Drucken1Click(); };
 }
 
