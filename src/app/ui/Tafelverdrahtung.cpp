@@ -46,7 +46,7 @@ Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget
     blatt_->setParent(this);
     ansicht_ = new Ansichtsknoepfe(werkzeugleiste, leinwand.steuerung(), ui);
     ansicht_->setParent(this);
-    leiste_->knoepfeAnfuegen({ansicht_->ExportBtn, ansicht_->ClipbordBtn});
+    leiste_->knoepfeAnfuegen({ansicht_->ExportBtn, ansicht_->ClipbordBtn, ansicht_->DruckBtn});
     // A link's program is the teacher's own choice; it is started directly, never by a shell.
     verknuepfungen_ =
         new Verknuepfungsknoepfe(werkzeugleiste, leinwand.werkzeugMenue(), einst, ui,

@@ -288,6 +288,8 @@ void Tafelwerkzeugleiste::knoepfeErzeugen() {
     gitter_ = new QGridLayout(feld);
     gitter_->setContentsMargins(0, 0, 0, 0);
     gitter_->setSpacing(3); // three columns within the panel's width
+    // Seven rows still fit the least window height.
+    gitter_->setVerticalSpacing(2);
     knoepfeAnfuegen({BlattBtn, BildOeffnenBtn, AusClipboardBtn, StiftBtn, StrichdickeBtn, FarbeBtn,
                      SymbolBtn, RadierBtn, TexteingabeBtn, MarkEntfBtn, RueckgaengigBtn,
                      ZuChronikBtn, VonChronikBtn});
