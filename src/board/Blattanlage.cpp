@@ -8,20 +8,14 @@ namespace kreidolin {
 
 bool NeuesBlatt(Dokument& dok, Zeigersteuerung& steuerung, const Blattwunsch& wunsch,
                 const BlattDienste& dienste) {
-    return BlattEinsetzen(
+    if (dienste.wechselErlaubt && !dienste.wechselErlaubt()) return false;
+    BlattUebernehmen(
         dok, steuerung,
         [&wunsch](QSize groesse) {
             return BlattZeichnen(wunsch.art, groesse, wunsch.anzahl, wunsch.spalten,
                                  wunsch.linienfarbe, wunsch.hintergrund, wunsch.rand);
         },
         kNeuerTafelanschrieb, dienste);
-}
-
-bool BlattEinsetzen(Dokument& dok, Zeigersteuerung& steuerung,
-                    const std::function<QImage(QSize)>& bild, const QString& titel,
-                    const BlattDienste& dienste) {
-    if (dienste.wechselErlaubt && !dienste.wechselErlaubt()) return false;
-    BlattUebernehmen(dok, steuerung, bild, titel, dienste);
     return true;
 }
 
