@@ -1,14 +1,16 @@
 // The whiteboard at board resolution: one freehand segment in a transparent colour (drawn into
-// the marker layer and combined by per-channel minimum), undo, and a new ruled sheet, at
-// 1920 x 1080 and 3840 x 2160. The yardstick is the physical work of a segment: copying the
-// window of pixels around it once, which any partial redraw must touch at least.
+// the marker layer and combined by per-channel minimum), the same segment shown by the canvas
+// control's partial repaint, undo, and a new ruled sheet, at 1920 x 1080 and 3840 x 2160. The
+// yardstick is the physical work of a segment: copying the window of pixels around it once,
+// which any partial redraw must touch at least. Times are CPU time of all threads.
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "GuiBenchMain.h"
 #include "board/Blattlineatur.h"
 #include "board/Strichzeichnen.h"
 #include "board/Tafelstrich.h"
 #include "board/Werkzeug.h"
+#include "board/ui/Leinwandbild.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "core/zeichnen/Bildoperationen.h"
 #include "view/szene/Szene.h"
@@ -29,8 +31,10 @@ struct Tafelprobe {
     Tafelstrich strich;
     Zeigerpunkte punkte{{kKeinPunkt, kKeinPunkt}, {kKeinPunkt, kKeinPunkt}};
 
-    explicit Tafelprobe(QSize s)
-        : strich(szene, werkzeuge, einst, {[this](const QRect& r) { geaendert = r; }}) {
+    // Shows the changed window as the main window does, when a canvas control is given.
+    Leinwandbild* leinwand = nullptr;
+
+    explicit Tafelprobe(QSize s) : strich(szene, werkzeuge, einst, tafelDienste()) {
         szene.Leinwand = s;
         szene.Anzeigebild = BlattZeichnen(Blattart::Kariert, s, 30, 1);
         szene.AusschnittRein = szene.Anzeigebild.copy();
@@ -38,6 +42,14 @@ struct Tafelprobe {
         BildTransparentLeeren(szene.Markerebene);
         werkzeuge.Farbindex = 12;
         werkzeuge.Strichdicke = 4;
+    }
+    TafelDienste tafelDienste() {
+        TafelDienste d;
+        d.anzeigeGeaendert = [this](const QRect& r) {
+            geaendert = r;
+            if (leinwand) leinwand->anzeigeGeaendert(r);
+        };
+        return d;
     }
     void bewegen(QPoint p) {
         strich.StrichVerarbeiten({Strichereignis::Art::Bewegung, werkzeug::Stift, p, true, punkte});
@@ -55,6 +67,25 @@ void TransparentesSegment(benchmark::State& state) {
     p.bewegen(stiftpunkt(i++, p.szene.Leinwand));
     for (auto _ : state)
         p.bewegen(stiftpunkt(i++, p.szene.Leinwand));
+    state.counters["Fensterpixel"] = double(p.geaendert.width()) * p.geaendert.height();
+}
+
+// The same segment as the teacher sees it: drawn, then the canvas repaints the changed window.
+void TransparentesSegmentGezeigt(benchmark::State& state) {
+    Tafelprobe p(groesse(state));
+    Leinwandbild leinwand;
+    leinwand.resize(p.szene.Leinwand);
+    leinwand.anzeigeSetzen(&p.szene.Anzeigebild);
+    leinwand.show();
+    QApplication::processEvents();
+    p.leinwand = &leinwand;
+    int i = 0;
+    p.bewegen(stiftpunkt(i++, p.szene.Leinwand));
+    QApplication::processEvents();
+    for (auto _ : state) {
+        p.bewegen(stiftpunkt(i++, p.szene.Leinwand));
+        QApplication::processEvents();
+    }
     state.counters["Fensterpixel"] = double(p.geaendert.width()) * p.geaendert.height();
 }
 
@@ -91,8 +122,17 @@ void Groessen(benchmark::internal::Benchmark* b) {
 } // namespace
 
 BENCHMARK(TransparentesSegment)->Apply(Groessen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TransparentesSegmentGezeigt)->Apply(Groessen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SegmentfensterKopieren)->Apply(Groessen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Rueckgaengig)->Apply(Groessen)->Unit(benchmark::kMillisecond);
 BENCHMARK(NeuesKariertesBlatt)->Apply(Groessen)->Unit(benchmark::kMillisecond);
 
-KREIDOLIN_GUI_BENCHMARK_MAIN()
+// The canvas control is a widget: a widget application on the offscreen platform.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -46,4 +46,13 @@ QImage Bereichsbild(const QImage& anzeige, const Bereich& b, bool bereichWerkzeu
     return bild;
 }
 
+double Bereichsverhaeltnis(const QImage& seitenbild, const Bereich& b, bool bereichWerkzeug) {
+    // The same area as the one printed: none that has no size.
+    if (bereichWerkzeug && BereichGueltig(b) && b.breite() > 0 && b.hoehe() > 0)
+        return double(b.breite()) / double(b.hoehe());
+    if (seitenbild.width() > 0 && seitenbild.height() > 0)
+        return double(seitenbild.width()) / double(seitenbild.height());
+    return 1.0;
+}
+
 } // namespace kreidolin

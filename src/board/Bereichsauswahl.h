@@ -36,4 +36,8 @@ Bereich BereichVerschieben(const Bereich& b, int dx, int dy, QSize steuerung);
 // of the displayed bitmap on white (in bitmap pixels), else the whole displayed bitmap.
 QImage Bereichsbild(const QImage& anzeige, const Bereich& b, bool bereichWerkzeug, QPoint bildEcke);
 
+// The width / height ratio of what printing the view takes: the area's in control pixels with
+// the area tool and a valid area, else the page bitmap's; 1 when neither has a size.
+double Bereichsverhaeltnis(const QImage& seitenbild, const Bereich& b, bool bereichWerkzeug);
+
 } // namespace kreidolin

@@ -8,19 +8,20 @@ namespace kreidolin {
 
 bool NeuesBlatt(Dokument& dok, Zeigersteuerung& steuerung, const Blattwunsch& wunsch,
                 const BlattDienste& dienste) {
-    return BlattEinsetzen(
+    if (dienste.wechselErlaubt && !dienste.wechselErlaubt()) return false;
+    BlattUebernehmen(
         dok, steuerung,
         [&wunsch](QSize groesse) {
             return BlattZeichnen(wunsch.art, groesse, wunsch.anzahl, wunsch.spalten,
                                  wunsch.linienfarbe, wunsch.hintergrund, wunsch.rand);
         },
         kNeuerTafelanschrieb, dienste);
+    return true;
 }
 
-bool BlattEinsetzen(Dokument& dok, Zeigersteuerung& steuerung,
-                    const std::function<QImage(QSize)>& bild, const QString& titel,
-                    const BlattDienste& dienste) {
-    if (dienste.wechselErlaubt && !dienste.wechselErlaubt()) return false;
+void BlattUebernehmen(Dokument& dok, Zeigersteuerung& steuerung,
+                      const std::function<QImage(QSize)>& bild, const QString& titel,
+                      const BlattDienste& dienste) {
     if (dienste.dokumentLeeren) dienste.dokumentLeeren();
     if (dienste.startinfoVerbergen) dienste.startinfoVerbergen();
     const QSize groesse = dienste.bildgroesse ? dienste.bildgroesse() : QSize(1280, 800);
@@ -30,7 +31,6 @@ bool BlattEinsetzen(Dokument& dok, Zeigersteuerung& steuerung,
     if (steuerung.werkzeug() == werkzeug::Zeiger || steuerung.werkzeug() == werkzeug::Hand)
         steuerung.WerkzeugWaehlen(werkzeug::Stift);
     if (dienste.szeneAufbauen) dienste.szeneAufbauen();
-    return true;
 }
 
 int& Blattanzahlen::fuer(Blattart art) {

@@ -42,11 +42,12 @@ struct Blattwunsch {
 // pen.
 bool NeuesBlatt(Dokument& dok, Zeigersteuerung& steuerung, const Blattwunsch& wunsch,
                 const BlattDienste& dienste);
-// The same with a given picture and title (a chronicle picture); the picture is made only after
-// the question, so a cancelled question costs nothing.
-bool BlattEinsetzen(Dokument& dok, Zeigersteuerung& steuerung,
-                    const std::function<QImage(QSize)>& bild, const QString& titel,
-                    const BlattDienste& dienste);
+// The sheet once the question has been answered: the empty document with the picture (made for
+// the canvas's size), the title, not modified, the pen for the pointer and the hand, the scene
+// built. Picture sheets and chronicle pictures load their picture first and come here.
+void BlattUebernehmen(Dokument& dok, Zeigersteuerung& steuerung,
+                      const std::function<QImage(QSize)>& bild, const QString& titel,
+                      const BlattDienste& dienste);
 
 // The last counts of the "frei..." entries, kept for the run.
 struct Blattanzahlen {

@@ -187,6 +187,17 @@ void Tafelstrich::TextZeichnen(const QString& text, const QFont& schrift, QColor
     geaendert(r.adjusted(-2, -2, 2, 2));
 }
 
+void Tafelstrich::BildZeichnen(const QImage& bild, const QRect& ziel) {
+    if (bild.isNull() || ziel.isEmpty() || szene_.Anzeigebild.isNull()) return;
+    RueckgaengigSchnappschuss();
+    {
+        QPainter p(&szene_.Anzeigebild);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(QRectF(ziel), bild);
+    }
+    geaendert(ziel);
+}
+
 void Tafelstrich::RueckgaengigSchnappschuss() {
     rueck_.Rueckgaengigbild = szene_.Anzeigebild.copy();
     rueck_.RueckgaengigZoom = szene_.ZoomStufe;

@@ -48,6 +48,9 @@ public:
     // Draws typed text in the font with its top left at a displayed-bitmap point.
     void TextZeichnen(const QString& text, const QFont& schrift, QColor farbe, QPoint bildpunkt);
 
+    // Draws a picture stretched into a rectangle of the displayed bitmap, as one undo step.
+    void BildZeichnen(const QImage& bild, const QRect& ziel);
+
     void RueckgaengigSchnappschuss();
     void Rueckgaengig();
     void AlleZeichnungenEntfernen();

@@ -210,4 +210,8 @@ QImage Zeigersteuerung::Bereichsbild() const {
                                    lage().bildEcke());
 }
 
+double Zeigersteuerung::Druckverhaeltnis() const {
+    return Bereichsverhaeltnis(szene_.Szenenbild, bereich_, werkzeug_ == werkzeug::Bereich);
+}
+
 } // namespace kreidolin

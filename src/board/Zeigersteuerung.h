@@ -90,6 +90,8 @@ public:
 
     // The part of the view that saving and copying take.
     QImage Bereichsbild() const;
+    // The width / height ratio of that part, for placing it on paper.
+    double Druckverhaeltnis() const;
 
     // The top-most clickable object under a control point, or -1.
     int Treffer(QPoint punkt) const;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "HauptfensterStart.h"
+#include "Leinwandziehen.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/Tafelverdrahtung.h"
 #include "board/Tafelstrich.h"
@@ -65,17 +66,7 @@ protected:
     const QImage& anzeige() { return form->szene().Anzeigebild; }
     QPoint mitte() { return QPoint(bild()->width() / 2, bild()->height() / 2); }
 
-    void ziehen(QPoint von, QPoint nach) {
-        QTest::mouseMove(bild(), von);
-        QTest::mousePress(bild(), Qt::LeftButton, {}, von);
-        for (int i = 1; i <= 10; ++i) {
-            const QPoint p = von + (nach - von) * i / 10;
-            QMouseEvent e(QEvent::MouseMove, QPointF(p), bild()->mapToGlobal(QPointF(p)),
-                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(bild(), &e);
-        }
-        QTest::mouseRelease(bild(), Qt::LeftButton, {}, nach);
-    }
+    void ziehen(QPoint von, QPoint nach) { test::LinksZiehen(bild(), von, nach); }
 };
 
 TEST_F(TafelForm, ButtonsCarryTheirHints) {
@@ -278,15 +269,17 @@ TEST_F(TafelForm, TheChronicleStoresTheViewAndCallsItBack) {
     const Chronikeintrag e = chronik.chronik().eintraege()[0];
     EXPECT_EQ(form->dokument().Header.titel, "Tafelanschrieb " + e.beschriftung);
     EXPECT_TRUE(form->tafel().inChronikAbgelegt());
-    ASSERT_EQ(chronik.ChronikMenu->actions().size(), 1);
-    EXPECT_EQ(chronik.ChronikMenu->actions()[0]->text(), e.beschriftung);
-    EXPECT_EQ(chronik.ChronikMenu->actions()[0]->icon().availableSizes().value(0).height(), 120);
+    // Below the hidden first entry.
+    ASSERT_EQ(chronik.ChronikMenu->actions().size(), 2);
+    EXPECT_FALSE(chronik.ChronikMenu->actions()[0]->isVisible());
+    EXPECT_EQ(chronik.ChronikMenu->actions()[1]->text(), e.beschriftung);
+    EXPECT_EQ(chronik.ChronikMenu->actions()[1]->icon().availableSizes().value(0).height(), 120);
     // One more stroke: the board is no longer the stored one.
     ziehen(mitte() - QPoint(100, 40), mitte() + QPoint(100, 40));
     EXPECT_FALSE(form->tafel().inChronikAbgelegt());
 
     form->tafel().blatt().WeissesBlatt();
-    chronik.ChronikMenu->actions()[0]->trigger();
+    chronik.ChronikMenu->actions()[1]->trigger();
     EXPECT_EQ(form->dokument().Header.titel, "Tafelanschrieb " + e.beschriftung);
     EXPECT_EQ(form->dokument().Basisbild.convertToFormat(QImage::Format_RGB32),
               gespeichert.convertToFormat(QImage::Format_RGB32));
@@ -294,7 +287,8 @@ TEST_F(TafelForm, TheChronicleStoresTheViewAndCallsItBack) {
     ui.antworten.push_back(Antwort::Ja);
     EXPECT_TRUE(chronik.Beenden());
     EXPECT_FALSE(QFile::exists(e.datei));
-    EXPECT_TRUE(chronik.ChronikMenu->actions().isEmpty());
+    EXPECT_TRUE(chronik.ChronikMenu->isEmpty());
+    EXPECT_EQ(chronik.ChronikMenu->actions().size(), 1);
 }
 
 TEST_F(TafelForm, ExportAndCopyTakeTheSelectedAreaOrTheWholeView) {

@@ -67,3 +67,14 @@ TEST(Bereich, PictureIsTheAreaWithTheToolAndTheWholeViewOtherwise) {
 }
 
 } // namespace
+
+TEST(Bereich, PrintRatioIsTheAreasWithTheToolAndThePagesOtherwise) {
+    const QImage seite(870, 600, QImage::Format_RGB32);
+    const Bereich b{10, 20, 170, 110}; // 160 × 90
+    EXPECT_DOUBLE_EQ(Bereichsverhaeltnis(seite, b, true), 160.0 / 90.0);
+    EXPECT_DOUBLE_EQ(Bereichsverhaeltnis(seite, b, false), 870.0 / 600.0);
+    EXPECT_DOUBLE_EQ(Bereichsverhaeltnis(seite, {}, true), 870.0 / 600.0);
+    EXPECT_DOUBLE_EQ(Bereichsverhaeltnis(seite, {0, 5, 40, 5}, true), 870.0 / 600.0)
+        << "an area without height";
+    EXPECT_DOUBLE_EQ(Bereichsverhaeltnis(QImage(), {}, false), 1.0);
+}

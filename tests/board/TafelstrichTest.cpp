@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/StilleOberflaeche.h"
 #include "board/Strichzeichnen.h"
 #include "board/Tafelstrich.h"
 #include "board/Zeigersteuerung.h"
@@ -12,20 +13,10 @@ using namespace kreidolin;
 using kreidolin::test::andereFarbe;
 using kreidolin::test::FakeUiPort;
 using kreidolin::test::pixel;
+using kreidolin::test::StilleOberflaeche;
 using kreidolin::test::SzenenFixture;
 
 namespace {
-
-struct StilleOberflaeche : LeinwandOberflaeche {
-    bool startInfoSichtbar() const override { return false; }
-    void startInfoVerbergenUndWeissesBlatt() override {}
-    void zeigerSetzen(const Leinwandzeiger&) override {}
-    void fadenkreuzZeigen(QPoint) override {}
-    void fadenkreuzVerbergen() override {}
-    void bereichZeigen(const Bereich&, bool, const QString&) override {}
-    void werkzeugAnzeigen(int) override {}
-    void punktAktivieren(int) override {}
-};
 
 constexpr QRgb kRot = 0xFFFF0000;
 constexpr QRgb kWeiss = 0xFFFFFFFF;

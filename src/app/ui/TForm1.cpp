@@ -1,9 +1,11 @@
 #include "app/ui/TForm1.h"
 
+#include "app/ui/Druckverdrahtung.h"
 #include "app/ui/Puzzleverdrahtung.h"
 #include "app/ui/Tafelverdrahtung.h"
 #include "app/ui/Uebungsverdrahtung.h"
 #include "board/Tafelspeichern.h"
+#include "board/ui/Ansichtsknoepfe.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
 #include "exercise/Uebungslauf.h"
@@ -98,6 +100,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     themenErzeugen();
     leinwandErzeugen();
     tafelErzeugen();
+    druckErzeugen();
     uebungErzeugen();
 
     szene_.ZoomStufe = 0;
@@ -320,6 +323,7 @@ void TForm1::menuesNachAnsicht() {
     const Menuezustand z = menues();
     Oeffnen1->setEnabled(z.oeffnen);
     Schriftart1->setEnabled(z.schriftart);
+    if (druck_) druck_->freigeben(z.lernansicht);
     if (!themenMenue_) return;
     Schliessen1->setEnabled(z.schliessen);
     themenMenue_->menue()->menuAction()->setEnabled(z.themenauswahl);
@@ -702,6 +706,13 @@ void TForm1::tafelErzeugen() {
             [this, d = std::move(speichern)] {
                 TafelAlsDokumentSpeichern(dok_, szene_, umgebung_.ui, *this, d);
             });
+}
+
+void TForm1::druckErzeugen() {
+    druck_ = std::make_unique<Druckverdrahtung>(
+        this, menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")), Speichernunter1,
+        leinwand_->steuerung(), dok_, *druckplatz_, umgebung_.ui);
+    tafel_->ansicht().ansichtDrucken = [this] { druck_->Drucken1Click(); };
 }
 
 int TForm1::werkzeug() const {

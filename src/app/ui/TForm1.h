@@ -29,6 +29,7 @@ class QPushButton;
 namespace kreidolin {
 
 class Druckplatz;
+class Druckverdrahtung;
 class Startinfopanel;
 class TDateiordnerForm;
 class TInfoForm;
@@ -69,6 +70,8 @@ public:
     const Zeigerformen& zeigerformen() const { return *zeigerformen_; }
     const Farbschema& farbschema() const { return farben_; }
     const Szene& szene() const { return szene_; }
+    // The one printer of the run (tests decide what is installed).
+    Druckplatz& druckplatz() { return *druckplatz_; }
     LernansichtSteuerung& lernansichtSteuerung() { return *steuerung_; }
 
     // The windows made on first use and kept for the run.
@@ -202,6 +205,9 @@ private:
     // The whiteboard's drawing tools on that canvas.
     void tafelErzeugen();
     std::unique_ptr<Tafelverdrahtung> tafel_;
+    // Printing the view: the File menu's entries and the board's print button.
+    void druckErzeugen();
+    std::unique_ptr<Druckverdrahtung> druck_;
 
     // Exercise runs: their menu, buttons, clock and panels.
     void uebungErzeugen();

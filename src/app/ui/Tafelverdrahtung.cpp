@@ -5,6 +5,7 @@
 
 #include "board/Tafelstrich.h"
 #include "board/ui/Ansichtsknoepfe.h"
+#include "board/ui/Bildblattknoepfe.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
 #include "board/ui/Leinwandbedienung.h"
@@ -36,13 +37,16 @@ Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget
                                 leinwand.steuerung(), szene, einst, ui, blatt, blatt.titelZeigen,
                                 inChronikAbgelegt_);
     chronik_->setParent(this);
+    bildblatt_ = new Bildblattknoepfe(leiste_->BildOeffnenBtn, leiste_->AusClipboardBtn, dok,
+                                      leinwand.steuerung(), *strich_, einst, ui, blatt);
+    bildblatt_->setParent(this);
     BlattVerlassenPan = TafelverlassenKnopfErzeugen(leiste_->VonChronikBtn);
     blatt_ = new Blattmenue(leiste_->BlattBtn, hauptfenster, dok, leinwand.steuerung(),
                             std::move(blatt));
     blatt_->setParent(this);
     ansicht_ = new Ansichtsknoepfe(werkzeugleiste, leinwand.steuerung(), ui);
     ansicht_->setParent(this);
-    leiste_->knoepfeAnfuegen({ansicht_->ExportBtn, ansicht_->ClipbordBtn});
+    leiste_->knoepfeAnfuegen({ansicht_->ExportBtn, ansicht_->ClipbordBtn, ansicht_->DruckBtn});
     // A link's program is the teacher's own choice; it is started directly, never by a shell.
     verknuepfungen_ =
         new Verknuepfungsknoepfe(werkzeugleiste, leinwand.werkzeugMenue(), einst, ui,

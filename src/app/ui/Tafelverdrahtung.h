@@ -18,6 +18,7 @@ struct Einstellungen;
 struct Szene;
 struct Dokument;
 class Ansichtsknoepfe;
+class Bildblattknoepfe;
 class Blattmenue;
 class Chronikmenue;
 class UiPort;
@@ -43,6 +44,7 @@ public:
     Blattmenue& blatt() { return *blatt_; }
     Chronikmenue& chronik() { return *chronik_; }
     Ansichtsknoepfe& ansicht() { return *ansicht_; }
+    Bildblattknoepfe& bildblatt() { return *bildblatt_; }
     Verknuepfungsknoepfe& verknuepfungen() { return *verknuepfungen_; }
     Tafelwerkzeuge& werkzeuge() { return werkzeuge_; }
     // "Tafelanschrieb verlassen" with what it needs beyond the chronicle.
@@ -59,6 +61,7 @@ private:
     Blattmenue* blatt_ = nullptr;
     Chronikmenue* chronik_ = nullptr;
     Ansichtsknoepfe* ansicht_ = nullptr;
+    Bildblattknoepfe* bildblatt_ = nullptr;
     Verknuepfungsknoepfe* verknuepfungen_ = nullptr;
     Leinwandbedienung& leinwand_;
 };

@@ -49,8 +49,22 @@ Ansichtsknoepfe::Ansichtsknoepfe(QWidget* werkzeugleiste, const Zeigersteuerung&
                                             p.drawRect(QRectF(18, 11, 5, 4));
                                         }),
                                         false);
+    DruckBtn = WerkzeugknopfErzeugen(werkzeugleiste, "DruckBtn", QStringLiteral("Ansicht drucken"),
+                                     ansichtSymbol([](QPainter& p) {
+                                         // A printer with a sheet coming out of it.
+                                         p.setPen(QPen(QColor(70, 70, 70), 1.2));
+                                         p.setBrush(QColor(200, 200, 205));
+                                         p.drawRoundedRect(QRectF(12, 16, 15, 8), 1.5, 1.5);
+                                         p.setBrush(Qt::white);
+                                         p.drawRect(QRectF(15, 12, 9, 5));
+                                         p.drawRect(QRectF(15, 21, 9, 6));
+                                         p.setPen(QPen(QColor(40, 80, 160), 1.0));
+                                         p.drawLine(QPointF(17, 23.5), QPointF(22, 23.5));
+                                     }),
+                                     false);
     connect(ExportBtn, &QToolButton::clicked, this, &Ansichtsknoepfe::ExportBtnClick);
     connect(ClipbordBtn, &QToolButton::clicked, this, &Ansichtsknoepfe::ClipbordBtnClick);
+    connect(DruckBtn, &QToolButton::clicked, this, &Ansichtsknoepfe::DruckBtnClick);
 }
 
 void Ansichtsknoepfe::ExportBtnClick() {
@@ -59,6 +73,10 @@ void Ansichtsknoepfe::ExportBtnClick() {
 
 void Ansichtsknoepfe::ClipbordBtnClick() {
     AnsichtKopieren(steuerung_.Bereichsbild(), ui_);
+}
+
+void Ansichtsknoepfe::DruckBtnClick() {
+    if (ansichtDrucken) ansichtDrucken();
 }
 
 } // namespace kreidolin

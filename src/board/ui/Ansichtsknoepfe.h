@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QToolButton;
 class QWidget;
@@ -11,7 +12,8 @@ class UiPort;
 class Zeigersteuerung;
 
 // The board's output buttons: the view (the selected area, or the whole displayed picture)
-// saved to a picture file or copied to the clipboard. The wiring places them in the board's group.
+// saved to a picture file, copied to the clipboard or printed. The wiring places them in the
+// board's group and hands in the print dialog.
 class Ansichtsknoepfe : public QObject {
     Q_OBJECT
 public:
@@ -19,9 +21,14 @@ public:
 
     void ExportBtnClick();
     void ClipbordBtnClick();
+    void DruckBtnClick();
+
+    // Opens the view's print dialog.
+    std::function<void()> ansichtDrucken;
 
     QToolButton* ExportBtn = nullptr;
     QToolButton* ClipbordBtn = nullptr;
+    QToolButton* DruckBtn = nullptr;
 
 private:
     const Zeigersteuerung& steuerung_;

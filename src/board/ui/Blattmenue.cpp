@@ -41,6 +41,12 @@ void Blattmenue::menueErzeugen() {
         };
     };
 
+    // Held in the menu's first place but never shown.
+    QAction* aktuell = BlattMenu->addAction(QStringLiteral("Aktueller Bildschirm"));
+    aktuell->setObjectName(QStringLiteral("AktuellerBildschirm1"));
+    aktuell->setVisible(false);
+    BlattMenu->addSeparator()->setVisible(false);
+
     QMenu* leer = BlattMenu->addMenu(QStringLiteral("Leeres Blatt"));
     eintrag(leer, "LeeresBlattWeiss1", QStringLiteral("Leeres Blatt - weiß"),
             [this] { WeissesBlatt(); });

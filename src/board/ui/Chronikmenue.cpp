@@ -5,12 +5,11 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "core/datei/Bilddatei.h"
+#include "board/Blattbild.h"
 #include "core/dienste/UiPort.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "core/modell/Dokument.h"
 #include "core/modell/Runden.h"
-#include "core/zeichnen/Bildoperationen.h"
 #include "view/szene/Szene.h"
 
 namespace kreidolin {
@@ -24,6 +23,7 @@ Chronikmenue::Chronikmenue(QToolButton* zu, QToolButton* von, QWidget* hauptfens
       titelZeigen_(std::move(titelZeigen)), inChronikAbgelegt_(inChronikAbgelegt) {
     ChronikMenu = new QMenu(hauptfenster);
     ChronikMenu->setObjectName(QStringLiteral("ChronikMenu"));
+    ersterEintrag();
     connect(zu_, &QToolButton::pressed, this, &Chronikmenue::ZuChronikBtnClick);
     connect(von_, &QToolButton::pressed, this, [this] {
         if (ChronikMenu->isEmpty()) return;
@@ -46,8 +46,8 @@ void Chronikmenue::ZuChronikBtnClick() {
                              e->beschriftung, ChronikMenu);
     const int tag = chronik_.zaehler() - 1;
     connect(a, &QAction::triggered, this, [this, tag] { EintragAbrufen(tag); });
-    const QList<QAction*> alle = ChronikMenu->actions();
-    ChronikMenu->insertAction(alle.isEmpty() ? nullptr : alle.first(), a);
+    // Newest first: right below the hidden first entry.
+    ChronikMenu->insertAction(ChronikMenu->actions().value(1, nullptr), a);
     dok_.Header.titel = QStringLiteral("Tafelanschrieb ") + e->beschriftung;
     if (titelZeigen_) titelZeigen_();
     inChronikAbgelegt_ = true;
@@ -56,21 +56,30 @@ void Chronikmenue::ZuChronikBtnClick() {
 void Chronikmenue::EintragAbrufen(int tag) {
     if (tag < 0 || tag >= int(chronik_.eintraege().size())) return;
     const Chronikeintrag e = chronik_.eintraege()[size_t(tag)];
-    BlattEinsetzen(
-        dok_, steuerung_,
-        [this, &e](QSize groesse) {
-            ui_.warteCursor(true);
-            QImage bild = BildLaden(e.datei, ui_);
-            ui_.warteCursor(false);
-            return bild.isNull() ? BildErzeugen(groesse.width(), groesse.height()) : bild;
-        },
+    if (dienste_.wechselErlaubt && !dienste_.wechselErlaubt()) return;
+    // Loaded before the board is replaced: a file gone from the folder is reported and the
+    // board stays.
+    QImage bild = BlattbildLaden(e.datei, BildSpeicherBytes(einst_), ui_);
+    if (bild.isNull()) return;
+    BlattUebernehmen(
+        dok_, steuerung_, [&bild](QSize) { return std::move(bild); },
         QStringLiteral("Tafelanschrieb ") + e.beschriftung, dienste_);
 }
 
 bool Chronikmenue::Beenden() {
     const bool weiter = chronik_.Beenden(einst_.ChronikOrdner, ui_);
-    if (weiter && chronik_.eintraege().empty()) ChronikMenu->clear();
+    if (weiter && chronik_.eintraege().empty()) {
+        ChronikMenu->clear();
+        ersterEintrag();
+    }
     return weiter;
+}
+
+void Chronikmenue::ersterEintrag() {
+    // Held in the menu's first place but never shown.
+    QAction* a = ChronikMenu->addAction(QStringLiteral("Aktueller Bildschirm"));
+    a->setObjectName(QStringLiteral("AktuellerBildschirm2"));
+    a->setVisible(false);
 }
 
 } // namespace kreidolin

@@ -38,6 +38,8 @@ public:
     QMenu* ChronikMenu = nullptr;
 
 private:
+    void ersterEintrag();
+
     QToolButton* zu_;
     QToolButton* von_;
     QWidget* hauptfenster_;

@@ -26,6 +26,7 @@ QToolButton* TafelverlassenKnopfErzeugen(QToolButton* nachbar) {
         false);
     knopf->setAccessibleName(knopf->toolTip());
     knopf->setFixedHeight(nachbar->height());
+    knopf->setIconSize(nachbar->iconSize());
     if (auto* gitter = qobject_cast<QGridLayout*>(feld ? feld->layout() : nullptr)) {
         // The first free cell, row by row, whatever the grid's column count.
         const int spalten = std::max(1, gitter->columnCount());

@@ -54,6 +54,19 @@ QIcon dickeSymbol(int dicke) {
     return QIcon(QPixmap::fromImage(bild));
 }
 
+// A small framed landscape: what the picture buttons take or give.
+void bildchen(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(QColor(90, 90, 90), 1.2));
+    p.setBrush(QColor(225, 240, 255));
+    p.drawRect(r);
+    p.setPen(QPen(QColor(60, 140, 60), 1.5));
+    const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
+    p.drawPolyline(QPolygonF({{x + 1, y + h - 2},
+                              {x + w * 0.4, y + h * 0.45},
+                              {x + w * 0.6, y + h * 0.7},
+                              {x + w - 2, y + 3}}));
+}
+
 QIcon farbSymbol(int index) {
     QImage bild(24, 24, QImage::Format_ARGB32);
     bild.fill(Qt::transparent);
@@ -167,6 +180,29 @@ void Tafelwerkzeugleiste::knoepfeErzeugen() {
                              p.drawLine(8, y, 20, y);
                      }),
                      false);
+    BildOeffnenBtn = knopf("BildOeffnenBtn", QStringLiteral("Bilddatei öffnen"),
+                           gezeichnetesSymbol([](QPainter& p) {
+                               // A folder with a picture coming out of it.
+                               p.setPen(QPen(QColor(150, 110, 30), 1.2));
+                               p.setBrush(QColor(240, 200, 100));
+                               p.drawRect(QRectF(2, 9, 17, 14));
+                               bildchen(p, QRectF(9, 4, 16, 13));
+                               p.setPen(QPen(QColor(150, 110, 30), 1.2));
+                               p.setBrush(QColor(250, 215, 120));
+                               p.drawPolygon(QPolygonF({{2, 25}, {6, 15}, {23, 15}, {19, 25}}));
+                           }),
+                           false);
+    AusClipboardBtn = knopf("AusClipboardBtn", QStringLiteral("Bild aus Zwischenablage einfügen"),
+                            gezeichnetesSymbol([](QPainter& p) {
+                                // A clipboard with a picture on it.
+                                p.setPen(QPen(QColor(120, 80, 30), 1.2));
+                                p.setBrush(QColor(230, 200, 150));
+                                p.drawRoundedRect(QRectF(4, 4, 20, 22), 2, 2);
+                                p.setBrush(QColor(170, 170, 170));
+                                p.drawRect(QRectF(10, 2, 8, 5));
+                                bildchen(p, QRectF(7, 9, 14, 13));
+                            }),
+                            false);
     StiftBtn = knopf("StiftBtn", QStringLiteral("Zeichenstift"), {}, true);
     StrichdickeBtn = knopf("StrichdickeBtn", QStringLiteral("Größe"), {}, false);
     FarbeBtn = knopf("FarbeBtn", QStringLiteral("Farbe"), {}, false);
@@ -252,17 +288,21 @@ void Tafelwerkzeugleiste::knoepfeErzeugen() {
     gitter_ = new QGridLayout(feld);
     gitter_->setContentsMargins(0, 0, 0, 0);
     gitter_->setSpacing(3); // three columns within the panel's width
-    knoepfeAnfuegen({BlattBtn, StiftBtn, StrichdickeBtn, FarbeBtn, SymbolBtn, RadierBtn,
-                     TexteingabeBtn, MarkEntfBtn, RueckgaengigBtn, ZuChronikBtn, VonChronikBtn});
+    // Seven rows still fit the least window height.
+    gitter_->setVerticalSpacing(2);
+    knoepfeAnfuegen({BlattBtn, BildOeffnenBtn, AusClipboardBtn, StiftBtn, StrichdickeBtn, FarbeBtn,
+                     SymbolBtn, RadierBtn, TexteingabeBtn, MarkEntfBtn, RueckgaengigBtn,
+                     ZuChronikBtn, VonChronikBtn});
     WerkzeuggruppeEinfuegen(leiste, QStringLiteral("Tafelanschrieb"), feld);
 }
 
 void Tafelwerkzeugleiste::knoepfeAnfuegen(std::initializer_list<QToolButton*> knoepfe) {
-    // Three to a row and lower than the canvas's buttons: the board's whole group must fit a
-    // window of the least height.
+    // Three to a row and lower than the canvas's buttons: the whole tool bar, the board's seven
+    // rows included, must fit the window's usual height.
     constexpr int kSpalten = 3;
     for (QToolButton* b : knoepfe) {
-        b->setFixedHeight(30);
+        b->setFixedHeight(27);
+        b->setIconSize(QSize(24, 24));
         const int i = gitter_->count();
         gitter_->addWidget(b, i / kSpalten, i % kSpalten);
     }

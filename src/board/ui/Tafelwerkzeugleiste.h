@@ -59,7 +59,9 @@ public:
     // More buttons of the board's group, after those there.
     void knoepfeAnfuegen(std::initializer_list<QToolButton*> knoepfe);
 
-    QToolButton* BlattBtn = nullptr; // its menu is the sheets'
+    QToolButton* BlattBtn = nullptr;       // its menu is the sheets'
+    QToolButton* BildOeffnenBtn = nullptr; // the picture sheets'
+    QToolButton* AusClipboardBtn = nullptr;
     QToolButton* StiftBtn = nullptr;
     QToolButton* StrichdickeBtn = nullptr;
     QToolButton* FarbeBtn = nullptr;

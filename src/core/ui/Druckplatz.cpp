@@ -34,6 +34,16 @@ Druckplatz::Druckplatz(UiPort& ui) : ui_(ui) {
     };
 }
 
+QString Druckplatz::druckerInfo() const {
+    std::optional<Druckerangabe> drucker = druckerAbfrage();
+    if (drucker && !drucker_.printerName().isEmpty() && drucker_.printerName() != drucker->name) {
+        const QPrinterInfo gewaehlt = QPrinterInfo::printerInfo(drucker_.printerName());
+        if (!gewaehlt.isNull())
+            drucker = Druckerangabe{gewaehlt.printerName(), gewaehlt.location()};
+    }
+    return DruckerInfoText(drucker);
+}
+
 bool Druckplatz::druckerWaehlen() {
     const std::optional<Druckerangabe> drucker = druckerAbfrage();
     if (drucker) {
@@ -87,6 +97,14 @@ bool Druckplatz::auftragBeenden() {
         MeldeNichtGeschrieben(ui_, ziel);
     }
     return geschrieben;
+}
+
+void Druckplatz::auftragAbbrechen() {
+    if (pdfZiel_.isEmpty()) return;
+    const QString teil = drucker_.outputFileName();
+    pdfZiel_.clear();
+    drucker_.setOutputFileName(QString());
+    QFile::remove(teil);
 }
 
 bool Druckplatz::dokumentDrucken(const QTextDocument& dokument, const QString& jobTitel,

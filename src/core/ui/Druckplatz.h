@@ -29,8 +29,9 @@ public:
     // The system printer-setup dialog. Replaceable.
     std::function<void(QPrinter& drucker, QWidget* eltern)> einrichtungsDialog;
 
-    // The text of `DruckerInfo`.
-    QString druckerInfo() const { return DruckerInfoText(druckerAbfrage()); }
+    // The text of `DruckerInfo`: the printer the next job goes to, which is the one last chosen
+    // in a print dialog while it is installed.
+    QString druckerInfo() const;
     bool druckerVorhanden() const { return druckerAbfrage().has_value(); }
 
     // Printer setup (paper, orientation) on the program's printer.
@@ -42,6 +43,9 @@ public:
     // Ends the job once painting has ended: a PDF file replaces its target only now. False (and
     // the error shown) when it could not be written.
     bool auftragBeenden();
+    // Gives up a readied job whose painting could not start: a PDF file in the making is
+    // removed and the chosen file stays as it was.
+    void auftragAbbrechen();
 
     // The print dialog, then the document printed as a job with the title. True when printed.
     bool dokumentDrucken(const QTextDocument& dokument, const QString& jobTitel, QWidget* eltern);
