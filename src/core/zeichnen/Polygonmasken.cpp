@@ -17,7 +17,7 @@ namespace {
 // Shapes larger than this are filled directly: few of them repeat, and each costs memory.
 constexpr int kGroessteSeite = 256;
 // Kept coverage beyond this is dropped all at once.
-constexpr size_t kHoechstensBytes = size_t(64) << 20;
+constexpr size_t kHoechstensBytes = size_t(32) << 20;
 
 // The shape as the raster engine receives it: the points moved by the painter's translation
 // to the area's corner, and the size of the area, which is the device it clips to.
@@ -41,8 +41,8 @@ struct FormHash {
 
 // A run of pixels of one row with the same coverage, relative to the area's corner.
 struct Lauf {
-    int y, x, laenge;
-    uint deckung;
+    qint16 y, x, laenge; // inside an area of at most kGroessteSeite pixels a side
+    quint8 deckung;
 };
 
 // The coverage of a shape as runs; null while the shape was seen only once.
@@ -108,7 +108,7 @@ Maske maskeAufnehmen(const QPolygonF& polygon, const QRect& bereich) {
             int e = x + 1;
             while (e < flaeche.width() && uint(qAlpha(z[e])) == c)
                 ++e;
-            if (c > 0) laeufe->push_back({y, x, e - x, c});
+            if (c > 0) laeufe->push_back({qint16(y), qint16(x), qint16(e - x), quint8(c)});
             x = e;
         }
     }
@@ -200,7 +200,7 @@ void PolygonFuellenGemerkt(QImage& bild, const QPolygonF& polygon, Farbe farbe, 
     // blends a solid colour: c' = colour * c, pixel = c' + pixel * (1 - alpha of c').
     for (const Lauf& l : *maske) {
         uint* z = zeile(l.y) + l.x;
-        const uint q = byteMul(farbeVm, l.deckung);
+        const uint q = byteMul(farbeVm, uint(l.deckung));
         const uint rest = 255u - (q >> 24);
         if (rest == 0) {
             std::fill(z, z + l.laenge, q);
