@@ -52,8 +52,17 @@ QFont SchriftFuer(const Schriftwahl& wahl) {
 }
 
 QSize TextMessen(const Schriftwahl& wahl, const QString& text) {
-    const QFontMetricsF fm(SchriftFuer(wahl));
-    return QSize(runden(fm.horizontalAdvance(text)), runden(fm.ascent()) + runden(fm.descent()));
+    return TextzeileMessen(wahl, text).groesse();
+}
+
+Textzeile TextzeileMessen(const Schriftwahl& wahl, const QString& text) {
+    Textzeile z;
+    z.schrift = SchriftFuer(wahl);
+    const QFontMetricsF fm(z.schrift);
+    z.breite = runden(fm.horizontalAdvance(text));
+    z.oberlaenge = runden(fm.ascent());
+    z.hoehe = z.oberlaenge + runden(fm.descent());
+    return z;
 }
 
 void TextZeichnen(QImage& bild, const Schriftwahl& wahl, QPoint punkt, const QString& text,

@@ -33,6 +33,17 @@ QFont SchriftFuer(const Schriftwahl& wahl);
 // Width and height (ascent + descent, the height of a text line) of a single-line text.
 QSize TextMessen(const Schriftwahl& wahl, const QString& text);
 
+// A single-line text measured once for placing and drawing it: the font, its rounded width,
+// ascent and line height (as TextMessen gives them).
+struct Textzeile {
+    QFont schrift;
+    int breite = 0;
+    int oberlaenge = 0;
+    int hoehe = 0;
+    QSize groesse() const { return QSize(breite, hoehe); }
+};
+Textzeile TextzeileMessen(const Schriftwahl& wahl, const QString& text);
+
 enum class Textausrichtung { Links, Zentriert, Rechts };
 
 // Draws one line; the point is the top of the text and its left end, centre or right end.

@@ -64,6 +64,9 @@ public:
     // end.
     void text(const Schriftwahl& wahl, QPoint punkt, const QString& text,
               Textausrichtung ausrichtung = Textausrichtung::Links);
+    // The same for a text measured already by TextzeileMessen.
+    void text(const Textzeile& zeile, Farbe farbe, QPoint punkt, const QString& text,
+              Textausrichtung ausrichtung = Textausrichtung::Links);
 };
 
 } // namespace kreidolin

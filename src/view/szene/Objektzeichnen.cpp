@@ -103,12 +103,13 @@ Schriftwahl arialFett(int hoehe, Farbe farbe) {
 
 // Draws the text centred on the point (horizontally and vertically).
 void textMittig(Zeichenflaeche& ziel, const Schriftwahl& s, QPointF mitte, const QString& text) {
-    const QSize g = TextMessen(s, text);
+    const Textzeile zeile = TextzeileMessen(s, text);
+    const QSize g = zeile.groesse();
     const QPoint punkt(runden(mitte.x()), runden(mitte.y() - g.height() / 2.0));
     const QRect bereich(punkt.x() - g.width() / 2 - 4, punkt.y() - 2, g.width() + 8,
                         g.height() + 4);
     ziel.imBereich(bereich, [&](Zeichenflaeche& stueck, QPoint o) {
-        stueck.text(s, punkt - o, text, Textausrichtung::Zentriert);
+        stueck.text(zeile, s.farbe, punkt - o, text, Textausrichtung::Zentriert);
     });
 }
 
@@ -146,9 +147,10 @@ void uebungsmarke(Zeichenflaeche& ziel, const QRect& karte, bool richtig) {
     s.farbe = richtig ? kHaekchenFarbe : kKreuzFarbe;
     const QString text = wingdingsOderZeichen(richtig, s.name);
     const QPoint punkt = karte.topLeft() + QPoint(2, -4);
-    const QSize g = TextMessen(s, text);
-    ziel.imBereich(QRect(punkt, g).adjusted(-4, -2, 4, 2),
-                   [&](Zeichenflaeche& stueck, QPoint o) { stueck.text(s, punkt - o, text); });
+    const Textzeile zeile = TextzeileMessen(s, text);
+    ziel.imBereich(
+        QRect(punkt, zeile.groesse()).adjusted(-4, -2, 4, 2),
+        [&](Zeichenflaeche& stueck, QPoint o) { stueck.text(zeile, s.farbe, punkt - o, text); });
 }
 
 void abdeckungZeichnen(const Dokument& dok, const Szene& szene, Zeichenflaeche& ziel,
