@@ -59,7 +59,6 @@ void Szenenaufbau::SzeneAufbauen() {
 }
 
 void Szenenaufbau::szeneZeichnen() {
-
     // Sizes only: the bitmap the canvas shows and the part of the page it holds.
     const double z = ZoomFaktor(szene_.ZoomStufe);
     const Seitenmass mass = SeitenmassBerechnen(dok_);
