@@ -45,14 +45,8 @@ protected:
     std::unique_ptr<TForm1> form;
 
     void SetUp() override {
-        Dokument d;
-        d.Header.titel = "Tafel";
-        d.Basisbild = QImage(870, 600, QImage::Format_ARGB32);
-        d.Basisbild.fill(Qt::white);
-        DokumentDienste u;
-        FakeUiPort stumm;
         const QString datei = dir.path() + "/Tafel.kdl";
-        ASSERT_TRUE(DokumentSchreiben(d, datei, false, stumm, u));
+        ASSERT_TRUE(test::DokumentAblegen(test::Bilddokument("Tafel", Qt::white), datei));
         form = test::HauptfensterStarten(dir.path(), ui, geheim, {datei},
                                          dir.path() + "/Kreidolin.ini");
         ASSERT_TRUE(form->ersteAktivierungErledigt());
