@@ -1,8 +1,9 @@
 // The whiteboard at board resolution: one freehand segment in a transparent colour (drawn into
 // the marker layer and combined by per-channel minimum), the same segment shown by the canvas
-// control's partial repaint, undo, and a new ruled sheet, at 1920 x 1080 and 3840 x 2160. The
-// yardstick is the physical work of a segment: copying the window of pixels around it once,
-// which any partial redraw must touch at least. Times are CPU time of all threads.
+// control's partial repaint, undo, and a new ruled sheet (drawn, and shown with its scene), at 1920
+// x 1080 and 3840 x 2160. The yardstick is the physical work of a segment: copying the window of
+// pixels around it once, which any partial redraw must touch at least. Times are CPU time of all
+// threads.
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -12,8 +13,10 @@
 #include "board/Werkzeug.h"
 #include "board/ui/Leinwandbild.h"
 #include "core/einstellungen/Einstellungen.h"
+#include "core/modell/Dokument.h"
 #include "core/zeichnen/Bildoperationen.h"
 #include "view/szene/Szene.h"
+#include "view/szene/Szenenaufbau.h"
 
 using namespace kreidolin;
 
@@ -115,6 +118,28 @@ void NeuesKariertesBlatt(benchmark::State& state) {
         benchmark::DoNotOptimize(BlattZeichnen(Blattart::Kariert, s, 40, 1));
 }
 
+// A new squared sheet as the teacher gets it: the ruling drawn, the document replaced and the
+// scene built over it and shown on the canvas control.
+void NeuesBlattGezeigt(benchmark::State& state) {
+    const QSize s = groesse(state);
+    Dokument dok;
+    Szene szene;
+    szene.Leinwand = s;
+    Leinwandbild leinwand;
+    leinwand.resize(s);
+    Szenenaufbau aufbau(dok, szene,
+                        {{}, [&leinwand](const QRect& r) { leinwand.anzeigeGeaendert(r); }});
+    leinwand.anzeigeSetzen(&szene.Anzeigebild);
+    leinwand.show();
+    for (auto _ : state) {
+        dok = Dokument{};
+        dok.Basisbild = BlattZeichnen(Blattart::Kariert, s, 40, 1);
+        aufbau.SzeneAufbauen();
+        leinwand.anzeigeSetzen(&szene.Anzeigebild);
+        QApplication::processEvents();
+    }
+}
+
 void Groessen(benchmark::internal::Benchmark* b) {
     b->Args({1920, 1080})->Args({3840, 2160})->MeasureProcessCPUTime()->UseRealTime();
 }
@@ -126,6 +151,7 @@ BENCHMARK(TransparentesSegmentGezeigt)->Apply(Groessen)->Unit(benchmark::kMicros
 BENCHMARK(SegmentfensterKopieren)->Apply(Groessen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Rueckgaengig)->Apply(Groessen)->Unit(benchmark::kMillisecond);
 BENCHMARK(NeuesKariertesBlatt)->Apply(Groessen)->Unit(benchmark::kMillisecond);
+BENCHMARK(NeuesBlattGezeigt)->Apply(Groessen)->Unit(benchmark::kMillisecond);
 
 // The canvas control is a widget: a widget application on the offscreen platform.
 int main(int argc, char** argv) {

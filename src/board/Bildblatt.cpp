@@ -7,6 +7,7 @@
 #include "board/Blattbild.h"
 #include "board/Tafelstrich.h"
 #include "board/Zeigersteuerung.h"
+#include "core/datei/Bildspeicher.h"
 #include "core/dienste/UiPort.h"
 
 namespace kreidolin {
@@ -52,8 +53,8 @@ Einfuegen ZwischenablageEinfuegen(Dokument& dok, Zeigersteuerung& steuerung, Taf
         return Einfuegen::KeinBild;
     }
     if (z.art == Zwischenablagebild::Art::ZuGross) {
-        ui.fehler(TextBildZuGross(QStringLiteral("Das Bild in der Zwischenablage"), z.benoetigt,
-                                  dienste.bildSpeicher));
+        ui.fehler(TextEntpacktZuGross(QStringLiteral("Das Bild in der Zwischenablage braucht"),
+                                      z.benoetigt, dienste.bildSpeicher));
         return Einfuegen::ZuGross;
     }
     const Bereich& b = steuerung.bereich();

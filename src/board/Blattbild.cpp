@@ -8,6 +8,7 @@
 #include <new>
 
 #include "core/datei/Bilddatei.h"
+#include "core/datei/Bildspeicher.h"
 #include "core/datei/PngCodec.h"
 #include "core/dienste/DateiMeldungen.h"
 #include "core/modell/Resampling.h"
@@ -15,8 +16,6 @@
 namespace kreidolin {
 
 namespace {
-
-constexpr qint64 kMiB = 1024 * 1024;
 
 bool kanteErlaubt(QSize g) {
     return g.width() >= 1 && g.height() >= 1 && g.width() <= kMaxBildKante &&
@@ -78,21 +77,6 @@ Zwischenablagebild kodiertesBild(const QByteArray& daten, qint64 budget) {
 
 } // namespace
 
-qint64 Bildbytes(QSize groesse) {
-    return qint64(std::max(0, groesse.width())) * std::max(0, groesse.height()) * 4;
-}
-
-bool BildPasstInsBudget(QSize groesse, qint64 budget) {
-    return kanteErlaubt(groesse) && Bildbytes(groesse) <= budget;
-}
-
-QString TextBildZuGross(const QString& bild, qint64 noetig, qint64 budget) {
-    return QStringLiteral("%1 braucht entpackt mehr als %2 MB Speicher; erlaubt sind %3 MB.")
-        .arg(bild)
-        .arg(std::max<qint64>(1, (noetig + kMiB - 1) / kMiB))
-        .arg(budget / kMiB);
-}
-
 QImage BlattbildLaden(const QString& pfad, qint64 budget, UiPort& ui) {
     const QSize g = dateiGroesse(pfad);
     if (!kanteErlaubt(g)) {
@@ -100,8 +84,9 @@ QImage BlattbildLaden(const QString& pfad, qint64 budget, UiPort& ui) {
         return {};
     }
     if (!BildPasstInsBudget(g, budget)) {
-        MeldeNichtGelesen(ui, pfad,
-                          TextBildZuGross(QStringLiteral("Das Bild"), Bildbytes(g), budget));
+        MeldeNichtGelesen(
+            ui, pfad,
+            TextEntpacktZuGross(QStringLiteral("Das Bild braucht"), Bildbytes(g), budget));
         return {};
     }
     QImage bild;

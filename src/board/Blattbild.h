@@ -10,15 +10,6 @@ namespace kreidolin {
 
 class UiPort;
 
-// Whether a picture of this size, decoded at 4 bytes a pixel, fits the picture budget.
-bool BildPasstInsBudget(QSize groesse, qint64 budget);
-
-// The bytes a picture of this size takes decoded.
-qint64 Bildbytes(QSize groesse);
-
-// "... braucht entpackt mehr als N MB Speicher; erlaubt sind M MB." for the picture named.
-QString TextBildZuGross(const QString& bild, qint64 benoetigt, qint64 budget);
-
 // Loads a picture file to be a sheet through the program's picture loading. Its size is read
 // from the header first, so a picture beyond the budget is refused before it is decoded. A
 // damaged or too large file is reported ("kann nicht gelesen werden", with the reason) and

@@ -41,14 +41,8 @@ protected:
 
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        Dokument d;
-        d.Header.titel = "Rotes Bild";
-        d.Basisbild = QImage(870, 600, QImage::Format_ARGB32);
-        d.Basisbild.fill(Qt::red);
-        DokumentDienste u;
-        FakeUiPort stumm;
         const QString datei = dir.path() + "/Rot.kdl";
-        ASSERT_TRUE(DokumentSchreiben(d, datei, false, stumm, u));
+        ASSERT_TRUE(test::DokumentAblegen(test::Bilddokument("Rotes Bild", Qt::red), datei));
         form = test::HauptfensterStarten(dir.path(), ui, geheim, {datei},
                                          dir.path() + "/Kreidolin.ini");
         ASSERT_TRUE(form->ersteAktivierungErledigt());

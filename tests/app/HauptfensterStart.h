@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "app/ui/TForm1.h"
+#include "core/datei/DokumentDatei.h"
+#include "core/datei/DokumentDienste.h"
 #include "core/dienste/Anzeigepruefung.h"
 #include "core/einstellungen/Arbeitsordner.h"
 #include "support/FakeGeheimSpeicher.h"
@@ -38,6 +40,22 @@ inline std::unique_ptr<TForm1> HauptfensterStarten(const QString& ordner, FakeUi
     TForm1* f = form.get();
     EXPECT_TRUE(QTest::qWaitFor([f] { return f->ersteAktivierungErledigt(); }));
     return form;
+}
+
+// A document whose page is a picture of 870 x 600 pixels in one colour.
+inline Dokument Bilddokument(const QString& titel, QColor farbe) {
+    Dokument d;
+    d.Header.titel = titel;
+    d.Basisbild = QImage(870, 600, QImage::Format_ARGB32);
+    d.Basisbild.fill(farbe);
+    return d;
+}
+
+// Writes the document as the program does; false when that fails.
+inline bool DokumentAblegen(Dokument d, const QString& datei) {
+    DokumentDienste u;
+    FakeUiPort stumm;
+    return DokumentSchreiben(d, datei, false, stumm, u);
 }
 
 } // namespace kreidolin::test

@@ -44,10 +44,7 @@ protected:
 
     void SetUp() override {
         QDir().mkpath(dir.path() + "/themen");
-        Dokument d;
-        d.Header.titel = "Italien";
-        d.Basisbild = QImage(870, 600, QImage::Format_ARGB32);
-        d.Basisbild.fill(Qt::white);
+        Dokument d = test::Bilddokument("Italien", Qt::white);
         ObjektHinzufuegen(d, typ::AbfrageBeschriftung, 1, "Rom", -1, 0.3, 0.3, 5, 0);
         const int info = ObjektHinzufuegen(d, typ::Infopunkt, 2, "Hauptstadt", -1, 0.7, 0.3, 5, 0);
         d.Objekte[size_t(info)].PktCap = "i";

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabletEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -45,14 +46,8 @@ protected:
     std::unique_ptr<TForm1> form;
 
     void SetUp() override {
-        Dokument d;
-        d.Header.titel = "Tafel";
-        d.Basisbild = QImage(870, 600, QImage::Format_ARGB32);
-        d.Basisbild.fill(Qt::white);
-        DokumentDienste u;
-        FakeUiPort stumm;
         const QString datei = dir.path() + "/Tafel.kdl";
-        ASSERT_TRUE(DokumentSchreiben(d, datei, false, stumm, u));
+        ASSERT_TRUE(test::DokumentAblegen(test::Bilddokument("Tafel", Qt::white), datei));
         form = test::HauptfensterStarten(dir.path(), ui, geheim, {datei},
                                          dir.path() + "/Kreidolin.ini");
         ASSERT_TRUE(form->ersteAktivierungErledigt());
@@ -138,6 +133,35 @@ TEST_F(TafelForm, TouchDrawsLikeTheMouse) {
     const QPoint b = mitte() - form->leinwand().steuerung().lage().bildEcke();
     EXPECT_NE(jetzt, sauber);
     EXPECT_EQ(jetzt.pixel(b.x(), b.y()) | 0xFF000000u, qRgb(255, 0, 0));
+}
+
+// A pen on an interactive board draws as the left button does, at any pressure, and only once:
+// the canvas takes its events, so no mouse events follow with the same stroke.
+TEST_F(TafelForm, APenDrawsLikeTheLeftButton) {
+    static QPointingDevice stift(
+        QStringLiteral("Tafelstift"), 4711, QInputDevice::DeviceType::Stylus,
+        QPointingDevice::PointerType::Pen,
+        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+    const QImage sauber = anzeige().copy();
+    leiste().StiftClick(1);
+    QWidget* ziel = bild();
+    const auto senden = [&](QEvent::Type typ, QPoint p, double druck, Qt::MouseButtons knoepfe) {
+        QTabletEvent e(typ, &stift, QPointF(p), QPointF(ziel->mapToGlobal(p)), druck, 0, 0, 0, 0, 0,
+                       Qt::NoModifier, Qt::LeftButton, knoepfe);
+        QCoreApplication::sendEvent(ziel, &e);
+        EXPECT_TRUE(e.isAccepted());
+    };
+    senden(QEvent::TabletPress, mitte() - QPoint(80, 0), 0.1, Qt::LeftButton);
+    for (int i = 1; i <= 8; ++i)
+        senden(QEvent::TabletMove, mitte() - QPoint(80 - 20 * i, 0), 0.1 * i, Qt::LeftButton);
+    senden(QEvent::TabletRelease, mitte() + QPoint(80, 0), 0, Qt::NoButton);
+    // Hovering after the stroke leaves no trace.
+    const QImage nachStrich = anzeige().copy();
+    senden(QEvent::TabletMove, mitte() + QPoint(0, 60), 0, Qt::NoButton);
+    EXPECT_EQ(anzeige(), nachStrich);
+    const QPoint b = mitte() - form->leinwand().steuerung().lage().bildEcke();
+    EXPECT_NE(nachStrich, sauber);
+    EXPECT_EQ(nachStrich.pixel(b.x(), b.y()) | 0xFF000000u, qRgb(255, 0, 0));
 }
 
 TEST_F(TafelForm, TheTextBoxGrowsWhileTypingEscapeDrawsNothingEnterDrawsTheText) {

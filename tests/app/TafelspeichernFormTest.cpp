@@ -35,16 +35,11 @@ protected:
     std::unique_ptr<TForm1> form;
 
     void SetUp() override {
-        Dokument d;
-        d.Header.titel = "Italien";
-        d.Basisbild = QImage(870, 600, QImage::Format_ARGB32);
-        d.Basisbild.fill(Qt::white);
+        Dokument d = test::Bilddokument("Italien", Qt::white);
         ObjektHinzufuegen(d, typ::AbfrageBeschriftung, 1, "Rom", -1, 0.3, 0.3, 5, 0);
         d.Header.RandErw = DRechteck{0.1, 0.1, 0.1, 0.1};
-        DokumentDienste u;
-        FakeUiPort stumm;
         const QString datei = dir.path() + "/Italien.kdl";
-        ASSERT_TRUE(DokumentSchreiben(d, datei, false, stumm, u));
+        ASSERT_TRUE(test::DokumentAblegen(d, datei));
         form = test::HauptfensterStarten(dir.path(), ui, geheim, {datei},
                                          dir.path() + "/Kreidolin.ini");
         ASSERT_TRUE(form->ersteAktivierungErledigt());

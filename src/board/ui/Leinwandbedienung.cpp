@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QShortcut>
+#include <QTabletEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -342,6 +343,25 @@ void Leinwandbedienung::radDrehen(const QWheelEvent& e) {
     steuerung_->Rollen(-stufen * zeilen * 20 / 120);
 }
 
+void Leinwandbedienung::stiftBewegen(QTabletEvent& e) {
+    // A pen on a board or tablet is the left button wherever its tip touches; its pressure does
+    // not matter, the tools give the widths. Taking the event keeps Qt from sending the same
+    // stroke again as mouse events.
+    e.accept();
+    const QPoint p = e.position().toPoint();
+    switch (e.type()) {
+    case QEvent::TabletPress:
+        steuerung_->Druecken(p, Qt::LeftButton);
+        break;
+    case QEvent::TabletMove:
+        steuerung_->Bewegen(p, e.buttons() != Qt::NoButton ? Qt::LeftButton : Qt::NoButton);
+        break;
+    default:
+        steuerung_->Loslassen(p, Qt::NoButton);
+        break;
+    }
+}
+
 bool Leinwandbedienung::eventFilter(QObject* objekt, QEvent* e) {
     const auto typ = e->type();
     // Non-null exactly for the mouse event types used below.
@@ -357,6 +377,11 @@ bool Leinwandbedienung::eventFilter(QObject* objekt, QEvent* e) {
             return true;
         case QEvent::MouseButtonRelease:
             steuerung_->Loslassen(m->position().toPoint(), m->buttons());
+            return true;
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+            stiftBewegen(*static_cast<QTabletEvent*>(e));
             return true;
         case QEvent::Leave:
             steuerung_->Verlassen();

@@ -12,6 +12,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QToolButton;
+class QTabletEvent;
 class QWheelEvent;
 
 namespace kreidolin {
@@ -118,6 +119,7 @@ protected:
 private:
     void knoepfeErzeugen();
     void radDrehen(const QWheelEvent& e);
+    void stiftBewegen(QTabletEvent& e);
     void abdeckerZeigen();
     void menueErzeugen();
     void bereichErzeugen();

@@ -7,6 +7,7 @@
 
 #include "core/datei/Beschriftungsliste.h"
 #include "core/datei/BildPasswort.h"
+#include "core/datei/Bildspeicher.h"
 #include "core/datei/ByteLeser.h"
 #include "core/datei/Cp1252.h"
 #include "core/datei/DokumentDatei.h"
@@ -293,14 +294,6 @@ public:
     double hoehenFaktor(const QString&) const override { return 1.0; }
 };
 
-QString TextBilderZuGross(qint64 benoetigt, qint64 budget) {
-    constexpr qint64 mib = 1024 * 1024;
-    return QStringLiteral("Die Bilder des Dokuments brauchen entpackt mehr als %1 MB Speicher; "
-                          "erlaubt sind %2 MB.")
-        .arg((benoetigt + mib - 1) / mib)
-        .arg(budget / mib);
-}
-
 } // namespace
 
 bool DokumentLesen(Dokument& dok, const QString& pfad, bool alsAktuell, qint64 offset, UiPort& ui,
@@ -338,7 +331,8 @@ bool DokumentLesen(Dokument& dok, const QString& pfad, bool alsAktuell, qint64 o
         DokumentWerteBegrenzen(dok);
         gelesen = true;
     } catch (const BildSpeicherFehler& e) {
-        grund = TextBilderZuGross(e.benoetigt, e.budget);
+        grund = TextEntpacktZuGross(QStringLiteral("Die Bilder des Dokuments brauchen"),
+                                    e.benoetigt, e.budget);
     } catch (const GrenzFehler& e) {
         grund = e.grund;
     } catch (const LeseFehler&) {
