@@ -49,7 +49,9 @@ private:
     Zeichenfaden() : pool_(QThreadPool::globalInstance()) {}
 
     bool starten() {
-        if (!pool_ || ende_) return false;
+        // The loop holds its pool thread for good; with a single one, Qt's own split work
+        // (a smooth stretch on the window's thread) would wait for it forever.
+        if (!pool_ || ende_ || pool_->maxThreadCount() < 2) return false;
         if (!pool_->tryStart([this] { schleife(); })) return false;
         laeuft_ = true;
         if (!nachAbmeldungGefragt_) {
