@@ -15,6 +15,7 @@
 #include "core/einstellungen/Einstellungen.h"
 #include "core/modell/Dokument.h"
 #include "core/zeichnen/Bildoperationen.h"
+#include "view/szene/Seitenbild.h"
 #include "view/szene/Szene.h"
 #include "view/szene/Szenenaufbau.h"
 
@@ -134,6 +135,7 @@ void NeuesBlattGezeigt(benchmark::State& state) {
     for (auto _ : state) {
         dok = Dokument{};
         dok.Basisbild = BlattZeichnen(Blattart::Kariert, s, 40, 1);
+        dok.Header.SeitenSkalierung = SeitenSkalierungUnverkleinert(s.width());
         aufbau.SzeneAufbauen();
         leinwand.anzeigeSetzen(&szene.Anzeigebild);
         QApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "board/Werkzeug.h"
 #include "board/Zeigersteuerung.h"
 #include "core/modell/Dokument.h"
+#include "view/szene/Seitenbild.h"
 
 namespace kreidolin {
 
@@ -26,6 +27,10 @@ void BlattUebernehmen(Dokument& dok, Zeigersteuerung& steuerung,
     if (dienste.startinfoVerbergen) dienste.startinfoVerbergen();
     const QSize groesse = dienste.bildgroesse ? dienste.bildgroesse() : QSize(1280, 800);
     dok.Basisbild = bild(groesse);
+    // A sheet made for the canvas (a new sheet, a chronicle picture of this board) is shown at
+    // its own pixels: reduced and stretched back, a 4K board would blur its one-pixel rulings.
+    if (dok.Basisbild.size() == groesse)
+        dok.Header.SeitenSkalierung = SeitenSkalierungUnverkleinert(groesse.width());
     dok.Header.titel = titel;
     dok.Header.Geaendert = false;
     if (steuerung.werkzeug() == werkzeug::Zeiger || steuerung.werkzeug() == werkzeug::Hand)

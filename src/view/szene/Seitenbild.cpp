@@ -33,6 +33,10 @@ DRechteck SeitenRandBegrenzt(const DRechteck& rand) {
     return r;
 }
 
+double SeitenSkalierungUnverkleinert(int bildBreite) {
+    return std::max(100.0, 100.0 * bildBreite / kMaxSeitenbreiteJe100);
+}
+
 Seitenmass SeitenmassBerechnen(const Dokument& dok) {
     Seitenmass m;
     const auto& kopf = dok.Header;

@@ -21,6 +21,10 @@ struct Seitenmass {
 // Widths above this many pixels per 100 % of `SeitenSkalierung` are reduced before composing.
 inline constexpr double kMaxSeitenbreiteJe100 = 2000.0;
 
+// The least page scaling (percent, at least 100) at which a base picture of this width is
+// composed at its own pixels, not reduced first.
+double SeitenSkalierungUnverkleinert(int bildBreite);
+
 // The margin extension as the page uses it: finite, each side between −0.95 and 1000 picture
 // sizes, and always a page of some width and height.
 DRechteck SeitenRandBegrenzt(const DRechteck& rand);
