@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include "app/Tastenbefehl.h"
@@ -175,7 +176,9 @@ void TForm1::fensterErzeugen() {
     WerkzeugPan->setObjectName(QStringLiteral("WerkzeugPan"));
     WerkzeugPan->setAttribute(Qt::WA_StyledBackground, true);
     WerkzeugPan->setStyleSheet(
-        QStringLiteral("#WerkzeugPan { background: %1; border-left: 1px solid %2; }")
+        QStringLiteral("#WerkzeugPan { background: %1; border-left: 1px solid %2; }"
+                       "#WerkzeugPan[links=\"true\"] { border-left: none; "
+                       "border-right: 1px solid %2; }")
             .arg(alsFarbe(farben_.dialog), u.darker(120).name()));
     KlappPan = new QPushButton(zentral_Pan);
     KlappPan->setObjectName(QStringLiteral("KlappPan"));
@@ -342,6 +345,12 @@ void TForm1::aufteilen() {
     TitelPan->setVisible(v.titelSichtbar);
     DokTitelLab->setGeometry(titelknoepfe_ ? titelknoepfe_->anordnen(a.titelPanel) : a.titelPanel);
     LogoImg->setGeometry(a.logo);
+    // The panel's edge line faces the canvas on either side.
+    if (WerkzeugPan->property("links").toBool() != v.werkzeugLinks) {
+        WerkzeugPan->setProperty("links", v.werkzeugLinks);
+        WerkzeugPan->style()->unpolish(WerkzeugPan);
+        WerkzeugPan->style()->polish(WerkzeugPan);
+    }
     WerkzeugPan->setGeometry(a.werkzeugleiste);
     WerkzeugPan->setVisible(a.werkzeugleisteSichtbar);
     LernKartPan->setGeometry(a.lernKartPan);
