@@ -7,6 +7,7 @@
 #include "board/Strichzeichnen.h"
 #include "board/Werkzeug.h"
 #include "core/zeichnen/Bildoperationen.h"
+#include "core/zeichnen/Zeichenfaden.h"
 #include "core/zeichnen/Zusatzschriften.h"
 #include "view/szene/Szene.h"
 
@@ -139,16 +140,18 @@ void Tafelstrich::figur(int werkzeug, QPoint a, QPoint b) {
     const bool transparent = istTransparent(index);
     if (transparent) markerebeneBereit();
     QImage& ziel = transparent ? szene_.Markerebene : szene_.Anzeigebild;
-    const QRect gezeichnet = werkzeug == kreidolin::werkzeug::Stift
-                                 ? DickesSegment(ziel, a, b, breite, farbe, KappeAnfang)
-                                 : Endfigur(ziel, werkzeug, a, b, breite, farbe);
-    if (!transparent) {
-        geaendert(gezeichnet);
-        return;
-    }
-    // Arrow wings may reach beyond the window around the two points; they are taken too.
-    geaendert(MinimumUebertragen(szene_.Anzeigebild, szene_.Markerebene,
-                                 Minimumfenster(a, b) | gezeichnet));
+    QRect gezeichnet;
+    // On the drawing thread Qt fills the figure's spans in one go instead of handing them out.
+    UngeteiltZeichnen([&] {
+        gezeichnet = werkzeug == kreidolin::werkzeug::Stift
+                         ? DickesSegment(ziel, a, b, breite, farbe, KappeAnfang)
+                         : Endfigur(ziel, werkzeug, a, b, breite, farbe);
+        // Arrow wings may reach beyond the window around the two points; they are taken too.
+        if (transparent)
+            gezeichnet = MinimumUebertragen(szene_.Anzeigebild, szene_.Markerebene,
+                                            Minimumfenster(a, b) | gezeichnet);
+    });
+    geaendert(gezeichnet);
 }
 
 void Tafelstrich::stempel(const QString& text, const QString& schrift, int punkte, QColor farbe,

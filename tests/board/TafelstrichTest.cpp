@@ -199,6 +199,35 @@ TEST_F(Tafel, TransparentStrokesNeverAccumulateAndKeepThePictureVisible) {
     EXPECT_EQ(andereFarbe(f.szene.Markerebene, f.szene.Markerebene.rect(), kWeiss), 0);
 }
 
+// The board draws its figures on the drawing thread; the pixels are those the drawing functions
+// give on the window's thread, where Qt hands the spans of a wide pen out to its pool.
+TEST_F(Tafel, StrokesHaveThePixelsOfTheDrawingFunctions) {
+    BildLeeren(bild(), 0xC0C0C0);
+    werkzeuge.Strichdicke = 4;
+    const int breite = Strichbreite(werkzeuge.Strichdicke);
+    const std::vector<QPoint> punkte{{20, 40}, {90, 70}, {150, 150}, {260, 60}};
+    for (const int farbindex : {12, 21}) { // transparent yellow, then an opaque colour
+        werkzeuge.Farbindex = farbindex;
+        QImage erwartet = bild().copy();
+        QImage ebene = BildErzeugen(erwartet.width(), erwartet.height());
+        BildTransparentLeeren(ebene);
+        // The press draws the first point's dot, each move the segment from the last point.
+        QPoint letzter = punkte.front();
+        for (const QPoint& p : punkte) {
+            if (istTransparent(farbindex)) {
+                const QRect g =
+                    DickesSegment(ebene, letzter, p, breite, Farbwert(farbindex), KappeAnfang);
+                MinimumUebertragen(erwartet, ebene, Minimumfenster(letzter, p) | g);
+            } else {
+                DickesSegment(erwartet, letzter, p, breite, Farbwert(farbindex), KappeAnfang);
+            }
+            letzter = p;
+        }
+        zug(werkzeug::Stift, punkte);
+        EXPECT_EQ(bild(), erwartet) << "colour " << farbindex;
+    }
+}
+
 TEST_F(Tafel, MarkersMaskThePictureWithTheirColour) {
     struct Fall {
         int werkzeug;
