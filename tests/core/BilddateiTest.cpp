@@ -89,3 +89,19 @@ TEST(BildSpeichern, AFailureNamesThePath) {
     EXPECT_FALSE(BildSpeichern(probebild(), pfad, ui));
     EXPECT_EQ(ui.texte("fehler"), QStringList{"Datei konnte nicht erstellt werden:\r\n" + pfad});
 }
+
+// Qt's own readers take the program's picture budget as their limit: a picture within it is
+// read, one beyond it is refused before it is decoded.
+TEST(BildLaden, QtsReadersFollowThePictureBudget) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("gross.jpg");
+    QImage foto(2500, 2000, QImage::Format_RGB32); // 20 MB decoded
+    foto.fill(qRgb(90, 140, 60));
+    ASSERT_TRUE(foto.save(pfad, "JPEG"));
+    test::FakeUiPort ui;
+    BildleserGrenzeSetzen(16);
+    EXPECT_TRUE(BildLaden(pfad, ui).isNull());
+    BildleserGrenzeSetzen(64);
+    EXPECT_EQ(BildLaden(pfad, ui).size(), QSize(2500, 2000));
+    BildleserGrenzeSetzen(256);
+}

@@ -31,6 +31,7 @@
 #include "app/ui/Startinfopanel.h"
 #include "board/ui/Leinwandbedienung.h"
 #include "board/ui/Leinwandbild.h"
+#include "core/datei/Bilddatei.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/IniDatei.h"
 #include "core/dienste/Anzeigepruefung.h"
@@ -287,6 +288,7 @@ void TForm1::ersteAktivierung() {
     speicher_.laden();
     EinstellungenLaden(einst_, speicher_, zufall_);
     zentral_ = ZentraleVorgabenAnwenden(einst_, IniDatei::lesen(umgebung_.ordner.configIni));
+    BildleserGrenzeSetzen(einst_.BildSpeicherMB);
     StartwerteUebernehmen(einst_, dok_);
     startseitenRaender();
 

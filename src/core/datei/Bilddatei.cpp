@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "core/datei/PngCodec.h"
 #include "core/dienste/UiPort.h"
@@ -43,6 +44,10 @@ QImage BildLaden(const QString& pfad, UiPort& ui) {
     if (e == QLatin1String("jpg") && !bild.isNull())
         bild = bild.convertToFormat(QImage::Format_RGB32);
     return alsDokumentBild(bild);
+}
+
+void BildleserGrenzeSetzen(int megabyte) {
+    QImageReader::setAllocationLimit(std::max(1, megabyte));
 }
 
 bool BildSpeichern(const QImage& bild, const QString& pfad, UiPort& ui) {

@@ -13,6 +13,11 @@ class UiPort;
 // read.
 QImage BildLaden(const QString& pfad, UiPort& ui);
 
+// The most memory, in MB, that Qt's picture readers may take for one decoded picture: the
+// program's picture budget, so that a picture the budget allows is not refused by Qt's own
+// default of 256 MB.
+void BildleserGrenzeSetzen(int megabyte);
+
 // Saves by the lower-cased extension: ".jpg" JPEG quality 99, ".png" PNG level 5, anything else
 // a Windows bitmap. The file is replaced only when it was written completely. On failure the
 // error box "Datei konnte nicht erstellt werden:" names the path.
