@@ -468,6 +468,42 @@ TEST(Neuzeichnen, EinFeldAufdeckenAendertNurSeinRechteck) {
     EXPECT_EQ(f.szene.Szenenbild, vorher);
 }
 
+// The static objects under a field are drawn again for its rectangle only: a fixed caption
+// overlapping it, the connecting line of a caption far above running across it and an info
+// point on its edge come back exactly as the build drew them.
+TEST(Neuzeichnen, UeberlappendeStatischeObjekteKommenBeimAbdeckenGenauZurueck) {
+    SzenenFixture f;
+    const int feld =
+        f.beschriftung(typ::AbfrageBeschriftung, QStringLiteral("Eichhörnchen"), 0.5, 0.5);
+    const int fix =
+        f.beschriftung(typ::FixeBeschriftung, QStringLiteral("Großer Baum"), 0.52, 0.47);
+    f.obj(fix).HDeck = 60;
+    f.obj(fix).HFarbe = kGruen;
+    const int oben = f.beschriftung(typ::FixeBeschriftung, QStringLiteral("Krone"), 0.45, 0.1);
+    f.obj(oben).Sline = 1;
+    f.obj(oben).Sx = 0.47;
+    f.obj(oben).Sy = 0.95;
+    const int punkt =
+        ObjektHinzufuegen(f.dok, typ::Infopunkt, 2, QStringLiteral("Info"), -1, 0.58, 0.5, 5, 0);
+    f.obj(punkt).PktCap = QStringLiteral("i");
+    f.aufbau.SzeneAufbauen();
+    const QImage vorher = f.szene.Szenenbild.copy();
+
+    // Uncovered, the field stands on the background with every static object drawn in order.
+    f.obj(feld).DeckStatus = 0;
+    QImage erwartet = f.szene.Hintergrundbild.copy();
+    for (int i : {fix, oben, punkt})
+        ObjektZeichnen(f.dok, f.szene, erwartet, i);
+    const QRect r = umrissPixel(f.obj(feld), erwartet.size());
+    f.aufbau.ObjektNeuZeichnen(feld);
+    ObjektZeichnen(f.dok, f.szene, erwartet, feld);
+    EXPECT_EQ(f.szene.Szenenbild.copy(r), erwartet.copy(r));
+
+    f.obj(feld).DeckStatus = -1;
+    f.aufbau.ObjektNeuZeichnen(feld);
+    EXPECT_EQ(f.szene.Szenenbild, vorher);
+}
+
 TEST(Neuzeichnen, ObjekteNeuZeichnenVerwirftZeichnungen) {
     SzenenFixture f;
     f.beschriftung(typ::FixeBeschriftung, QStringLiteral("Baum"), 0.5, 0.2);

@@ -52,12 +52,10 @@ TEST(Szenenbitmaps, EinNeuaufbauBehaeltDenSpeicherDerBilder) {
         const Szene& s = p.f.szene;
         const uchar* szene = s.Szenenbild.constBits();
         const uchar* hintergrund = s.Hintergrundbild.constBits();
-        const uchar* statik = s.Statikbild.constBits();
         const uchar* anzeige = s.Anzeigebild.constBits();
         p.aufbau.SzeneAufbauen();
         EXPECT_EQ(s.Szenenbild.constBits(), szene);
         EXPECT_EQ(s.Hintergrundbild.constBits(), hintergrund);
-        EXPECT_EQ(s.Statikbild.constBits(), statik);
         EXPECT_EQ(s.Anzeigebild.constBits(), anzeige);
         EXPECT_EQ(s.Anzeigebild, vorher);
     }
@@ -72,7 +70,6 @@ TEST(Szenenbitmaps, GleicheBilderTeilenIhrePixel) {
     EXPECT_TRUE(TeilenPixel(s.SzenenbildRein, s.Szenenbild));
     EXPECT_TRUE(TeilenPixel(s.AusschnittRein, s.Anzeigebild));
     EXPECT_TRUE(s.Markerebene.isNull());
-    EXPECT_FALSE(TeilenPixel(s.Statikbild, s.Hintergrundbild)); // a fixed caption is static
 
     // Uncovering keeps the sharing and the pictures agree.
     p.f.obj(p.feld).DeckStatus = 0;

@@ -24,15 +24,14 @@ constexpr int Zufaellig = 2;
 // The learning view's state: the scene bitmaps, the visible window, zoom, numbering and the
 // layer switches. The main window owns one for the whole run and hands it down.
 //
-// Bitmaps with the same pixels share them (QImage's implicit sharing): Statikbild is
-// Hintergrundbild while no static object is shown, SzenenbildRein is Szenenbild until a drawing
-// goes into it, Anzeigebild is Szenenbild while the window shows the whole page, AusschnittRein is
-// Anzeigebild until something is drawn on the displayed bitmap. Whoever writes into one of them
-// gets its own pixels by Qt's copy on write; the build keeps every bitmap's memory for the next
-// build.
+// Bitmaps with the same pixels share them (QImage's implicit sharing): SzenenbildRein is
+// Szenenbild until a drawing goes into it, Anzeigebild is Szenenbild while the window shows the
+// whole page, AusschnittRein is Anzeigebild until something is drawn on the displayed bitmap.
+// Whoever writes into one of them gets its own pixels by Qt's copy on write; the build keeps
+// every bitmap's memory for the next build. The background with the static objects, which
+// uncovering a field restores, is made for the field's rectangle when it is needed.
 struct Szene {
     QImage Hintergrundbild; // page with base picture, margin, background and table drawings
-    QImage Statikbild;      // Hintergrundbild plus the static objects
     QImage Szenenbild;      // the whole scene at the current zoom
     QImage SzenenbildRein;  // Szenenbild after the last build or object redraw, without drawings
     QImage Anzeigebild;     // the bitmap of `LernKartPicImg`: the visible window of Szenenbild
@@ -59,8 +58,8 @@ struct Szene {
     bool uebungLaeuft() const { return AnsichtModus == ansicht::UebungLaeuft; }
     // At the end of the program: every bitmap of the scene is given back.
     void BilderFreigeben() {
-        for (QImage* bild : {&Hintergrundbild, &Statikbild, &Szenenbild, &SzenenbildRein,
-                             &Anzeigebild, &AusschnittRein, &Markerebene})
+        for (QImage* bild : {&Hintergrundbild, &Szenenbild, &SzenenbildRein, &Anzeigebild,
+                             &AusschnittRein, &Markerebene})
             *bild = QImage();
     }
     LayoutAnsicht layoutAnsicht() const { return {Ebenen, uebungLaeuft()}; }

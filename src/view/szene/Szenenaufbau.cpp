@@ -85,7 +85,6 @@ void Szenenaufbau::szeneZeichnen() {
     if (TeilenPixel(szene_.Anzeigebild, szene_.Szenenbild) ||
         szene_.Anzeigebild.size() != a.groesse)
         szene_.Anzeigebild = QImage();
-    if (TeilenPixel(szene_.Statikbild, szene_.Hintergrundbild)) szene_.Statikbild = QImage();
     if (!szene_.Markerebene.isNull()) {
         BildBereitstellen(szene_.Markerebene, a.groesse);
         BildTransparentLeeren(szene_.Markerebene);
@@ -104,21 +103,6 @@ void Szenenaufbau::szeneZeichnen() {
     LayoutsPlatzieren(dok_, szene_);
     LayoutsZeichnen(dok_, szene_, szene_.Szenenbild);
     BildUebernehmen(szene_.Hintergrundbild, szene_.Szenenbild);
-
-    // Without a visible static object the static layer is the background itself.
-    const auto& objekte = dok_.Objekte;
-    const bool statisch = std::any_of(objekte.begin(), objekte.end(), [this](const ObjDataTyp& o) {
-        return istStatischerTyp(o.Typ) && EbeneSichtbar(o, szene_.AnsichtModus, szene_.Ebenen);
-    });
-    if (statisch) {
-        BildUebernehmen(szene_.Statikbild, szene_.Szenenbild);
-        for (int i : nachZIndex())
-            if (istStatischerTyp(dok_.Objekte[size_t(i)].Typ))
-                ObjektZeichnen(dok_, szene_, szene_.Statikbild, i);
-    } else {
-        szene_.Statikbild = szene_.Hintergrundbild;
-    }
-
     objekteZeichnen();
 }
 
@@ -149,10 +133,13 @@ void Szenenaufbau::objekteZeichnen() {
     QImage& bild = szene_.Szenenbild;
     const std::vector<int> reihe = nachZIndex();
     std::vector<int> zweiterGang;
+    statikRechtecke_.assign(dok_.Objekte.size(), QRect());
     for (int i : reihe) {
         const ObjDataTyp& o = dok_.Objekte[size_t(i)];
         if (zuerstNurAufgedeckt(o.Typ) && WirdAbgedeckt(dok_, szene_, o))
             zweiterGang.push_back(i);
+        else if (istStatischerTyp(o.Typ))
+            statikRechtecke_[size_t(i)] = ObjektZeichnen(dok_, szene_, bild, i);
         else
             ObjektZeichnen(dok_, szene_, bild, i);
     }
@@ -186,11 +173,17 @@ void Szenenaufbau::ObjektNeuZeichnen(int index) {
     if (anzeigeGeteilt) szene_.Anzeigebild = QImage();
     if (ausschnittReinGeteilt) szene_.AusschnittRein = QImage();
 
-    if (wiederherstellen && !szene_.Statikbild.isNull()) {
-        geaendert = pixelRechteck(o.Umriss, groesse);
-        RechteckKopieren(szene_.Szenenbild, geaendert.topLeft(), szene_.Statikbild, geaendert);
-    }
-    UngeteiltZeichnen([&] { geaendert |= ObjektZeichnen(dok_, szene_, szene_.Szenenbild, index); });
+    UngeteiltZeichnen([&] {
+        if (wiederherstellen && !szene_.Hintergrundbild.isNull()) {
+            geaendert = pixelRechteck(o.Umriss, groesse) & szene_.Szenenbild.rect();
+            const QImage statik = statikStueck(geaendert);
+            RechteckKopieren(szene_.Szenenbild, geaendert.topLeft(), statik, statik.rect());
+        }
+        const QRect gezeichnet = ObjektZeichnen(dok_, szene_, szene_.Szenenbild, index);
+        if (istStatischerTyp(o.Typ) && size_t(index) < statikRechtecke_.size())
+            statikRechtecke_[size_t(index)] |= gezeichnet;
+        geaendert |= gezeichnet;
+    });
     geaendert &= szene_.Szenenbild.rect();
     const QPoint im = geaendert.topLeft() - szene_.Ausschnittursprung;
 
@@ -212,6 +205,38 @@ void Szenenaufbau::ObjektNeuZeichnen(int index) {
     if (!geaendert.isEmpty())
         geaendertMelden(anzeigeGeteilt ? QRect(im, geaendert.size()).adjusted(-8, -h - 8, 8, h + 8)
                                        : QRect(im, geaendert.size()));
+}
+
+QRect Szenenaufbau::statikReichweite(int index) const {
+    if (size_t(index) >= statikRechtecke_.size()) return {};
+    const QRect r = statikRechtecke_[size_t(index)];
+    if (r.isEmpty()) return {};
+    // A caption's letters may stand out of its card as far as its drawing area reaches, a
+    // point's label beyond its badge; the connecting line runs to the start point.
+    const int w = r.width(), h = r.height();
+    QRect reichweite = r.adjusted(-8 - w, -8 - h, 8 + w, 8 + h);
+    const ObjDataTyp& o = dok_.Objekte[size_t(index)];
+    if (o.Sline != 0) {
+        const QSize g = szene_.Szenenbild.size();
+        const QPoint start(runden(o.Sx * g.width()), runden(o.Sy * g.height()));
+        const QPoint anker(runden(o.Kx * g.width()), runden(o.Ky * g.height()));
+        reichweite |= QRect(start, anker).normalized().adjusted(-56, -6, 56, 6);
+    }
+    return reichweite;
+}
+
+QImage Szenenaufbau::statikStueck(const QRect& r) {
+    // The background plus the static objects, made for this rectangle only: the static objects
+    // reaching into it are drawn again in their order. They are drawn on a bitmap of the page's
+    // size, as at the build, so that Qt treats every shape as it did there; only the rectangle's
+    // pixels are read, and made fresh from the background first.
+    const QImage& grund = szene_.Hintergrundbild;
+    BildBereitstellen(statikEntwurf_, grund.size());
+    RechteckKopieren(statikEntwurf_, r.topLeft(), grund, r);
+    for (int i : nachZIndex())
+        if (istStatischerTyp(dok_.Objekte[size_t(i)].Typ) && statikReichweite(i).intersects(r))
+            ObjektZeichnen(dok_, szene_, statikEntwurf_, i);
+    return statikEntwurf_.copy(r);
 }
 
 void Szenenaufbau::AusschnittZeigen() {

@@ -31,7 +31,8 @@ public:
     void SzeneAufbauen();
     // `Szenenbild` from `Hintergrundbild`, then the objects, layouts and covers again.
     void ObjekteNeuZeichnen();
-    // Draws one object again after restoring its old rectangle from `Statikbild`.
+    // Draws one object again after restoring its old rectangle to the background with the
+    // static objects.
     void ObjektNeuZeichnen(int index);
     // Cuts the visible window out of `Szenenbild` and `SzenenbildRein`.
     void AusschnittZeigen();
@@ -61,10 +62,17 @@ private:
     void geaendertMelden(const QRect& r);
     std::vector<int> nachZIndex() const;
 
+    // Where a static object drawn at the last build may have put pixels; empty for others.
+    QRect statikReichweite(int index) const;
+    // The rectangle of the background with the static objects on it.
+    QImage statikStueck(const QRect& r);
+
     Dokument& dok_;
     Szene& szene_;
     SzenenDienste rueckrufe_;
     QSize anzeigeGroesse_; // of the displayed bitmap while it is let go during a build
+    std::vector<QRect> statikRechtecke_; // what each static object drew at the last build
+    QImage statikEntwurf_; // page-sized; only the rectangle last asked for holds valid pixels
 };
 
 } // namespace kreidolin
