@@ -213,9 +213,10 @@ QRect Szenenaufbau::statikReichweite(int index) const {
     if (r.isEmpty()) return {};
     // A caption's letters may stand out of its card as far as its drawing area reaches, a
     // point's label beyond its badge; the connecting line runs to the start point.
-    const int w = r.width(), h = r.height();
-    QRect reichweite = r.adjusted(-8 - w, -8 - h, 8 + w, 8 + h);
     const ObjDataTyp& o = dok_.Objekte[size_t(index)];
+    const int w = r.width(), h = r.height();
+    QRect reichweite = istPunktTyp(o.Typ) ? r.adjusted(-8 - w, -8 - h, 8 + w, 8 + h)
+                                          : r.adjusted(-8, -8 - h, 8, 8 + h);
     if (o.Sline != 0) {
         const QSize g = szene_.Szenenbild.size();
         const QPoint start(runden(o.Sx * g.width()), runden(o.Sy * g.height()));
