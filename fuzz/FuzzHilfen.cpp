@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -24,6 +25,9 @@ void QtStarten() {
     static char name[] = "kreidolin-fuzz";
     static char* argv[] = {name, nullptr};
     static QGuiApplication app(argc, argv);
+    // One pool thread keeps the scene's drawing on the fuzzed thread: a drawing thread would
+    // hold Qt's per-thread font caches past every input, which the leak check takes for leaks.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 QString AlsDatei(const uint8_t* daten, size_t groesse, const QString& endung) {
