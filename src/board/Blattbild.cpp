@@ -17,11 +17,6 @@ namespace kreidolin {
 
 namespace {
 
-bool kanteErlaubt(QSize g) {
-    return g.width() >= 1 && g.height() >= 1 && g.width() <= kMaxBildKante &&
-           g.height() <= kMaxBildKante;
-}
-
 // The size from the picture's header, read the way the picture loading will decode it.
 QSize dateiGroesse(const QString& pfad) {
     const QString e = QFileInfo(pfad).suffix().toLower();
@@ -79,7 +74,7 @@ Zwischenablagebild kodiertesBild(const QByteArray& daten, qint64 budget) {
 
 QImage BlattbildLaden(const QString& pfad, qint64 budget, UiPort& ui) {
     const QSize g = dateiGroesse(pfad);
-    if (!kanteErlaubt(g)) {
+    if (!BildkantenErlaubt(g)) {
         MeldeNichtGelesen(ui, pfad);
         return {};
     }

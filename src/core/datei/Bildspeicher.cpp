@@ -14,10 +14,13 @@ qint64 Bildbytes(QSize groesse) {
     return qint64(std::max(0, groesse.width())) * std::max(0, groesse.height()) * 4;
 }
 
+bool BildkantenErlaubt(QSize g) {
+    return g.width() >= 1 && g.height() >= 1 && g.width() <= kMaxBildKante &&
+           g.height() <= kMaxBildKante;
+}
+
 bool BildPasstInsBudget(QSize g, qint64 budget) {
-    const bool kante = g.width() >= 1 && g.height() >= 1 && g.width() <= kMaxBildKante &&
-                       g.height() <= kMaxBildKante;
-    return kante && Bildbytes(g) <= budget;
+    return BildkantenErlaubt(g) && Bildbytes(g) <= budget;
 }
 
 QString TextEntpacktZuGross(const QString& wer, qint64 benoetigt, qint64 budget) {
