@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "board/Trefferpruefung.h"
+#include "canvas/Trefferpruefung.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "core/modell/Dokument.h"
 #include "core/modell/ObjektTypen.h"

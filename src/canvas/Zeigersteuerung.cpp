@@ -1,10 +1,10 @@
-#include "board/Zeigersteuerung.h"
+#include "canvas/Zeigersteuerung.h"
 
 #include <QPainter>
 #include <exception>
 
-#include "board/Ausschnittbewegung.h"
-#include "board/Trefferpruefung.h"
+#include "canvas/Ausschnittbewegung.h"
+#include "canvas/Trefferpruefung.h"
 #include "core/dienste/UiPort.h"
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Runden.h"
