@@ -36,7 +36,7 @@ QRect KorbRahmen(const Dokument& dok, int korb, const QRect& bild) {
 Clusteruebung::Clusteruebung(Uebungslauf& lauf) : Zuordnungsuebung(lauf) {}
 
 bool Clusteruebung::istAbfrageobjekt(const ObjDataTyp& o) const {
-    return o.Typ == typ::ClusterAbfrageText || o.Typ == typ::ClusterAbfrageBild;
+    return Typmerkmale(o.Typ).korbziel;
 }
 
 QString Clusteruebung::anweisung() const {

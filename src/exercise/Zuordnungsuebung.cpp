@@ -51,16 +51,7 @@ int Zuordnungsuebung::modus() const {
 }
 
 bool Zuordnungsuebung::istAbfrageobjekt(const ObjDataTyp& o) const {
-    switch (o.Typ) {
-    case typ::AbfrageBeschriftung:
-    case typ::Lueckenfeld:
-    case typ::AbfrageBild:
-    case typ::TabelleAbfrageBild:
-    case typ::TabelleAbfrageText:
-        return true;
-    default:
-        return false;
-    }
+    return istZuordnungszielTyp(o.Typ);
 }
 
 void Zuordnungsuebung::vorbereiten() {
