@@ -17,8 +17,10 @@
 #include "exercise/UebungsStartDienste.h"
 #include "exercise/Uebungsende.h"
 #include "exercise/Uebungslauf.h"
+#include "exercise/Uebungswirt.h"
 #include "exercise/Vergleichsbezeichnung.h"
 #include "exercise/Zuordnungsuebung.h"
+#include "view/szene/Szenenaufbau.h"
 
 namespace kreidolin {
 
@@ -237,15 +239,19 @@ private:
 };
 
 // The end of a run without windows: the protocol is kept, the end window is left at once.
-class KonsolenEndfenster : public UebungsendeFenster {
+// The tool as the host of a run: no window, so no end window; the scene is built at the
+// panel's size where the run asks for it.
+class KonsolenWirt : public Uebungswirt {
 public:
-    QString protokoll;
-    void protokollZeigen(const QString& text, bool ersetzen) override {
-        protokoll = ersetzen ? text : protokoll + text;
+    KonsolenWirt(Szene& szene, Szenenaufbau& aufbau) : szene_(szene), aufbau_(aufbau) {}
+    void szeneNeuZeichnen() override {
+        szene_.ZoomStufe = 0;
+        aufbau_.SzeneAufbauen();
     }
-    void endfensterFuellen(const Endfensterwerte&) override {}
-    bool endfensterZeigen() override { return false; }
-    bool nurNichtGeloesteWiederholen() const override { return false; }
+
+private:
+    Szene& szene_;
+    Szenenaufbau& aufbau_;
 };
 
 } // namespace kreidolin

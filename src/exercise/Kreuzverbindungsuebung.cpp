@@ -131,7 +131,7 @@ int Kreuzverbindungsuebung::positionenGesamt(int) const {
 }
 
 void Kreuzverbindungsuebung::zeitlimitErreicht() {
-    lauf_.Beenden();
+    lauf_.beenden();
 }
 
 void Kreuzverbindungsuebung::ansichtVerlassen() {

@@ -345,7 +345,7 @@ void Zuordnungsuebung::zeitlimitErreicht() {
     if (modus() == abfragemodus::Texteingabe)
         PruefeTexteingaben();
     else
-        lauf_.Beenden();
+        lauf_.beenden();
 }
 
 std::vector<int> Zuordnungsuebung::ziehbareKarten() const {

@@ -317,7 +317,7 @@ void TForm1::ersteAktivierung() {
 }
 
 void TForm1::lernansichtZeigen() {
-    szene_.AnsichtModus = ansicht::Lernansicht;
+    ansicht_.setzen(ansicht::Lernansicht);
     aufteilen();
     menuesNachAnsicht();
     bildAnzeigen();
@@ -590,7 +590,7 @@ void TForm1::DokumentGeschlossen() {
 }
 
 bool TForm1::laufendeUebungAbbrechen() {
-    return uebung_->lauf().AbbruchVorDokumentwechsel();
+    return uebung_->lauf().abbruchVorDokumentwechsel();
 }
 
 void TForm1::uebungErzeugen() {
@@ -601,19 +601,15 @@ void TForm1::uebungErzeugen() {
         menuesNachAnsicht();
     };
     d.punktAktivieren = [this](int i) { leinwand_->punktAktivieren(i); };
+    d.ordnerDialog = [this] { Dateiordner1Click(); };
     uebung_ = std::make_unique<Uebungsverdrahtung>(
-        Uebungsfenster{this, LernKartPan, LernKartPicImg, WerkzeugPan, KlappPan}, dok_, szene_,
+        Uebungsfenster{this, LernKartPan, LernKartPicImg, WerkzeugPan, KlappPan}, dok_, ansicht_,
         *aufbau_, einst_, umgebung_.ordner, umgebung_.ui, std::move(d));
-    uebungsOptionen_->statusGeschaltet = [this](bool) {
-        uebung_->statusSichtbarkeit();
-        if (puzzle_) puzzle_->statusSichtbarkeit();
-    };
+    connect(uebungsOptionen_, &UebungsOptionenMenue::statusGeschaltet, uebung_.get(),
+            &Uebungsverdrahtung::statusSichtbarkeit);
     ergebnisse_ = new Ergebnisse(dok_, einst_, umgebung_.ui, *druckplatz_, this);
-    ergebnisse_->ordnerDialog = [this] { Dateiordner1Click(); };
-    ergebnisse_->optionenVorJederUebung = [this] {
-        return uebung_->startFenster().optionenVorJederUebung();
-    };
-    ergebnisse_->einhaengen(uebung_->lauf(), uebung_->menue(),
+    uebung_->endfensterSetzen(ergebnisse_);
+    ergebnisse_->einhaengen(uebung_->aufbau(), uebung_->menue(),
                             menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1")));
     SerienfensterDienste serie;
     serie.dokumentLaden = [this](const QString& pfad, qint64 offset) {
@@ -627,14 +623,14 @@ void TForm1::uebungErzeugen() {
     serie.startseiteZeigen = [this] { themen_->Schliessen(); };
     serien_ = std::make_unique<Serienverdrahtung>(*uebung_, *ergebnisse_, einst_, umgebung_.ui,
                                                   std::move(serie), this);
-    uebungsOptionen_->statusGeschaltet = [this](bool) {
-        uebung_->statusSichtbarkeit();
-        serien_->statusSichtbarkeit();
-    };
+    connect(uebungsOptionen_, &UebungsOptionenMenue::statusGeschaltet, serien_.get(),
+            &Serienverdrahtung::statusSichtbarkeit);
 }
 
 void TForm1::schiebepuzzleErzeugen() {
-    puzzle_ = std::make_unique<Puzzleverdrahtung>(*uebung_, szene_, einst_, umgebung_.ui);
+    puzzle_ = std::make_unique<Puzzleverdrahtung>(*uebung_, einst_, umgebung_.ui);
+    connect(uebungsOptionen_, &UebungsOptionenMenue::statusGeschaltet, puzzle_.get(),
+            &Puzzleverdrahtung::statusSichtbarkeit);
 }
 
 void TForm1::netzAbbruchMelden() {

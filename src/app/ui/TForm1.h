@@ -16,6 +16,7 @@
 #include "core/modell/DRechteck.h"
 #include "core/modell/Dokument.h"
 #include "core/zeichnen/Dekorbilder.h"
+#include "view/szene/Ansichtsmodus.h"
 #include "view/szene/Szene.h"
 #include "view/szene/Szenenaufbau.h"
 #include "view/themen/Themennavigation.h"
@@ -169,6 +170,7 @@ private:
 
     // The learning view: its bitmaps, zoom, layers and numbering, and what builds them.
     Szene szene_;
+    Ansichtsmodus ansicht_{szene_}; // the one writer of the view mode
     std::unique_ptr<Szenenaufbau> aufbau_;
     LernansichtSteuerung* steuerung_ = nullptr;
 
