@@ -143,10 +143,6 @@ bool Uebungslauf::starten(bool optionenZeigen, bool teilwiederholung, int laufar
     art_->markierungAnpassen();
 
     schritt(QStringLiteral("-US-0080-"));
-    if (dokTyp == dok::Cluster || dokTyp == dok::Kreuzverbindung)
-        for (ObjDataTyp& o : dok_.Objekte)
-            if (o.Typ == typ::AbfrageBeschriftung || o.Typ == typ::AbfrageBild)
-                o.DeckStatus = DeckStatus::Sichtbar;
 
     const int abzufragen = art_->offeneZaehlen();
     if (abzufragen == 0) {
@@ -361,7 +357,7 @@ void Uebungslauf::ProtokolliereSchritt(int ziel, const QString& text, bool mitZe
 }
 
 void Uebungslauf::AktualisiereStatus() {
-    KennzahlenBerechnen(ueb_, dok_.Header.DokTyp == dok::MultipleChoice);
+    KennzahlenBerechnen(ueb_, art_ && art_->anteiligeWertung());
     const Statuswerte s = StatuswerteBilden(ueb_);
     anAlle([&](Uebungsbeobachter& b) { b.statusGeaendert(ueb_, s); });
     uhrAktualisieren();
@@ -413,8 +409,7 @@ void Uebungslauf::nachVersuch(int ziel, bool richtig) {
     Versuchsbericht bericht;
     bericht.ziel = ziel;
     bericht.richtig = richtig;
-    bericht.aktion =
-        Aktionssatz(ueb_, dok_, ziel, uhrtext_, note(), dok_.Header.DokTyp == dok::MultipleChoice);
+    bericht.aktion = Aktionssatz(ueb_, dok_, ziel, uhrtext_, note(), art_->anteiligeWertung());
     anAlle([&](Uebungsbeobachter& b) { b.versuch(ueb_, bericht); });
     AktZiel = -1;
     if (panel_) {
