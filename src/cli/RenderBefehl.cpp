@@ -7,10 +7,10 @@
 #include <QRegularExpression>
 #include <cstdio>
 
-#include "cli/DokumentJson.h"
 #include "cli/KonsolenUiPort.h"
 #include "core/datei/Bilddatei.h"
 #include "core/datei/DokumentDatei.h"
+#include "core/datei/DokumentJson.h"
 #include "core/modell/DeckStatus.h"
 #include "view/szene/LernansichtLeseschritte.h"
 #include "view/szene/Nummerierung.h"

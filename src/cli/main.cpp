@@ -8,13 +8,13 @@
 
 #include "cli/BestenlisteBefehl.h"
 #include "cli/BlattBefehl.h"
-#include "cli/DokumentJson.h"
 #include "cli/KonsolenUiPort.h"
 #include "cli/PaketBefehl.h"
 #include "cli/RenderBefehl.h"
 #include "cli/SerienBefehl.h"
 #include "cli/UebungBefehl.h"
 #include "core/datei/DokumentDatei.h"
+#include "core/datei/DokumentJson.h"
 #include "exercise/Serienpaket.h"
 
 using namespace kreidolin;

@@ -17,14 +17,14 @@ ObjDataTyp objekt(int t, const QString& cap, const QString& kennung = {}) {
 
 } // namespace
 
-TEST(Urteile, aCardBelongsOnThePositionItNamesUnlessItIsAWrongWord) {
+TEST(Urteile, eineKarteGehoertAufDiePositionDieSieNenntAusserEinFalschwort) {
     const ObjDataTyp ziel = objekt(typ::Lueckenfeld, "Haus-\r\ntür");
     EXPECT_TRUE(KarteGehoertAufZiel(objekt(typ::AbfrageBeschriftung, "Haustür"), ziel));
     EXPECT_FALSE(KarteGehoertAufZiel(objekt(typ::AbfrageBeschriftung, "Haus"), ziel));
     EXPECT_FALSE(KarteGehoertAufZiel(objekt(typ::Falschwort, "Haustür"), ziel));
 }
 
-TEST(Urteile, aTypedTextIsRightAsTheLabelOrAsAGapsAlternative) {
+TEST(Urteile, eineEingabeIstRichtigAlsBezeichnungOderAlsAlternativeDerLuecke) {
     const ObjDataTyp luecke = objekt(typ::Lueckenfeld, "Igel", "|Igelchen|Stacheltier|");
     const ObjDataTyp feld = objekt(typ::AbfrageBeschriftung, "Igel", "|Igelchen|");
     const struct {
@@ -43,7 +43,7 @@ TEST(Urteile, aTypedTextIsRightAsTheLabelOrAsAGapsAlternative) {
         EXPECT_EQ(EingabeBeurteilen(QString::fromUtf8(f.getippt), f.ziel), f.urteil) << f.getippt;
 }
 
-TEST(Urteile, questionsBasketsAndPairsCompareWhatTheyShare) {
+TEST(Urteile, fragenKoerbeUndPaareVergleichenWasSieTeilen) {
     EXPECT_TRUE(AntwortBeantwortetFrage(objekt(typ::EinzelAntwort, "Berlin "),
                                         objekt(typ::EinzelFrage, "Berlin")));
     EXPECT_FALSE(AntwortBeantwortetFrage(objekt(typ::EinzelAntwort, "Bern"),
