@@ -301,7 +301,7 @@ void TForm1::ersteAktivierung() {
 
     szene_.ZoomStufe = 0;
     nummerierungAnwenden();
-    zeichenwerkzeugeVorgeben();
+    // The whiteboard's tools start at their defaults (`Tafelwerkzeuge`), set where they live.
     ZeigerwerkzeugWaehlen();
     (einst_.WerkzeugPos == 0 ? WerkzeugleisteRechts1 : WerkzeugleisteLinks1)->setChecked(true);
 

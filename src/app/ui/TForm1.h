@@ -142,9 +142,8 @@ private:
     void nummerierungAnwenden();
     // The start picture fills the page in the ratio of the settings.
     void startseitenRaender();
-    // Filled by the parts of the program that come later; each one says which.
-    void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
-    void netzwerkAufraeumen() {}       // network exercise: mailslots, timer, a teacher's files
+    // Filled by the network exercise once it exists: mailslots, timer, a teacher's files.
+    void netzwerkAufraeumen() {}
     void schiebepuzzleErzeugen();
 
     Startumgebung umgebung_;
