@@ -20,7 +20,7 @@ bool eckeInnen(const DRechteck& a, const DRechteck& b) {
 
 bool IstZuordnungsKandidat(const ObjDataTyp& o, int aktFrageNummer) {
     if (o.Nummer < 0 || o.DeckStatus != DeckStatus::Offen) return false;
-    const Objekttypmerkmale m = Typmerkmale(o.Typ);
+    const Objekttypmerkmale& m = Typmerkmale(o.Typ);
     if (m.zuordnungsziel || m.korbziel) return true;
     return m.antwortziel && o.FrageNummer == aktFrageNummer;
 }

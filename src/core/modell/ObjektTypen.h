@@ -155,8 +155,9 @@ constexpr Typzeile kTypzeilen[] = {
 };
 // clang-format on
 
+// One row per type number, and a last row of no traits for every number outside.
 struct Typtabelle {
-    Objekttypmerkmale zeilen[kHoechsterTyp + 1] = {};
+    Objekttypmerkmale zeilen[kHoechsterTyp + 2] = {};
 };
 
 constexpr Typtabelle TypentabelleBauen() {
@@ -171,9 +172,11 @@ inline constexpr Typtabelle kTyptabelle = TypentabelleBauen();
 } // namespace detail
 
 // The traits of a type; a type the program does not know has none.
-constexpr Objekttypmerkmale Typmerkmale(int t) {
-    return t >= 0 && t <= detail::kHoechsterTyp ? detail::kTyptabelle.zeilen[t]
-                                                : Objekttypmerkmale{};
+constexpr const Objekttypmerkmale& Typmerkmale(int t) {
+    const unsigned zeile = unsigned(t) <= unsigned(detail::kHoechsterTyp)
+                               ? unsigned(t)
+                               : unsigned(detail::kHoechsterTyp) + 1;
+    return detail::kTyptabelle.zeilen[zeile];
 }
 
 constexpr bool istAbfrageTyp(int t) {
