@@ -4,10 +4,12 @@
 #include "app/ui/Puzzleverdrahtung.h"
 #include "app/ui/Tafelverdrahtung.h"
 #include "app/ui/Uebungsverdrahtung.h"
+#include "app/ui/Zusatzverdrahtung.h"
 #include "board/Tafelspeichern.h"
 #include "board/ui/Ansichtsknoepfe.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
+#include "board/ui/Tafelwerkzeugleiste.h"
 #include "exercise/Uebungslauf.h"
 
 #include <QAction>
@@ -103,6 +105,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     leinwandErzeugen();
     tafelErzeugen();
     druckErzeugen();
+    zusatzErzeugen();
     uebungErzeugen();
 
     szene_.ZoomStufe = 0;
@@ -724,6 +727,22 @@ void TForm1::druckErzeugen() {
         this, menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")), Speichernunter1,
         leinwand_->steuerung(), dok_, *druckplatz_, umgebung_.ui);
     tafel_->ansicht().ansichtDrucken = [this] { druck_->Drucken1Click(); };
+}
+
+void TForm1::zusatzErzeugen() {
+    ZusatzDienste d;
+    d.speichernNachfrage = [this] {
+        return SpeichernNachfrage(dok_, umgebung_.ui, [this] { return themen_->Speichern(); });
+    };
+    d.titelAuffrischen = [this] { titelleisteAktualisieren(); };
+    d.ansichtKopieren = [this] { tafel_->ansicht().ClipbordBtnClick(); };
+    d.webadresse = [this] { return zentral_.Webadresse; };
+    d.setupOrdner = umgebung_.ordner.setup;
+    zusatz_ = std::make_unique<Zusatzverdrahtung>(
+        this, menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")), Tauschboerse1->menuAction(),
+        menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1")), dok_, umgebung_.ui, *druckplatz_,
+        std::move(d));
+    tafel_->leiste().knoepfeAnfuegen({zusatz_->EMailBtn});
 }
 
 int TForm1::werkzeug() const {
