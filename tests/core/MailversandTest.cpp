@@ -8,27 +8,14 @@
 #include <QUrlQuery>
 
 #include "core/dienste/Mailversand.h"
+#include "support/FakeProzessstarter.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
 
 using namespace kreidolin;
 using kreidolin::test::FakeUiPort;
 
-namespace {
-
-// Records what would be started and answers with a scripted end.
-struct FakeStarter : Prozessstarter {
-    std::optional<int> ende = 0;
-    QStringList programme;
-    std::vector<QStringList> argumente;
-    std::optional<int> ausfuehren(const QString& programm, const QStringList& a) override {
-        programme << programm;
-        argumente.push_back(a);
-        return ende;
-    }
-};
-
-} // namespace
+using FakeStarter = kreidolin::test::FakeProzessstarter;
 
 TEST(Mailversand, TheOutcomeOfTheMailProgramDecidesTheMessage) {
     struct Fall {
