@@ -69,6 +69,12 @@ TEST_F(Zusatz, TheEntriesInTheMenusAndTheToolBar) {
     ASSERT_TRUE(knopf);
     EXPECT_EQ(knopf->toolTip(), "Dokument per E-Mail versenden");
     EXPECT_TRUE(knopf->isVisible());
+    // In the title bar, left of the document buttons, clear of the title.
+    QWidget* titelleiste = form->findChild<QWidget*>("TitelPan");
+    ASSERT_EQ(knopf->parentWidget(), titelleiste);
+    EXPECT_TRUE(titelleiste->rect().contains(knopf->geometry())) << knopf->geometry().y();
+    EXPECT_LT(knopf->geometry().right(), form->findChild<QWidget*>("PrevDokPan")->x());
+    EXPECT_LT(form->findChild<QWidget*>("DokTitelLab")->geometry().right(), knopf->x());
 }
 
 TEST_F(Zusatz, ANewDocumentThatWasNeverSavedIsNotMailed) {

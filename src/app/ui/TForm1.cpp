@@ -9,7 +9,6 @@
 #include "board/ui/Ansichtsknoepfe.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
-#include "board/ui/Tafelwerkzeugleiste.h"
 #include "exercise/Uebungslauf.h"
 
 #include <QAction>
@@ -348,7 +347,9 @@ void TForm1::aufteilen() {
     const Fensteraufteilung a = FensterAufteilen(v);
     TitelPan->setGeometry(a.titelleiste);
     TitelPan->setVisible(v.titelSichtbar);
-    DokTitelLab->setGeometry(titelknoepfe_ ? titelknoepfe_->anordnen(a.titelPanel) : a.titelPanel);
+    QRect titel = titelknoepfe_ ? titelknoepfe_->anordnen(a.titelPanel) : a.titelPanel;
+    if (zusatz_) titel = zusatz_->anordnen(titel);
+    DokTitelLab->setGeometry(titel);
     LogoImg->setGeometry(a.logo);
     // The panel's edge line faces the canvas on either side.
     if (WerkzeugPan->property("links").toBool() != v.werkzeugLinks) {
@@ -739,10 +740,9 @@ void TForm1::zusatzErzeugen() {
     d.webadresse = [this] { return zentral_.Webadresse; };
     d.setupOrdner = umgebung_.ordner.setup;
     zusatz_ = std::make_unique<Zusatzverdrahtung>(
-        this, menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")), Tauschboerse1->menuAction(),
-        menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1")), dok_, umgebung_.ui, *druckplatz_,
-        std::move(d));
-    tafel_->leiste().knoepfeAnfuegen({zusatz_->EMailBtn});
+        this, TitelPan, menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")),
+        Tauschboerse1->menuAction(), menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1")),
+        dok_, umgebung_.ui, *druckplatz_, std::move(d));
 }
 
 int TForm1::werkzeug() const {

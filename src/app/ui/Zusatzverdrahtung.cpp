@@ -6,12 +6,14 @@
 #include <QToolButton>
 
 #include "board/ui/Werkzeugknoepfe.h"
+
 #include "core/dienste/Mailversand.h"
 #include "core/modell/Dokument.h"
 #include "properties/ui/ProjektInfoForm.h"
 #include "tools/Dokumentversand.h"
 #include "tools/ui/MailForm.h"
 #include "tools/ui/NotizboxForm.h"
+#include <algorithm>
 
 namespace kreidolin {
 
@@ -21,8 +23,8 @@ const QKeySequence kKopieren(Qt::CTRL | Qt::Key_C);
 
 QIcon briefSymbol() {
     return gezeichnetesSymbol([](QPainter& p) {
-        p.setPen(QPen(QColor(70, 70, 90), 1.3));
-        p.setBrush(QColor(250, 245, 225));
+        p.setPen(QPen(Qt::white, 1.6));
+        p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(4, 8, 20, 14));
         p.drawPolyline(QPolygonF({{4, 8}, {14, 16}, {24, 8}}));
     });
@@ -30,8 +32,8 @@ QIcon briefSymbol() {
 
 } // namespace
 
-Zusatzverdrahtung::Zusatzverdrahtung(QWidget* hauptfenster, QMenu* datei, QAction* vor,
-                                     QMenu* optionen, const Dokument& dok, UiPort& ui,
+Zusatzverdrahtung::Zusatzverdrahtung(QWidget* hauptfenster, QWidget* titelleiste, QMenu* datei,
+                                     QAction* vor, QMenu* optionen, const Dokument& dok, UiPort& ui,
                                      Druckplatz& druckplatz, ZusatzDienste dienste)
     : QObject(hauptfenster), hauptfenster_(hauptfenster), dok_(dok), ui_(ui),
       druckplatz_(druckplatz), dienste_(std::move(dienste)),
@@ -58,9 +60,20 @@ Zusatzverdrahtung::Zusatzverdrahtung(QWidget* hauptfenster, QMenu* datei, QActio
         optionen->addSeparator();
         optionen->addAction(Notizbox1);
     }
-    EMailBtn = WerkzeugknopfErzeugen(hauptfenster, "EMailBtn",
-                                     QStringLiteral("Dokument per E-Mail versenden"), briefSymbol(),
-                                     false);
+    // In the title bar, white like its other buttons: the tool bar's column is full.
+    EMailBtn = new QToolButton(titelleiste);
+    EMailBtn->setObjectName(QStringLiteral("EMailBtn"));
+    EMailBtn->setToolTip(QStringLiteral("Dokument per E-Mail versenden"));
+    EMailBtn->setIcon(briefSymbol());
+    EMailBtn->setIconSize(QSize(24, 24));
+    EMailBtn->setAutoRaise(true);
+    EMailBtn->setFocusPolicy(Qt::NoFocus);
+    EMailBtn->setCursor(Qt::PointingHandCursor);
+    EMailBtn->setStyleSheet(
+        QStringLiteral("QToolButton { background: transparent; border: 1px solid transparent; "
+                       "border-radius: 4px; }"
+                       "QToolButton:hover { background: rgba(255, 255, 255, 60); "
+                       "border: 1px solid rgba(255, 255, 255, 140); }"));
 
     connect(InZwischenablagekopieren1, &QAction::triggered, this, [this] {
         if (dienste_.ansichtKopieren) dienste_.ansichtKopieren();
@@ -73,6 +86,17 @@ Zusatzverdrahtung::Zusatzverdrahtung(QWidget* hauptfenster, QMenu* datei, QActio
 }
 
 Zusatzverdrahtung::~Zusatzverdrahtung() = default;
+
+QRect Zusatzverdrahtung::anordnen(const QRect& titelRest) {
+    constexpr int kAbstand = 4;
+    const int seite = std::max(0, std::min(titelRest.height() - 2 * kAbstand, 36));
+    const int rechts = titelRest.right() + 1;
+    EMailBtn->setGeometry(rechts - seite, titelRest.top() + (titelRest.height() - seite) / 2, seite,
+                          seite);
+    QRect rest = titelRest;
+    rest.setRight(std::max(rest.left(), EMailBtn->x() - kAbstand - 1));
+    return rest;
+}
 
 void Zusatzverdrahtung::starterSetzen(std::unique_ptr<Prozessstarter> starter) {
     starter_ = std::move(starter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -34,9 +35,10 @@ struct ZusatzDienste {
 class Zusatzverdrahtung : public QObject {
     Q_OBJECT
 public:
-    // The File entries go into `datei` as a group of their own before the group of `vor`.
-    Zusatzverdrahtung(QWidget* hauptfenster, QMenu* datei, QAction* vor, QMenu* optionen,
-                      const Dokument& dok, UiPort& ui, Druckplatz& druckplatz,
+    // The File entries go into `datei` as a group of their own before the group of `vor`;
+    // `EMailBtn` sits in the title bar beside the document's title.
+    Zusatzverdrahtung(QWidget* hauptfenster, QWidget* titelleiste, QMenu* datei, QAction* vor,
+                      QMenu* optionen, const Dokument& dok, UiPort& ui, Druckplatz& druckplatz,
                       ZusatzDienste dienste);
     ~Zusatzverdrahtung() override;
 
@@ -44,7 +46,10 @@ public:
     void EMailVersenden1Click();
     void Notizbox1Click();
 
-    // The tool bar's button, for the host to place.
+    // Places `EMailBtn` at the right end of what the title bar leaves for the title; returns
+    // what is left then.
+    QRect anordnen(const QRect& titelRest);
+
     QToolButton* EMailBtn = nullptr;
     QAction* DateiDokumenteigenschaften = nullptr;
     QAction* EMailVersenden1 = nullptr;
