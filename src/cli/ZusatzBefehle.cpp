@@ -47,6 +47,14 @@ public:
     }
 };
 
+// Without --senden nothing reaches a mail program, so its success is not reported either.
+class ProbelaufUiPort : public KonsolenUiPort {
+public:
+    void information(const QString& text) override {
+        if (text != TextMailUebermittelt()) KonsolenUiPort::information(text);
+    }
+};
+
 QJsonObject formatJson(const RtfZeichenformat& f) {
     QJsonObject j;
     j[QStringLiteral("schrift")] = f.schrift;
@@ -169,10 +177,13 @@ int MailBefehl(const QStringList& args, KonsolenUiPort& ui) {
         gefragt = true;
         return Versandoption(option);
     };
+    if (senden) {
+        QProzessstarter echt;
+        return DokumentPerMailSenden(dok, setup, zentral.Webadresse, ui, echt, d) ? 0 : 1;
+    }
     AnzeigeStarter anzeige;
-    QProzessstarter echt;
-    Prozessstarter& starter = senden ? static_cast<Prozessstarter&>(echt) : anzeige;
-    return DokumentPerMailSenden(dok, setup, zentral.Webadresse, ui, starter, d) ? 0 : 1;
+    ProbelaufUiPort probe;
+    return DokumentPerMailSenden(dok, setup, zentral.Webadresse, probe, anzeige, d) ? 0 : 1;
 }
 
 } // namespace kreidolin
