@@ -2,102 +2,21 @@
 
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
-#include "core/datei/Cp1252.h"
+#include "core/datei/RtfCodepage.h"
 #include "core/modell/Farbe.h"
 
 namespace kreidolin {
 
 namespace {
 
-constexpr int kStandardCodepage = 1252;
 constexpr int kMaxSchriften = 4096;
 constexpr int kMaxFarben = 4096;
 constexpr int kMaxTabstops = 64;
-
-// The code page of a font's \fcharset; 0 for the document's own.
-int codepageDesZeichensatzes(int zeichensatz) {
-    switch (zeichensatz) {
-    case 77:
-        return 10000;
-    case 128:
-        return 932;
-    case 129:
-        return 949;
-    case 130:
-        return 1361;
-    case 134:
-        return 936;
-    case 136:
-        return 950;
-    case 161:
-        return 1253;
-    case 162:
-        return 1254;
-    case 163:
-        return 1258;
-    case 177:
-        return 1255;
-    case 178:
-        return 1256;
-    case 186:
-        return 1257;
-    case 204:
-        return 1251;
-    case 222:
-        return 874;
-    case 238:
-        return 1250;
-    case 254:
-        return 437;
-    case 255:
-        return 850;
-    default:
-        return 0;
-    }
-}
-
-QByteArray decoderName(int cp) {
-    switch (cp) {
-    case 65001:
-        return "UTF-8";
-    case 10000:
-        return "macintosh";
-    case 932:
-        return "Shift_JIS";
-    case 936:
-        return "GBK";
-    case 949:
-        return "EUC-KR";
-    case 950:
-        return "Big5";
-    case 437:
-        return "IBM437";
-    case 850:
-        return "IBM850";
-    case 874:
-        return "windows-874";
-    default:
-        return "windows-" + QByteArray::number(cp);
-    }
-}
-
-// Bytes of the given code page; the one 1252 table for 1252 and for pages the platform lacks.
-QString dekodieren(QByteArrayView bytes, int cp) {
-    if (cp != kStandardCodepage) {
-        QStringDecoder d(decoderName(cp).constData());
-        if (d.isValid()) {
-            QString s = d.decode(bytes);
-            if (!d.hasError()) return s;
-        }
-    }
-    return vonCp1252(bytes);
-}
 
 enum class Ziel { Text, Ueberspringen, Schrifttabelle, Farbtabelle };
 
@@ -452,7 +371,7 @@ private:
             schriftEintragBeenden();
             schriftNummer_ = wert;
         } else if (w == "fcharset") {
-            schriftCodepage_ = codepageDesZeichensatzes(wert);
+            schriftCodepage_ = RtfCodepageDesZeichensatzes(wert);
         } else if (w == "cpg") {
             schriftCodepage_ = wert > 0 ? wert : 0;
         }
@@ -460,7 +379,7 @@ private:
 
     void schriftEintragBeenden() {
         if (schriftNummer_ == kKeine) return;
-        QString name = dekodieren(schriftName_, codepage_).trimmed();
+        QString name = RtfDekodieren(schriftName_, codepage_).trimmed();
         if (name.endsWith(u';')) name.chop(1);
         if (schriften_.size() < kMaxSchriften || schriften_.contains(schriftNummer_))
             schriften_.insert(schriftNummer_, Schrift{name.trimmed(), schriftCodepage_});
@@ -518,7 +437,7 @@ private:
 
     void ausstehendeBytes() {
         if (bytes_.isEmpty()) return;
-        textAnhaengen(dekodieren(bytes_, bytesCodepage_));
+        textAnhaengen(RtfDekodieren(bytes_, bytesCodepage_));
         bytes_.clear();
     }
 
@@ -594,7 +513,7 @@ private:
     std::optional<RtfFehler> fehler_;
     QList<Zustand> stapel_{Zustand{}};
     int ueberspringen_ = 0;
-    int codepage_ = kStandardCodepage;
+    int codepage_ = kRtfStandardCodepage;
     int standardSchrift_ = 0;
     QHash<int, Schrift> schriften_;
     int schriftNummer_ = kKeine;
@@ -606,7 +525,7 @@ private:
     } farbe_;
     QList<std::optional<Farbe>> farben_;
     QByteArray bytes_;
-    int bytesCodepage_ = kStandardCodepage;
+    int bytesCodepage_ = kRtfStandardCodepage;
     QList<RtfAbsatz> absaetze_;
     qsizetype zeichen_ = 0, laeufe_ = 0;
 };
