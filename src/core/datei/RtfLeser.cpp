@@ -1,7 +1,6 @@
 #include "core/datei/RtfLeser.h"
 
 #include <QHash>
-#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -48,74 +47,172 @@ int hexWert(char c) {
     return -1;
 }
 
-// Destinations whose text is not part of the body.
-const QSet<QByteArray>& uebersprungeneZiele() {
-    static const QSet<QByteArray> ziele{"stylesheet",
-                                        "info",
-                                        "pict",
-                                        "header",
-                                        "headerl",
-                                        "headerr",
-                                        "headerf",
-                                        "footer",
-                                        "footerl",
-                                        "footerr",
-                                        "footerf",
-                                        "footnote",
-                                        "annotation",
-                                        "object",
-                                        "fldinst",
-                                        "themedata",
-                                        "colorschememapping",
-                                        "latentstyles",
-                                        "datastore",
-                                        "listtable",
-                                        "listoverridetable",
-                                        "revtbl",
-                                        "rsidtbl",
-                                        "generator",
-                                        "xmlnstbl",
-                                        "mmathPr",
-                                        "pgdsctbl",
-                                        "filetbl",
-                                        "private",
-                                        "nonshppict",
-                                        "bkmkstart",
-                                        "bkmkend",
-                                        "atnid",
-                                        "atnauthor",
-                                        "template",
-                                        "userprops",
-                                        "docvar",
-                                        "txe",
-                                        "xe",
-                                        "tc",
-                                        "rxe",
-                                        "shpinst",
-                                        "ftnsep",
-                                        "ftnsepc",
-                                        "ftncn",
-                                        "aftnsep",
-                                        "aftnsepc",
-                                        "aftncn",
-                                        "falt",
-                                        "panose",
-                                        "fontemb",
-                                        "fontfile",
-                                        "objdata",
-                                        "blipuid",
-                                        "wgrffmtfilter",
-                                        "pnseclvl",
-                                        "listpicture",
-                                        "title",
-                                        "author",
-                                        "operator",
-                                        "keywords",
-                                        "comment",
-                                        "doccomm",
-                                        "subject",
-                                        "company"};
-    return ziele;
+// The control words the reader acts on; everything else is skipped.
+enum class Wort {
+    Unbekannt,
+    Ziel,
+    Bin,
+    U,
+    Fonttbl,
+    Colortbl,
+    AbsatzEnde,
+    Line,
+    Tab,
+    Pard,
+    Plain,
+    B,
+    I,
+    Ul,
+    Ulnone,
+    Fs,
+    F,
+    Cf,
+    Uc,
+    Qc,
+    Qr,
+    Ql,
+    Tx,
+    Ansicpg,
+    Mac,
+    Pc,
+    Pca,
+    Deff,
+    Emdash,
+    Endash,
+    Bullet,
+    Lquote,
+    Rquote,
+    Ldblquote,
+    Rdblquote,
+    Leerzeichen,
+    Fcharset,
+    Cpg,
+    Red,
+    Green,
+    Blue
+};
+
+// One look-up per control word; `Ziel` marks the destinations whose text is not part of the body.
+const QHash<QByteArray, Wort>& woerterbuch() {
+    static const QHash<QByteArray, Wort> woerter = [] {
+        QHash<QByteArray, Wort> w{{"bin", Wort::Bin},
+                                  {"u", Wort::U},
+                                  {"fonttbl", Wort::Fonttbl},
+                                  {"colortbl", Wort::Colortbl},
+                                  {"par", Wort::AbsatzEnde},
+                                  {"row", Wort::AbsatzEnde},
+                                  {"page", Wort::AbsatzEnde},
+                                  {"sect", Wort::AbsatzEnde},
+                                  {"line", Wort::Line},
+                                  {"tab", Wort::Tab},
+                                  {"cell", Wort::Tab},
+                                  {"nestcell", Wort::Tab},
+                                  {"pard", Wort::Pard},
+                                  {"plain", Wort::Plain},
+                                  {"b", Wort::B},
+                                  {"i", Wort::I},
+                                  {"ulnone", Wort::Ulnone},
+                                  {"fs", Wort::Fs},
+                                  {"f", Wort::F},
+                                  {"cf", Wort::Cf},
+                                  {"uc", Wort::Uc},
+                                  {"qc", Wort::Qc},
+                                  {"qr", Wort::Qr},
+                                  {"ql", Wort::Ql},
+                                  {"qj", Wort::Ql},
+                                  {"tx", Wort::Tx},
+                                  {"ansicpg", Wort::Ansicpg},
+                                  {"mac", Wort::Mac},
+                                  {"pc", Wort::Pc},
+                                  {"pca", Wort::Pca},
+                                  {"deff", Wort::Deff},
+                                  {"emdash", Wort::Emdash},
+                                  {"endash", Wort::Endash},
+                                  {"bullet", Wort::Bullet},
+                                  {"lquote", Wort::Lquote},
+                                  {"rquote", Wort::Rquote},
+                                  {"ldblquote", Wort::Ldblquote},
+                                  {"rdblquote", Wort::Rdblquote},
+                                  {"emspace", Wort::Leerzeichen},
+                                  {"enspace", Wort::Leerzeichen},
+                                  {"qmspace", Wort::Leerzeichen},
+                                  {"fcharset", Wort::Fcharset},
+                                  {"cpg", Wort::Cpg},
+                                  {"red", Wort::Red},
+                                  {"green", Wort::Green},
+                                  {"blue", Wort::Blue}};
+        for (const char* ul : {"ul", "uld", "uldb", "ulw", "ulth", "uldash", "ulwave", "uldashd",
+                               "uldashdd", "ulhwave", "ululdbwave", "ulthd"})
+            w.insert(ul, Wort::Ul);
+        for (const char* ziel : {"stylesheet",
+                                 "info",
+                                 "pict",
+                                 "header",
+                                 "headerl",
+                                 "headerr",
+                                 "headerf",
+                                 "footer",
+                                 "footerl",
+                                 "footerr",
+                                 "footerf",
+                                 "footnote",
+                                 "annotation",
+                                 "object",
+                                 "fldinst",
+                                 "themedata",
+                                 "colorschememapping",
+                                 "latentstyles",
+                                 "datastore",
+                                 "listtable",
+                                 "listoverridetable",
+                                 "revtbl",
+                                 "rsidtbl",
+                                 "generator",
+                                 "xmlnstbl",
+                                 "mmathPr",
+                                 "pgdsctbl",
+                                 "filetbl",
+                                 "private",
+                                 "nonshppict",
+                                 "bkmkstart",
+                                 "bkmkend",
+                                 "atnid",
+                                 "atnauthor",
+                                 "template",
+                                 "userprops",
+                                 "docvar",
+                                 "txe",
+                                 "xe",
+                                 "tc",
+                                 "rxe",
+                                 "shpinst",
+                                 "ftnsep",
+                                 "ftnsepc",
+                                 "ftncn",
+                                 "aftnsep",
+                                 "aftnsepc",
+                                 "aftncn",
+                                 "falt",
+                                 "panose",
+                                 "fontemb",
+                                 "fontfile",
+                                 "objdata",
+                                 "blipuid",
+                                 "wgrffmtfilter",
+                                 "pnseclvl",
+                                 "listpicture",
+                                 "title",
+                                 "author",
+                                 "operator",
+                                 "keywords",
+                                 "comment",
+                                 "doccomm",
+                                 "subject",
+                                 "company"})
+            w.insert(ziel, Wort::Ziel);
+        return w;
+    }();
+    return woerter;
 }
 
 class Leser {
@@ -190,7 +287,8 @@ private:
         const qsizetype anfang = pos_;
         while (pos_ < d_.size() && istBuchstabe(d_[pos_]))
             ++pos_;
-        const QByteArray wort = d_.sliced(anfang, pos_ - anfang).toByteArray();
+        // A view of the file's bytes: no copy per control word.
+        const QByteArray wort = QByteArray::fromRawData(d_.data() + anfang, pos_ - anfang);
         bool hatWert = false;
         bool negativ = false;
         qint64 wert = 0;
@@ -249,130 +347,154 @@ private:
     }
 
     void wortAusfuehren(const QByteArray& w, bool hatWert, int wert) {
-        if (w == "bin") {
+        const Wort art = woerterbuch().value(w, Wort::Unbekannt);
+        if (art == Wort::Bin) {
             // Binary data: skipped whole, whatever it holds.
             ausstehendeBytes();
             pos_ += std::clamp<qsizetype>(hatWert ? wert : 0, 0, d_.size() - pos_);
             return;
         }
         if (z().ziel == Ziel::Ueberspringen) return;
-        if (w == "u") {
+        switch (art) {
+        case Wort::U:
             if (z().ziel != Ziel::Text) return;
             ausstehendeBytes();
             zeichenEinfuegen(QChar(char16_t(wert < 0 ? wert + 65536 : wert)));
             ueberspringen_ = z().uc;
             return;
-        }
-        if (w == "fonttbl") {
+        case Wort::Fonttbl:
+        case Wort::Colortbl:
+        case Wort::Ziel:
             ausstehendeBytes();
-            z().ziel = Ziel::Schrifttabelle;
+            z().ziel = art == Wort::Fonttbl    ? Ziel::Schrifttabelle
+                       : art == Wort::Colortbl ? Ziel::Farbtabelle
+                                               : Ziel::Ueberspringen;
             return;
-        }
-        if (w == "colortbl") {
-            ausstehendeBytes();
-            z().ziel = Ziel::Farbtabelle;
-            return;
-        }
-        if (uebersprungeneZiele().contains(w)) {
-            ausstehendeBytes();
-            z().ziel = Ziel::Ueberspringen;
-            return;
+        default:
+            break;
         }
         if (z().ziel == Ziel::Schrifttabelle) {
-            schriftWort(w, wert);
+            schriftWort(art, wert);
             return;
         }
         if (z().ziel == Ziel::Farbtabelle) {
-            farbWort(w, wert);
+            farbWort(art, wert);
             return;
         }
         ausstehendeBytes();
         ueberspringen_ = 0;
         const bool an = !hatWert || wert != 0;
         Zustand& s = z();
-        if (w == "par" || w == "row" || w == "page" || w == "sect") {
+        switch (art) {
+        case Wort::AbsatzEnde:
             absatzEnde();
-        } else if (w == "line") {
+            break;
+        case Wort::Line:
             zeichenEinfuegen(QChar(QChar::LineSeparator));
-        } else if (w == "tab" || w == "cell" || w == "nestcell") {
+            break;
+        case Wort::Tab:
             zeichenEinfuegen(u'\t');
-        } else if (w == "pard") {
+            break;
+        case Wort::Pard:
             s.ausrichtung = RtfAusrichtung::Links;
             s.tabs.clear();
             absatzFormatUebernehmen();
-        } else if (w == "plain") {
+            break;
+        case Wort::Plain:
             s.schrift = standardSchrift_;
             s.halbpunkte = 24;
             s.fett = s.kursiv = s.unterstrichen = false;
             s.farbe = 0;
-        } else if (w == "b") {
+            break;
+        case Wort::B:
             s.fett = an;
-        } else if (w == "i") {
+            break;
+        case Wort::I:
             s.kursiv = an;
-        } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "ulth" ||
-                   w == "uldash" || w == "ulwave" || w == "uldashd" || w == "uldashdd" ||
-                   w == "ulhwave" || w == "ululdbwave" || w == "ulthd") {
+            break;
+        case Wort::Ul:
             s.unterstrichen = an;
-        } else if (w == "ulnone") {
+            break;
+        case Wort::Ulnone:
             s.unterstrichen = false;
-        } else if (w == "fs") {
+            break;
+        case Wort::Fs:
             s.halbpunkte = hatWert && wert > 0 ? std::clamp(wert, 2, 3276) : 24;
-        } else if (w == "f") {
+            break;
+        case Wort::F:
             if (hatWert) s.schrift = wert;
-        } else if (w == "cf") {
+            break;
+        case Wort::Cf:
             s.farbe = std::clamp(wert, 0, kMaxFarben);
-        } else if (w == "uc") {
+            break;
+        case Wort::Uc:
             s.uc = std::clamp(wert, 0, 10);
-        } else if (w == "qc") {
-            s.ausrichtung = RtfAusrichtung::Zentriert;
+            break;
+        case Wort::Qc:
+        case Wort::Qr:
+        case Wort::Ql:
+            s.ausrichtung = art == Wort::Qc   ? RtfAusrichtung::Zentriert
+                            : art == Wort::Qr ? RtfAusrichtung::Rechts
+                                              : RtfAusrichtung::Links;
             absatzFormatUebernehmen();
-        } else if (w == "qr") {
-            s.ausrichtung = RtfAusrichtung::Rechts;
-            absatzFormatUebernehmen();
-        } else if (w == "ql" || w == "qj") {
-            s.ausrichtung = RtfAusrichtung::Links;
-            absatzFormatUebernehmen();
-        } else if (w == "tx") {
+            break;
+        case Wort::Tx:
             if (s.tabs.size() < kMaxTabstops) s.tabs << std::clamp(wert, 0, 31680) / 20.0;
             absatzFormatUebernehmen();
-        } else if (w == "ansicpg") {
+            break;
+        case Wort::Ansicpg:
             if (wert > 0) codepage_ = wert;
-        } else if (w == "mac") {
+            break;
+        case Wort::Mac:
             codepage_ = 10000;
-        } else if (w == "pc") {
+            break;
+        case Wort::Pc:
             codepage_ = 437;
-        } else if (w == "pca") {
+            break;
+        case Wort::Pca:
             codepage_ = 850;
-        } else if (w == "deff") {
+            break;
+        case Wort::Deff:
             standardSchrift_ = wert;
             s.schrift = wert;
-        } else if (w == "emdash") {
+            break;
+        case Wort::Emdash:
             zeichenEinfuegen(QChar(0x2014));
-        } else if (w == "endash") {
+            break;
+        case Wort::Endash:
             zeichenEinfuegen(QChar(0x2013));
-        } else if (w == "bullet") {
+            break;
+        case Wort::Bullet:
             zeichenEinfuegen(QChar(0x2022));
-        } else if (w == "lquote") {
+            break;
+        case Wort::Lquote:
             zeichenEinfuegen(QChar(0x2018));
-        } else if (w == "rquote") {
+            break;
+        case Wort::Rquote:
             zeichenEinfuegen(QChar(0x2019));
-        } else if (w == "ldblquote") {
+            break;
+        case Wort::Ldblquote:
             zeichenEinfuegen(QChar(0x201C));
-        } else if (w == "rdblquote") {
+            break;
+        case Wort::Rdblquote:
             zeichenEinfuegen(QChar(0x201D));
-        } else if (w == "emspace" || w == "enspace" || w == "qmspace") {
+            break;
+        case Wort::Leerzeichen:
             zeichenEinfuegen(u' ');
+            break;
+        default:
+            break;
         }
     }
 
     // Font table: "{\f1\fcharset204 Name;}" entries, or entries one after another.
-    void schriftWort(const QByteArray& w, int wert) {
-        if (w == "f") {
+    void schriftWort(Wort w, int wert) {
+        if (w == Wort::F) {
             schriftEintragBeenden();
             schriftNummer_ = wert;
-        } else if (w == "fcharset") {
+        } else if (w == Wort::Fcharset) {
             schriftCodepage_ = RtfCodepageDesZeichensatzes(wert);
-        } else if (w == "cpg") {
+        } else if (w == Wort::Cpg) {
             schriftCodepage_ = wert > 0 ? wert : 0;
         }
     }
@@ -388,11 +510,11 @@ private:
         schriftName_.clear();
     }
 
-    void farbWort(const QByteArray& w, int wert) {
+    void farbWort(Wort w, int wert) {
         const int v = std::clamp(wert, 0, 255);
-        if (w == "red") farbe_.rot = v, farbe_.gesetzt = true;
-        if (w == "green") farbe_.gruen = v, farbe_.gesetzt = true;
-        if (w == "blue") farbe_.blau = v, farbe_.gesetzt = true;
+        if (w == Wort::Red) farbe_.rot = v, farbe_.gesetzt = true;
+        if (w == Wort::Green) farbe_.gruen = v, farbe_.gesetzt = true;
+        if (w == Wort::Blue) farbe_.blau = v, farbe_.gesetzt = true;
     }
 
     void byteEinfuegen(char c) {
