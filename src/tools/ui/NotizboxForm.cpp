@@ -13,7 +13,6 @@
 
 #include "core/dienste/UiPort.h"
 #include "core/modell/Dokument.h"
-#include "core/ui/DialogAussehen.h"
 #include "core/ui/TextausgabeLeiste.h"
 #include "tools/Notizbox.h"
 #include "tools/Notizdatei.h"
@@ -33,8 +32,10 @@ QComboBox* auswahl(const char* name, const QStringList& eintraege, int vorgabe) 
 } // namespace
 
 NotizboxForm::NotizboxForm(const Dokument& dok, UiPort& ui, Druckplatz& druckplatz, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      dok_(dok), ui_(ui) {
+    : KreidolinDialog(parent), dok_(dok), ui_(ui) {
+    // In the program's look, but a tool window beside the main window, never modal.
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
     setObjectName(QStringLiteral("NotizboxForm"));
     setWindowTitle(QStringLiteral("Notizbox"));
 
@@ -144,7 +145,7 @@ void NotizboxForm::zeigen() {
 
 bool NotizboxForm::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) aktivieren();
-    return QWidget::event(e);
+    return KreidolinDialog::event(e);
 }
 
 void NotizboxForm::aktivieren() {
@@ -180,7 +181,7 @@ void NotizboxForm::fenstergroesseAnwenden() {
 bool NotizboxForm::eventFilter(QObject* objekt, QEvent* e) {
     if (objekt == RichEdit1 && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
         emit editorFokus(e->type() == QEvent::FocusIn);
-    return QWidget::eventFilter(objekt, e);
+    return KreidolinDialog::eventFilter(objekt, e);
 }
 
 void NotizboxForm::keyPressEvent(QKeyEvent* e) {
@@ -193,7 +194,7 @@ void NotizboxForm::keyPressEvent(QKeyEvent* e) {
         close();
         return;
     }
-    QWidget::keyPressEvent(e);
+    KreidolinDialog::keyPressEvent(e);
 }
 
 void NotizboxForm::InClipBtnClick() {

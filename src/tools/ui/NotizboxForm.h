@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "core/ui/DialogAussehen.h"
 
 class QComboBox;
 class QLabel;
@@ -16,7 +16,7 @@ class UiPort;
 
 // "Notizbox": a notepad that stays on top of the main window without blocking it. Made once and
 // kept for the run, so the note, its font size and the window's size stay between openings.
-class NotizboxForm : public QWidget {
+class NotizboxForm : public KreidolinDialog {
     Q_OBJECT
 public:
     NotizboxForm(const Dokument& dok, UiPort& ui, Druckplatz& druckplatz, QWidget* parent);
