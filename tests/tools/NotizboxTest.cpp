@@ -168,6 +168,13 @@ TEST_F(Notizbox, TheBoxesSetFontSizeAndWindowSizeAndTheNoteOutlivesClosing) {
     form->FensterbreiteComboBox->setCurrentText("600");
     form->FensterhoeheComboBox->setCurrentText("500");
     EXPECT_EQ(form->size(), QSize(600, 500));
+    // At the narrowest width the boxes' labels still show whole.
+    form->FensterbreiteComboBox->setCurrentText("250");
+    EXPECT_EQ(form->width(), 250);
+    QCoreApplication::processEvents();
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->buddy()) EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+    form->FensterbreiteComboBox->setCurrentText("600");
     const QTextCharFormat cf = form->RichEdit1->document()->begin().begin().fragment().charFormat();
     EXPECT_EQ(cf.fontPointSize(), 16.0);
 

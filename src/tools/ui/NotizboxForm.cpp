@@ -56,17 +56,15 @@ NotizboxForm::NotizboxForm(const Dokument& dok, UiPort& ui, Druckplatz& druckpla
                                     Notizboxauswahl::kBreite);
     FensterhoeheComboBox =
         auswahl("FensterhoeheComboBox", Notizboxauswahl::Fensterhoehen(), Notizboxauswahl::kHoehe);
-    auto* boxen = new QGridLayout;
-    boxen->setContentsMargins(0, 0, 0, 0);
+    boxen_ = new QGridLayout;
+    boxen_->setContentsMargins(0, 0, 0, 0);
     const std::pair<QString, QComboBox*> spalten[] = {
         {QStringLiteral("&Schriftgröße:"), FontComboBox},
         {QStringLiteral("Fenster&breite:"), FensterbreiteComboBox},
         {QStringLiteral("Fenster&höhe:"), FensterhoeheComboBox}};
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(spalten[i].first);
-        l->setBuddy(spalten[i].second);
-        boxen->addWidget(l, 0, i);
-        boxen->addWidget(spalten[i].second, 1, i);
+        boxLabel_[i] = new QLabel(spalten[i].first);
+        boxLabel_[i]->setBuddy(spalten[i].second);
     }
     connect(FontComboBox, &QComboBox::currentTextChanged, this,
             &NotizboxForm::schriftgroesseAnwenden);
@@ -117,7 +115,8 @@ NotizboxForm::NotizboxForm(const Dokument& dok, UiPort& ui, Druckplatz& druckpla
     mitte->addLayout(knoepfe);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(boxen);
+    boxenAnordnen(false);
+    layout->addLayout(boxen_);
     layout->addLayout(mitte, 1);
     // The size is the boxes' alone.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
@@ -175,7 +174,23 @@ void NotizboxForm::schriftgroesseAnwenden() {
 void NotizboxForm::fenstergroesseAnwenden() {
     const int b = FensterbreiteComboBox->currentText().toInt();
     const int h = FensterhoeheComboBox->currentText().toInt();
-    if (b > 0 && h > 0) setFixedSize(b, h);
+    if (b <= 0 || h <= 0) return;
+    boxenAnordnen(b < 350);
+    setFixedSize(b, h);
+}
+
+void NotizboxForm::boxenAnordnen(bool schmal) {
+    if (schmal == schmal_ && boxen_->count() > 0) return;
+    schmal_ = schmal;
+    QComboBox* boxen[3] = {FontComboBox, FensterbreiteComboBox, FensterhoeheComboBox};
+    for (int i = 0; i < 3; ++i) {
+        boxen_->removeWidget(boxLabel_[i]);
+        boxen_->removeWidget(boxen[i]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        boxen_->addWidget(boxLabel_[i], schmal ? i : 0, schmal ? 0 : i);
+        boxen_->addWidget(boxen[i], schmal ? i : 1, schmal ? 1 : i);
+    }
 }
 
 bool NotizboxForm::eventFilter(QObject* objekt, QEvent* e) {

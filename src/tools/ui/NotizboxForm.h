@@ -3,6 +3,7 @@
 #include "core/ui/DialogAussehen.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QTextEdit;
@@ -58,10 +59,16 @@ private:
     void aktivieren();
     void schriftgroesseAnwenden();
     void fenstergroesseAnwenden();
+    // Labels above their boxes, or beside them where the window is too narrow for three in a
+    // row.
+    void boxenAnordnen(bool schmal);
 
     const Dokument& dok_;
     UiPort& ui_;
     bool gezeigt_ = false;
+    QGridLayout* boxen_ = nullptr;
+    QLabel* boxLabel_[3] = {};
+    bool schmal_ = false;
 };
 
 } // namespace kreidolin
