@@ -81,7 +81,8 @@ TEST(Mailversand, EveryTextReachesTheMailProgramAsItIs) {
 
 // xdg-email itself, with a stand-in mail program on PATH that records what it is given.
 TEST(Mailversand, XdgEmailHandsSubjectBodyAndAttachmentToTheMailProgramUnchanged) {
-    if (QStandardPaths::findExecutable("xdg-email").isEmpty()) GTEST_SKIP() << "no xdg-email";
+    ASSERT_FALSE(QStandardPaths::findExecutable("xdg-email").isEmpty())
+        << "xdg-email missing: scripts/install-deps installs xdg-utils";
     QTemporaryDir dir;
     const QString protokoll = dir.filePath("erhalten.txt");
     const QString programm = dir.filePath("kreidolin-testmailer");
