@@ -73,6 +73,9 @@ TEST(RtfLeser, TextOfTheBodyInItsCodePage) {
          "{\\rtf1 a\\emdash b\\~c\\-d\\ldblquote e\\rdblquote}",
          {u"a—b\u00A0cd“e”"_qs}},
         {"unbalanced groups are closed", "{\\rtf1 {\\b offen", {"offen"}},
+        {"hidden text",
+         "{\\rtf1 sicht{\\v versteckt\\u8364?}bar \\v weg\\plain  da}",
+         {"sichtbar  da"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -94,6 +97,13 @@ TEST(RtfLeser, CharacterAndParagraphFormatsFollowTheGroups) {
     EXPECT_EQ(t.absaetze[0].tabstopsPunkte, QList<double>{72.0});
     EXPECT_EQ(t.absaetze[1].ausrichtung, RtfAusrichtung::Links);
     EXPECT_TRUE(t.absaetze[1].tabstopsPunkte.isEmpty());
+
+    // A paragraph takes the format in force at its mark, as other readers show it.
+    const RtfText marke = lesen("{\\rtf1 {\\qc mitte}\\par {\\qr rechts\\par}links\\qc\\par}");
+    ASSERT_EQ(marke.absaetze.size(), 3);
+    EXPECT_EQ(marke.absaetze[0].ausrichtung, RtfAusrichtung::Links);
+    EXPECT_EQ(marke.absaetze[1].ausrichtung, RtfAusrichtung::Rechts);
+    EXPECT_EQ(marke.absaetze[2].ausrichtung, RtfAusrichtung::Zentriert);
 
     const RtfLauf* normal = lauf(t, "normal ");
     ASSERT_TRUE(normal);

@@ -30,6 +30,7 @@ struct Zustand {
     int schrift = 0; // without \deff, font 0 is the default
     int halbpunkte = 24;
     bool fett = false, kursiv = false, unterstrichen = false;
+    bool versteckt = false; // \v: hidden text
     int farbe = 0;
     int uc = 1;
     RtfAusrichtung ausrichtung = RtfAusrichtung::Links;
@@ -89,7 +90,8 @@ enum class Wort {
     Cpg,
     Red,
     Green,
-    Blue
+    Blue,
+    V
 };
 
 // One look-up per control word; `Ziel` marks the destinations whose text is not part of the body.
@@ -140,7 +142,8 @@ const QHash<QByteArray, Wort>& woerterbuch() {
                                   {"cpg", Wort::Cpg},
                                   {"red", Wort::Red},
                                   {"green", Wort::Green},
-                                  {"blue", Wort::Blue}};
+                                  {"blue", Wort::Blue},
+                                  {"v", Wort::V}};
         for (const char* ul : {"ul", "uld", "uldb", "ulw", "ulth", "uldash", "ulwave", "uldashd",
                                "uldashdd", "ulhwave", "ululdbwave", "ulthd"})
             w.insert(ul, Wort::Ul);
@@ -247,6 +250,7 @@ public:
             return t;
         }
         ausstehendeBytes();
+        absatzFormatUebernehmen();
         absaetze_.last().markeFormat = format();
         if (absaetze_.last().laeufe.isEmpty()) absaetze_.removeLast();
         t.absaetze = std::move(absaetze_);
@@ -398,12 +402,11 @@ private:
         case Wort::Pard:
             s.ausrichtung = RtfAusrichtung::Links;
             s.tabs.clear();
-            absatzFormatUebernehmen();
             break;
         case Wort::Plain:
             s.schrift = standardSchrift_;
             s.halbpunkte = 24;
-            s.fett = s.kursiv = s.unterstrichen = false;
+            s.fett = s.kursiv = s.unterstrichen = s.versteckt = false;
             s.farbe = 0;
             break;
         case Wort::B:
@@ -414,6 +417,9 @@ private:
             break;
         case Wort::Ul:
             s.unterstrichen = an;
+            break;
+        case Wort::V:
+            s.versteckt = an;
             break;
         case Wort::Ulnone:
             s.unterstrichen = false;
@@ -436,11 +442,9 @@ private:
             s.ausrichtung = art == Wort::Qc   ? RtfAusrichtung::Zentriert
                             : art == Wort::Qr ? RtfAusrichtung::Rechts
                                               : RtfAusrichtung::Links;
-            absatzFormatUebernehmen();
             break;
         case Wort::Tx:
             if (s.tabs.size() < kMaxTabstops) s.tabs << std::clamp(wert, 0, 31680) / 20.0;
-            absatzFormatUebernehmen();
             break;
         case Wort::Ansicpg:
             if (wert > 0) codepage_ = wert;
@@ -545,6 +549,7 @@ private:
         case Ziel::Text:
             break;
         }
+        if (z().versteckt) return;
         const int cp = aktuelleCodepage();
         if (!bytes_.isEmpty() && cp != bytesCodepage_) ausstehendeBytes();
         bytesCodepage_ = cp;
@@ -564,7 +569,7 @@ private:
     }
 
     void zeichenEinfuegen(QChar c) {
-        if (z().ziel != Ziel::Text) return;
+        if (z().ziel != Ziel::Text || z().versteckt) return;
         ausstehendeBytes();
         textAnhaengen(QString(c));
     }
@@ -623,6 +628,8 @@ private:
     void absatzEnde() {
         if (z().ziel != Ziel::Text) return;
         ausstehendeBytes();
+        // A paragraph takes the paragraph format in force at its mark.
+        absatzFormatUebernehmen();
         absaetze_.last().markeFormat = format();
         absatzNeu();
     }
