@@ -13,6 +13,7 @@
 #include "cli/RenderBefehl.h"
 #include "cli/SerienBefehl.h"
 #include "cli/UebungBefehl.h"
+#include "cli/ZusatzBefehle.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/DokumentJson.h"
 #include "exercise/Serienpaket.h"
@@ -38,7 +39,10 @@ const char* const kGebrauch =
     "  kreidolin-tool paket --liste PAKET.kdusp\n"
     "  kreidolin-tool bestenliste DATEI.hsc [--json]\n"
     "  kreidolin-tool blatt ART ANZAHL ZIEL.png [--size BxH] [--linienfarbe RRGGBB]\n"
-    "      [--hintergrund RRGGBB]\n";
+    "      [--hintergrund RRGGBB]\n"
+    "  kreidolin-tool eigenschaften DATEI.kdl\n"
+    "  kreidolin-tool notiz DATEI [--json]\n"
+    "  kreidolin-tool mail DATEI.kdl [--option 0|1|2] [--setup ORDNER] [--senden]\n";
 
 void ausgeben(const QByteArray& text) {
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
@@ -155,5 +159,13 @@ int main(int argc, char** argv) {
     if (befehl == QLatin1String("paket")) return PaketBefehl(args, ui);
     if (befehl == QLatin1String("bestenliste")) return BestenlisteBefehl(args, ui);
     if (befehl == QLatin1String("blatt")) return BlattBefehl(args, ui);
+    using Befehl = int (*)(const QStringList&, KonsolenUiPort&);
+    const std::pair<const char*, Befehl> zusatz[] = {
+        {"eigenschaften", EigenschaftenBefehl}, {"notiz", NotizBefehl}, {"mail", MailBefehl}};
+    for (const auto& [name, ausfuehren] : zusatz)
+        if (befehl == QLatin1String(name)) {
+            const int ende = ausfuehren(args, ui);
+            return ende == kGebrauchZeigen ? gebrauch() : ende;
+        }
     return gebrauch();
 }

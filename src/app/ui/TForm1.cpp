@@ -4,6 +4,7 @@
 #include "app/ui/Puzzleverdrahtung.h"
 #include "app/ui/Tafelverdrahtung.h"
 #include "app/ui/Uebungsverdrahtung.h"
+#include "app/ui/Zusatzverdrahtung.h"
 #include "board/Tafelspeichern.h"
 #include "board/ui/Ansichtsknoepfe.h"
 #include "board/ui/Blattmenue.h"
@@ -103,6 +104,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     leinwandErzeugen();
     tafelErzeugen();
     druckErzeugen();
+    zusatzErzeugen();
     uebungErzeugen();
 
     szene_.ZoomStufe = 0;
@@ -345,7 +347,9 @@ void TForm1::aufteilen() {
     const Fensteraufteilung a = FensterAufteilen(v);
     TitelPan->setGeometry(a.titelleiste);
     TitelPan->setVisible(v.titelSichtbar);
-    DokTitelLab->setGeometry(titelknoepfe_ ? titelknoepfe_->anordnen(a.titelPanel) : a.titelPanel);
+    QRect titel = titelknoepfe_ ? titelknoepfe_->anordnen(a.titelPanel) : a.titelPanel;
+    if (zusatz_) titel = zusatz_->anordnen(titel);
+    DokTitelLab->setGeometry(titel);
     LogoImg->setGeometry(a.logo);
     // The panel's edge line faces the canvas on either side.
     if (WerkzeugPan->property("links").toBool() != v.werkzeugLinks) {
@@ -720,6 +724,21 @@ void TForm1::druckErzeugen() {
         this, menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")), Speichernunter1,
         leinwand_->steuerung(), dok_, *druckplatz_, umgebung_.ui);
     tafel_->ansicht().ansichtDrucken = [this] { druck_->Drucken1Click(); };
+}
+
+void TForm1::zusatzErzeugen() {
+    ZusatzDienste d;
+    d.speichernNachfrage = [this] {
+        return SpeichernNachfrage(dok_, umgebung_.ui, [this] { return themen_->Speichern(); });
+    };
+    d.titelAuffrischen = [this] { titelleisteAktualisieren(); };
+    d.ansichtKopieren = [this] { tafel_->ansicht().ClipbordBtnClick(); };
+    d.webadresse = [this] { return zentral_.Webadresse; };
+    d.setupOrdner = umgebung_.ordner.setup;
+    zusatz_ = std::make_unique<Zusatzverdrahtung>(
+        this, TitelPan, menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")),
+        Tauschboerse1->menuAction(), menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1")),
+        dok_, umgebung_.ui, *druckplatz_, std::move(d));
 }
 
 int TForm1::werkzeug() const {

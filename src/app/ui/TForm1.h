@@ -47,6 +47,7 @@ class Leinwandbild;
 class Puzzleverdrahtung;
 class Tafelverdrahtung;
 class Uebungsverdrahtung;
+class Zusatzverdrahtung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
@@ -209,6 +210,9 @@ private:
     // Printing the view: the File menu's entries and the board's print button.
     void druckErzeugen();
     std::unique_ptr<Druckverdrahtung> druck_;
+    // Document properties, the note box, sending the document by e-mail, the copy entry.
+    void zusatzErzeugen();
+    std::unique_ptr<Zusatzverdrahtung> zusatz_;
 
     // Exercise runs: their menu, buttons, clock and panels.
     void uebungErzeugen();
@@ -222,6 +226,7 @@ public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
     Uebungsverdrahtung& uebung() { return *uebung_; }
     Tafelverdrahtung& tafel() { return *tafel_; }
+    Zusatzverdrahtung& zusatz() { return *zusatz_; }
 
     // Topic navigation: the folder's documents in the menu "&Themenauswahl", the title bar's
     // next / previous buttons, opening, closing and saving documents.
