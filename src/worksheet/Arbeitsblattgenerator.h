@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -27,6 +28,9 @@ struct ArbeitsblattQuelle {
     const Szene* szene = nullptr;
     unsigned kreuzSeed = 1;
     std::mt19937* zufall = nullptr; // the cross connection's shuffle
+    // The page bitmap without the generated texts and tables, for the body that lays them out
+    // itself; `Hintergrundbild` when not given.
+    std::function<QImage()> seiteOhneLayouts;
     QString webadresse = kStandardWebadresse;
 };
 

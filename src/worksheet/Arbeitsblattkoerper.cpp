@@ -192,7 +192,7 @@ void Blattbau::koerperLueckentext() {
     }
     const int koerperOben = y;
     int bildUnten = y, h = 0;
-    const QImage& hg = szene.Hintergrundbild;
+    const QImage hg = quelle.seiteOhneLayouts ? quelle.seiteOhneLayouts() : szene.Hintergrundbild;
     if (brauchbar(hg)) {
         QImage bild = koerperbild(hg, inhalt && e.basisbild);
         malen(bild, [](const ObjDataTyp& o) { return o.Typ != 3 && (o.Typ < 31 || o.Typ > 34); });

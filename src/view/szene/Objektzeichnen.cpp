@@ -393,6 +393,10 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, Zeichenflaeche& ziel, in
     const int bb = ziel.breite();
     const int bh = ziel.hoehe();
     const double s = bb / 870.0;
+    // Worksheets have no points and no buttons.
+    if (optionen.blattmodus >= 1 && optionen.blattmodus <= 3 &&
+        (istPunktTyp(o.Typ) || (o.Typ >= typ::NaviZurueck && o.Typ <= typ::NaviZufall)))
+        return {};
 
     if (istPunktTyp(o.Typ)) {
         const QRect r = punktZeichnen(dok, szene, ziel, o, s);
