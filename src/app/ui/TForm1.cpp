@@ -9,6 +9,8 @@
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
 #include "exercise/Uebungslauf.h"
+#include "view/layout/Kreuzverbindung.h"
+#include "worksheet/ui/TArbeitsblattForm.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -103,6 +105,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     leinwandErzeugen();
     tafelErzeugen();
     druckErzeugen();
+    arbeitsblattErzeugen();
     uebungErzeugen();
 
     szene_.ZoomStufe = 0;
@@ -329,6 +332,7 @@ void TForm1::menuesNachAnsicht() {
     Oeffnen1->setEnabled(z.oeffnen);
     Schriftart1->setEnabled(z.schriftart);
     if (druck_) druck_->freigeben(z.lernansicht);
+    if (Arbeitsblatterstellen1) Arbeitsblatterstellen1->setEnabled(z.lernansicht);
     if (!themenMenue_) return;
     Schliessen1->setEnabled(z.schliessen);
     themenMenue_->menue()->menuAction()->setEnabled(z.themenauswahl);
@@ -724,6 +728,47 @@ void TForm1::druckErzeugen() {
         this, menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")), Speichernunter1,
         leinwand_->steuerung(), dok_, *druckplatz_, umgebung_.ui);
     tafel_->ansicht().ansichtDrucken = [this] { druck_->Drucken1Click(); };
+}
+
+void TForm1::arbeitsblattErzeugen() {
+    arbeitsblattForm_ = std::make_unique<TArbeitsblattForm>(dok_, szene_, *aufbau_, *druckplatz_,
+                                                            umgebung_.ui, this);
+    Arbeitsblatterstellen1 = new QAction(QStringLiteral("&Arbeitsblatt erstellen..."), this);
+    Arbeitsblatterstellen1->setObjectName(QStringLiteral("Arbeitsblatterstellen1"));
+    Arbeitsblatterstellen1->setToolTip(QStringLiteral("Arbeitsblatt erstellen"));
+    if (auto* datei = menuBar()->findChild<QMenu*>(QStringLiteral("Datei1"))) {
+        QAction* nach = druck_ ? druck_->Druckereinrichtung1 : nullptr;
+        const QList<QAction*> eintraege = datei->actions();
+        datei->insertAction(eintraege.value(eintraege.indexOf(nach) + 1), Arbeitsblatterstellen1);
+    }
+    connect(Arbeitsblatterstellen1, &QAction::triggered, this,
+            &TForm1::Arbeitsblatterstellen1Click);
+}
+
+void TForm1::Arbeitsblatterstellen1Click() {
+    if (!Arbeitsblatterstellen1->isEnabled()) return;
+    arbeitsblattForm_->Zeigen();
+    if (dok_.Header.DokTyp == dok::Kreuzverbindung) {
+        // The sheet shuffled the right column; the learning view gets its rows back.
+        StelleKreuzverbindungHer(dok_);
+        if (auto* abbrechen = findChild<QAction*>(QStringLiteral("Lernkarte1")))
+            abbrechen->trigger();
+        else
+            szeneAufbauen();
+    }
+}
+
+void TForm1::ArbeitsblattAnwenden(const QString& einstellungen) {
+    if (arbeitsblattForm_) arbeitsblattForm_->ArbeitsblattAnwenden(einstellungen);
+}
+
+void TForm1::AufgabeAnwenden(const QString& aufgabe) {
+    if (arbeitsblattForm_) arbeitsblattForm_->AufgabeAnwenden(aufgabe);
+}
+
+QString TForm1::ArbeitsblattEinstellungen(const QString& bisher) {
+    if (!arbeitsblattForm_) return bisher;
+    return kreidolin::ArbeitsblattText(arbeitsblattForm_->sitzung().einstellungen);
 }
 
 int TForm1::werkzeug() const {

@@ -34,6 +34,7 @@ class Startinfopanel;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
+class TArbeitsblattForm;
 class Ergebnisse;
 class Serienverdrahtung;
 class UebungsOptionenMenue;
@@ -110,6 +111,9 @@ protected:
     void ZeigerpositionenLoeschen() override;
     void DokumentGeschlossen() override;
     qint64 BildSpeicherGrenze() const override { return BildSpeicherBytes(einst_); }
+    void ArbeitsblattAnwenden(const QString& einstellungen) override;
+    void AufgabeAnwenden(const QString& aufgabe) override;
+    QString ArbeitsblattEinstellungen(const QString& bisher) override;
 
     // Closing the program.
     // The one abort question of a running exercise or sliding puzzle (ask, and on yes end it;
@@ -208,7 +212,16 @@ private:
     // Printing the view: the File menu's entries and the board's print button.
     void druckErzeugen();
     std::unique_ptr<Druckverdrahtung> druck_;
+    // The worksheet window, made at start and kept for the run, and its menu entry.
+    void arbeitsblattErzeugen();
+    void Arbeitsblatterstellen1Click();
+    std::unique_ptr<TArbeitsblattForm> arbeitsblattForm_;
+    QAction* Arbeitsblatterstellen1 = nullptr;
 
+public:
+    TArbeitsblattForm& arbeitsblattForm() { return *arbeitsblattForm_; }
+
+private:
     // Exercise runs: their menu, buttons, clock and panels.
     void uebungErzeugen();
     std::unique_ptr<Uebungsverdrahtung> uebung_;

@@ -17,17 +17,16 @@ TArbblattDruckForm::TArbblattDruckForm(Druckfelder& werte, Druckplatz& druckplat
     if (auto* l = qobject_cast<QBoxLayout*>(layout())) l->insertWidget(0, OrientLab);
 }
 
-bool TArbblattDruckForm::ArbeitsblattZeigen(const Zeichnungsaufnahme& zeichnung,
-                                            double verhaeltnis, bool querformat) {
+bool TArbblattDruckForm::ArbeitsblattZeigen(const Zeichnungsaufnahme& zeichnung, double verhaeltnis,
+                                            bool querformat) {
     if (querformat) DruckfelderQuerTauschen(werte_);
     OrientLab->setText(querformat ? kQuerText : kHochText);
-    const bool gedruckt =
-        Zeigen(verhaeltnis, QStringLiteral("Arbeitsblatt"),
-               [&zeichnung, querformat](QPagedPaintDevice& geraet, const Druckmasse& masse) {
-                   geraet.setPageOrientation(querformat ? QPageLayout::Landscape
-                                                        : QPageLayout::Portrait);
-                   return ZeichnungDrucken(geraet, zeichnung, masse);
-               });
+    const bool gedruckt = Zeigen(
+        verhaeltnis, QStringLiteral("Arbeitsblatt"),
+        [&zeichnung, querformat](QPagedPaintDevice& geraet, const Druckmasse& masse) {
+            geraet.setPageOrientation(querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
+            return ZeichnungDrucken(geraet, zeichnung, masse);
+        });
     if (querformat) DruckfelderQuerTauschen(werte_);
     return gedruckt;
 }

@@ -56,9 +56,8 @@ QLineEdit* zahlEdit(QWidget* eltern, const char* name) {
 TArbeitsblattForm::TArbeitsblattForm(Dokument& dok, const Szene& szene, Szenenaufbau& aufbau,
                                      Druckplatz& druckplatz, UiPort& ui, QWidget* parent,
                                      const QLocale& locale)
-    : KreidolinDialog(parent), dok_(dok), szene_(szene), aufbau_(aufbau),
-      druckplatz_(druckplatz), ui_(ui), locale_(locale),
-      druckwerte_(ArbeitsblattDruckVorgabe(locale)) {
+    : KreidolinDialog(parent), dok_(dok), szene_(szene), aufbau_(aufbau), druckplatz_(druckplatz),
+      ui_(ui), locale_(locale), druckwerte_(ArbeitsblattDruckVorgabe(locale)) {
     setObjectName(QStringLiteral("ArbeitsblattForm"));
     setWindowTitle(QStringLiteral("Arbeitsblatt"));
     auto* haupt = new QHBoxLayout(this);
@@ -76,10 +75,9 @@ TArbeitsblattForm::TArbeitsblattForm(Dokument& dok, const Szene& szene, Szenenau
     ModeRadio->setObjectName(QStringLiteral("ModeRadio"));
     ModeGruppe = new QButtonGroup(this);
     auto* ml = new QVBoxLayout(ModeRadio);
-    const QString arten[] = {QStringLiteral("Arbeitsblatt"),
-                             QStringLiteral("Lösungsblatt (komplett)"),
-                             QStringLiteral("Lösungsblatt (Auflegefolie)"),
-                             QStringLiteral("Ausschneideblatt")};
+    const QString arten[] = {
+        QStringLiteral("Arbeitsblatt"), QStringLiteral("Lösungsblatt (komplett)"),
+        QStringLiteral("Lösungsblatt (Auflegefolie)"), QStringLiteral("Ausschneideblatt")};
     for (int i = 0; i < 4; ++i) {
         auto* r = new QRadioButton(arten[i], ModeRadio);
         ModeGruppe->addButton(r, i);
@@ -120,7 +118,8 @@ TArbeitsblattForm::TArbeitsblattForm(Dokument& dok, const Szene& szene, Szenenau
     kl->addWidget(ABDatumBox, 0, 2);
     kl->addWidget(ABFachBox, 1, 0);
     kl->addWidget(ABBlattNrBox, 1, 1);
-    TitelCheck = schalter(kopf, "TitelCheck", QStringLiteral("Titel des Dokuments verwenden"), true);
+    TitelCheck =
+        schalter(kopf, "TitelCheck", QStringLiteral("Titel des Dokuments verwenden"), true);
     kl->addWidget(TitelCheck, 2, 0, 1, 3);
     TitelEdit = new QLineEdit(kopf);
     TitelEdit->setObjectName(QStringLiteral("TitelEdit"));
@@ -131,8 +130,8 @@ TArbeitsblattForm::TArbeitsblattForm(Dokument& dok, const Szene& szene, Szenenau
     kl->addWidget(AufgMemo, 4, 0, 1, 3);
     l->addWidget(kopf);
 
-    TextvorgabeCheck = schalter(links, "TextvorgabeCheck", QStringLiteral("Antworttexte vorgeben"),
-                                false);
+    TextvorgabeCheck =
+        schalter(links, "TextvorgabeCheck", QStringLiteral("Antworttexte vorgeben"), false);
     l->addWidget(TextvorgabeCheck);
 
     KaestchengroessePan = new QWidget(links);
@@ -162,7 +161,8 @@ TArbeitsblattForm::TArbeitsblattForm(Dokument& dok, const Szene& szene, Szenenau
     Typ0Pan = new QWidget(links);
     auto* t0 = new QVBoxLayout(Typ0Pan);
     t0->setContentsMargins(0, 0, 0, 0);
-    BasisbildCheck0 = schalter(Typ0Pan, "BasisbildCheck0", QStringLiteral("Basisbild anzeigen"), true);
+    BasisbildCheck0 =
+        schalter(Typ0Pan, "BasisbildCheck0", QStringLiteral("Basisbild anzeigen"), true);
     ZeichnungenEinbindenCheck =
         schalter(Typ0Pan, "ZeichnungenEinbindenCheck",
                  QStringLiteral("Zeichnungen einbinden (wie Lernansicht)"), false);
@@ -173,8 +173,8 @@ TArbeitsblattForm::TArbeitsblattForm(Dokument& dok, const Szene& szene, Szenenau
     Typ1Pan = new QWidget(links);
     auto* t1 = new QGridLayout(Typ1Pan);
     t1->setContentsMargins(0, 0, 0, 0);
-    RaenderCheck = schalter(Typ1Pan, "RaenderCheck",
-                            QStringLiteral("Ränder für Lückentext übernehmen"), true);
+    RaenderCheck =
+        schalter(Typ1Pan, "RaenderCheck", QStringLiteral("Ränder für Lückentext übernehmen"), true);
     t1->addWidget(RaenderCheck, 0, 0, 1, 4);
     t1->addWidget(new QLabel(QStringLiteral("Schriftanpassung:"), Typ1Pan), 1, 0);
     MaxFontSize = new QSpinBox(Typ1Pan);
@@ -185,7 +185,8 @@ TArbeitsblattForm::TArbeitsblattForm(Dokument& dok, const Szene& szene, Szenenau
     HoverPanel2 = knopf(Typ1Pan, "HoverPanel2", QStringLiteral("kleiner"));
     t1->addWidget(HoverPanel1, 1, 2);
     t1->addWidget(HoverPanel2, 1, 3);
-    BasisbildCheck = schalter(Typ1Pan, "BasisbildCheck", QStringLiteral("Basisbild anzeigen"), true);
+    BasisbildCheck =
+        schalter(Typ1Pan, "BasisbildCheck", QStringLiteral("Basisbild anzeigen"), true);
     t1->addWidget(BasisbildCheck, 2, 0, 1, 4);
     BasisbildX = zahlEdit(Typ1Pan, "BasisbildX");
     BasisbildY = zahlEdit(Typ1Pan, "BasisbildY");
@@ -194,7 +195,8 @@ TArbeitsblattForm::TArbeitsblattForm(Dokument& dok, const Szene& szene, Szenenau
     BasisbildXPlusBtn = knopf(Typ1Pan, "BasisbildXPlusBtn", QStringLiteral("rechts"));
     BasisbildYMinusBtn = knopf(Typ1Pan, "BasisbildYMinusBtn", QStringLiteral("höher"));
     BasisbildYPlusBtn = knopf(Typ1Pan, "BasisbildYPlusBtn", QStringLiteral("tiefer"));
-    BasisbildGroesseMinusBtn = knopf(Typ1Pan, "BasisbildGroesseMinusBtn", QStringLiteral("kleiner"));
+    BasisbildGroesseMinusBtn =
+        knopf(Typ1Pan, "BasisbildGroesseMinusBtn", QStringLiteral("kleiner"));
     BasisbildGroessePlusBtn = knopf(Typ1Pan, "BasisbildGroessePlusBtn", QStringLiteral("größer"));
     const QString namen[] = {QStringLiteral("X-Bildposition:"), QStringLiteral("Y-Bildposition:"),
                              QStringLiteral("Bildgröße (%):")};
@@ -215,7 +217,8 @@ TArbeitsblattForm::TArbeitsblattForm(Dokument& dok, const Szene& szene, Szenenau
     Typ4Pan = new QWidget(links);
     auto* t4 = new QVBoxLayout(Typ4Pan);
     t4->setContentsMargins(0, 0, 0, 0);
-    ObjekteCheck = schalter(Typ4Pan, "ObjekteCheck", QStringLiteral("Weitere Objekte zeigen"), true);
+    ObjekteCheck =
+        schalter(Typ4Pan, "ObjekteCheck", QStringLiteral("Weitere Objekte zeigen"), true);
     t4->addWidget(ObjekteCheck);
     l->addWidget(Typ4Pan);
     l->addStretch();
@@ -274,9 +277,9 @@ void TArbeitsblattForm::verbinden() {
         controlsLesen();
         Rendern();
     };
-    for (QCheckBox* c : {ABNameBox, ABKlasseBox, ABDatumBox, ABFachBox, ABBlattNrBox,
-                         TextvorgabeCheck, RaenderCheck, ObjekteCheck, VollbreiteCheck,
-                         ZeichnungenEinbindenCheck})
+    for (QCheckBox* c :
+         {ABNameBox, ABKlasseBox, ABDatumBox, ABFachBox, ABBlattNrBox, TextvorgabeCheck,
+          RaenderCheck, ObjekteCheck, VollbreiteCheck, ZeichnungenEinbindenCheck})
         connect(c, &QCheckBox::toggled, this, neu);
     // The two base picture switches are one setting.
     connect(BasisbildCheck, &QCheckBox::toggled, this, [this, neu](bool an) {
@@ -458,8 +461,8 @@ void TArbeitsblattForm::vorschauLegen() {
     ABPan->resize(w, h);
     ABImg->setGeometry(20, 20, w - 40, h - 40);
     if (!vorschau_.isNull())
-        ABImg->setPixmap(QPixmap::fromImage(vorschau_.scaled(ABImg->size(), Qt::KeepAspectRatio,
-                                                             Qt::SmoothTransformation)));
+        ABImg->setPixmap(QPixmap::fromImage(
+            vorschau_.scaled(ABImg->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     ABScrollBox->verticalScrollBar()->setValue(0);
 }
 
