@@ -254,6 +254,7 @@ TArbeitsblattForm::TArbeitsblattForm(Dokument& dok, const Szene& szene, Szenenau
     ABImg->setAlignment(Qt::AlignCenter);
     ABScrollBox->setWidget(ABPan);
     ABPan->installEventFilter(this);
+    ABScrollBox->viewport()->installEventFilter(this);
     ABImg->installEventFilter(this);
     haupt->addWidget(ABScrollBox, 1);
 
@@ -448,21 +449,21 @@ void TArbeitsblattForm::Rendern() {
 }
 
 void TArbeitsblattForm::vorschauLegen() {
+    // The page panel in the sheet's proportions, as large as the scroll box allows.
     const bool quer = sitzung_.einstellungen.querformat;
-    const double a = quer ? 1600.0 : 2600.0, b = quer ? 2600.0 : 1600.0;
-    const int w0 = std::max(60, ABScrollBox->viewport()->width() - 16);
-    int w = w0;
-    int h = runden((w - 40) * a / b + 40);
-    const int hoch = ABScrollBox->viewport()->height() - 16;
-    if (h > hoch && quer) {
-        h = std::max(60, hoch);
-        w = runden((h - 40) * b / a + 40);
+    const double hoch = quer ? 1600.0 : 2600.0, breit = quer ? 2600.0 : 1600.0;
+    const QSize raum = ABScrollBox->viewport()->size() - QSize(16, 16);
+    int w = std::max(60, raum.width());
+    int h = runden((w - 40) * hoch / breit + 40);
+    if (h > raum.height()) {
+        h = std::max(60, raum.height());
+        w = runden((h - 40) * breit / hoch + 40);
     }
     ABPan->resize(w, h);
     ABImg->setGeometry(20, 20, w - 40, h - 40);
     if (!vorschau_.isNull())
-        ABImg->setPixmap(QPixmap::fromImage(
-            vorschau_.scaled(ABImg->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        ABImg->setPixmap(QPixmap::fromImage(vorschau_.scaled(ABImg->size(), Qt::KeepAspectRatio,
+                                                             Qt::SmoothTransformation)));
     ABScrollBox->verticalScrollBar()->setValue(0);
 }
 
@@ -473,6 +474,10 @@ void TArbeitsblattForm::resizeEvent(QResizeEvent* e) {
 
 bool TArbeitsblattForm::eventFilter(QObject* objekt, QEvent* e) {
     QScrollBar* bar = ABScrollBox->verticalScrollBar();
+    if (objekt == ABScrollBox->viewport()) {
+        if (e->type() == QEvent::Resize && zeigt_) vorschauLegen();
+        return KreidolinDialog::eventFilter(objekt, e);
+    }
     switch (e->type()) {
     case QEvent::MouseButtonPress:
         if (objekt == ABImg && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
