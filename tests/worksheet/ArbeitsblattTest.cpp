@@ -267,49 +267,63 @@ TEST(ArbeitsblattMetafile, EchteLeserZeigenDieSeite) {
     const QString emf = dir.filePath("blatt.emf"), wmf = dir.filePath("blatt.wmf");
     ASSERT_FALSE(ZeichnungSpeichern(z, emf, Blattformat::Emf));
     ASSERT_FALSE(ZeichnungSpeichern(z, wmf, Blattformat::Wmf));
-    const QImage vorschau = ZeichnungAlsBild(z);
-    // The title's frame: dark pixels in the same share of the page in every reader.
-    auto titelZeile = [](const QImage& bild) {
-        const QImage g = bild.convertToFormat(QImage::Format_RGB32);
-        for (int y = g.height() / 100; y < g.height() / 5; ++y) {
-            int dunkel = 0;
-            for (int x = 0; x < g.width(); ++x)
-                dunkel += qGray(g.pixel(x, y)) < 100;
-            if (dunkel > g.width() * 8 / 10) return double(y) / g.height();
-        }
-        return -1.0;
+    // The drawn part of the page (header line to footer text) and, inside it, the share of
+    // its height where the title's frame runs: the same in every reader.
+    struct Lage {
+        double verhaeltnis = 0;
+        double titel = -1;
     };
-    const double soll = titelZeile(vorschau);
-    ASSERT_GT(soll, 0);
+    auto lage = [](const QImage& bild) {
+        const QImage g = bild.convertToFormat(QImage::Format_RGB32);
+        auto dunkel = [&](int x, int y) { return qGray(g.pixel(x, y)) < 200; };
+        QRect box;
+        for (int y = 0; y < g.height(); ++y)
+            for (int x = 0; x < g.width(); ++x)
+                if (dunkel(x, y)) box |= QRect(x, y, 1, 1);
+        Lage l;
+        if (box.isEmpty()) return l;
+        l.verhaeltnis = double(box.width()) / box.height();
+        for (int y = box.top() + box.height() / 50; y < box.top() + box.height() / 5; ++y) {
+            int n = 0;
+            for (int x = box.left(); x <= box.right(); ++x)
+                n += dunkel(x, y);
+            if (n > box.width() * 8 / 10) {
+                l.titel = double(y - box.top()) / box.height();
+                break;
+            }
+        }
+        return l;
+    };
+    const Lage soll = lage(ZeichnungAlsBild(z));
+    ASSERT_GT(soll.titel, 0);
     int gelesen = 0;
+    auto vergleichen = [&](const QImage& bild, const char* leser) {
+        if (bild.isNull()) return;
+        ++gelesen;
+        const Lage ist = lage(bild);
+        EXPECT_NEAR(ist.verhaeltnis, soll.verhaeltnis, 0.01) << leser;
+        EXPECT_NEAR(ist.titel, soll.titel, 0.01) << leser;
+    };
     const QImage inkscape = leser({"inkscape", emf, "--export-type=png", "--export-width=1001",
                                    "--export-filename=" + dir.filePath("i.png")},
                                   dir.filePath("i.png"));
-    if (!inkscape.isNull()) {
-        ++gelesen;
+    if (!inkscape.isNull())
         EXPECT_NEAR(double(inkscape.width()) / inkscape.height(), 1001.0 / 1625, 0.005);
-        EXPECT_NEAR(titelZeile(inkscape), soll, 0.01);
-    }
-    const QImage wmf2svg =
-        leser({"sh", "-c",
-               QString("wmf2svg -o %1 %2 && inkscape %1 --export-type=png --export-width=1001 "
-                       "--export-filename=%3")
-                   .arg(dir.filePath("w.svg"), wmf, dir.filePath("w.png"))},
-              dir.filePath("w.png"));
-    if (!wmf2svg.isNull()) {
-        ++gelesen;
-        EXPECT_NEAR(titelZeile(wmf2svg), soll, 0.01);
-    }
+    vergleichen(inkscape, "inkscape");
+    if (!QStandardPaths::findExecutable("inkscape").isEmpty())
+        vergleichen(leser({"sh", "-c",
+                           QString("wmf2svg -o %1 %2 && inkscape %1 --export-type=png "
+                                   "--export-width=1001 --export-filename=%3")
+                               .arg(dir.filePath("w.svg"), wmf, dir.filePath("w.png"))},
+                          dir.filePath("w.png")),
+                    "wmf2svg");
     for (const QString& datei : {emf, wmf}) {
-        const QImage lo = leser({"sh", "-c",
-                                 QString("cd %1 && HOME=%1 soffice --headless --convert-to png "
-                                         "--outdir %1/lo %2")
-                                     .arg(dir.path(), datei)},
-                                dir.filePath("lo/blatt.png"));
-        if (lo.isNull()) continue;
-        ++gelesen;
-        EXPECT_NEAR(double(lo.width()) / lo.height(), 1001.0 / 1625, 0.01) << datei.toStdString();
-        EXPECT_NEAR(titelZeile(lo), soll, 0.01) << datei.toStdString();
+        vergleichen(leser({"sh", "-c",
+                           QString("cd %1 && HOME=%1 soffice --headless --convert-to png "
+                                   "--outdir %1/lo %2")
+                               .arg(dir.path(), datei)},
+                          dir.filePath("lo/blatt.png")),
+                    datei.endsWith("emf") ? "LibreOffice EMF" : "LibreOffice WMF");
         QFile::remove(dir.filePath("lo/blatt.png"));
     }
     if (gelesen == 0) GTEST_SKIP() << "no metafile reader installed";

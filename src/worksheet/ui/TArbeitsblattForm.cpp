@@ -462,8 +462,8 @@ void TArbeitsblattForm::vorschauLegen() {
     ABPan->resize(w, h);
     ABImg->setGeometry(20, 20, w - 40, h - 40);
     if (!vorschau_.isNull())
-        ABImg->setPixmap(QPixmap::fromImage(vorschau_.scaled(ABImg->size(), Qt::KeepAspectRatio,
-                                                             Qt::SmoothTransformation)));
+        ABImg->setPixmap(QPixmap::fromImage(
+            vorschau_.scaled(ABImg->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     ABScrollBox->verticalScrollBar()->setValue(0);
 }
 
