@@ -167,7 +167,9 @@ int ArbeitsblattBefehl(const QStringList& args, KonsolenUiPort& ui) {
     std::stable_sort(optionen.begin(), optionen.end(), [](const auto& a, const auto& b) {
         return reihenfolge.indexOf(a.first) < reihenfolge.indexOf(b.first);
     });
-    for (const auto& [name, wert] : optionen) {
+    for (const auto& option : optionen) {
+        const QString& name = option.first;
+        const QString wert = option.second;
         int n = 0;
         double d = 0;
         if (!reihenfolge.contains(name)) {
