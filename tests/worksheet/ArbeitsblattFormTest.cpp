@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -136,4 +139,14 @@ TEST(ArbeitsblattForm, QuerDruckTauschtFelderWaehrendDesDialogs) {
     });
     EXPECT_EQ(gezeigt, QStringList({"Arbeitsblatt drucken", "Ausdruck erfolgt im Querformat", "1,4",
                                     "2,2", "26,8", "16,5", "- Kein Drucker -"}));
+}
+
+TEST(ArbeitsblattForm, ZwischenablageAlsMetafile) {
+    Fenster f("Sachunterricht/Sonnenblume.kdl");
+    f.oeffnen([&] { f.form.InClipBtn->click(); });
+    const QMimeData* daten = QApplication::clipboard()->mimeData();
+    ASSERT_NE(daten, nullptr);
+    EXPECT_TRUE(daten->data("image/emf").startsWith(QByteArray("\x01\0\0\0", 4)));
+    EXPECT_TRUE(daten->data("image/svg+xml").contains("viewBox=\"0 0 1001 1625\""));
+    EXPECT_EQ(qvariant_cast<QImage>(daten->imageData()).size(), QSize(1001, 1625));
 }
