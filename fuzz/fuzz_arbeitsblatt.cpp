@@ -9,27 +9,12 @@
 #include "view/szene/LernansichtLeseschritte.h"
 #include "view/szene/Szene.h"
 #include "view/szene/Szenenaufbau.h"
+#include "worksheet/ArbeitsblattLeseschritte.h"
 #include "worksheet/Arbeitsblattsitzung.h"
 #include "worksheet/EmfSchreiber.h"
 #include "worksheet/WmfSchreiber.h"
 
 using namespace kreidolin;
-
-namespace {
-
-class Leseschritte final : public LernansichtLeseschritte {
-public:
-    Leseschritte(Szenenaufbau& aufbau, Arbeitsblattsitzung& sitzung)
-        : LernansichtLeseschritte(aufbau), sitzung_(sitzung) {}
-    void ArbeitsblattAnwenden(const QString& text) override {
-        if (!text.isEmpty()) kreidolin::ArbeitsblattAnwenden(sitzung_.einstellungen, text);
-    }
-
-private:
-    Arbeitsblattsitzung& sitzung_;
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     fuzz::QtStarten();
@@ -39,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     szene.Leinwand = QSize(640, 400);
     Szenenaufbau aufbau(dok, szene);
     Arbeitsblattsitzung sitzung;
-    Leseschritte schritte(aufbau, sitzung);
+    ArbeitsblattLeseschritte schritte(aufbau, sitzung);
     StillerUiPort ui;
     if (!DokumentLesen(dok, pfad, false, 0, ui, schritte)) return 0;
     aufbau.SzeneAufbauen();

@@ -12,10 +12,12 @@
 #include <random>
 
 #include "cli/KonsolenUiPort.h"
+#include "cli/RenderBefehl.h"
 #include "core/datei/DokumentDatei.h"
 #include "view/szene/LernansichtLeseschritte.h"
 #include "view/szene/Szene.h"
 #include "view/szene/Szenenaufbau.h"
+#include "worksheet/ArbeitsblattLeseschritte.h"
 #include "worksheet/Arbeitsblattausgabe.h"
 #include "worksheet/Arbeitsblattsitzung.h"
 #include "worksheet/Seitendruck.h"
@@ -29,22 +31,6 @@ const char* const kGebrauch =
     "          [--orient 0|1] [--arbeitsblatt TEXT] [--name 1|0] ... [--drucken]\n"
     "          (die Optionen: README, kreidolin-tool arbeitsblatt)\n";
 
-// Reading hands the stored settings and the task text to the worksheet, as in the program.
-class Leseschritte final : public LernansichtLeseschritte {
-public:
-    Leseschritte(Szenenaufbau& aufbau, Arbeitsblattsitzung& sitzung)
-        : LernansichtLeseschritte(aufbau), sitzung_(sitzung) {}
-    void ArbeitsblattAnwenden(const QString& text) override {
-        if (!text.isEmpty()) kreidolin::ArbeitsblattAnwenden(sitzung_.einstellungen, text);
-    }
-    void AufgabeAnwenden(const QString& aufgabe) override {
-        sitzung_.einstellungen.aufgabe = aufgabe;
-    }
-
-private:
-    Arbeitsblattsitzung& sitzung_;
-};
-
 bool zahl(const QString& text, double& wert) {
     return EinstellungszahlLesen(text, wert);
 }
@@ -54,14 +40,6 @@ bool ganzzahl(const QString& text, int unten, int oben, int& wert) {
     if (!zahl(text, w) || w != std::floor(w) || w < unten || w > oben) return false;
     wert = int(w);
     return true;
-}
-
-bool groesseLesen(const QString& text, QSize& groesse) {
-    static const QRegularExpression muster(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
-    const auto m = muster.match(text);
-    if (!m.hasMatch()) return false;
-    groesse = QSize(m.captured(1).toInt(), m.captured(2).toInt());
-    return groesse.width() >= 1 && groesse.height() >= 1;
 }
 
 } // namespace
@@ -229,7 +207,7 @@ int ArbeitsblattBefehl(const QStringList& args, KonsolenUiPort& ui) {
                 return falsch(name, wert, QStringLiteral("1 bis 10000"));
             seed = unsigned(n);
         } else if (name == QLatin1String("size")) {
-            if (!groesseLesen(wert, szene.Leinwand))
+            if (!GroesseLesen(wert, szene.Leinwand))
                 return falsch(name, wert, QStringLiteral("BxH"));
         } else if (druckfelder.count(name)) {
             if (!zahl(wert, d)) return falsch(name, wert, QStringLiteral("Zentimeter"));
@@ -246,7 +224,7 @@ int ArbeitsblattBefehl(const QStringList& args, KonsolenUiPort& ui) {
 
     Dokument dok;
     Szenenaufbau aufbau(dok, szene);
-    Leseschritte lesen(aufbau, sitzung);
+    ArbeitsblattLeseschritte lesen(aufbau, sitzung);
     if (!DokumentLesen(dok, pfade[0], false, 0, ui, lesen)) return 1;
     aufbau.SzeneAufbauen();
     std::mt19937 zufall{std::random_device{}()};
