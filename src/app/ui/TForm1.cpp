@@ -737,9 +737,12 @@ void TForm1::arbeitsblattErzeugen() {
     Arbeitsblatterstellen1->setObjectName(QStringLiteral("Arbeitsblatterstellen1"));
     Arbeitsblatterstellen1->setToolTip(QStringLiteral("Arbeitsblatt erstellen"));
     if (auto* datei = menuBar()->findChild<QMenu*>(QStringLiteral("Datei1"))) {
+        // A group of its own after the printing entries.
         QAction* nach = druck_ ? druck_->Druckereinrichtung1 : nullptr;
         const QList<QAction*> eintraege = datei->actions();
-        datei->insertAction(eintraege.value(eintraege.indexOf(nach) + 1), Arbeitsblatterstellen1);
+        QAction* vor = eintraege.value(eintraege.indexOf(nach) + 2);
+        datei->insertAction(vor, Arbeitsblatterstellen1);
+        datei->insertSeparator(vor);
     }
     connect(Arbeitsblatterstellen1, &QAction::triggered, this,
             &TForm1::Arbeitsblatterstellen1Click);
