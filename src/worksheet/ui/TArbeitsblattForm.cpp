@@ -264,7 +264,10 @@ TArbeitsblattForm::TArbeitsblattForm(Dokument& dok, const Szene& szene, Szenenau
     // Small screens: the window fits into the screen height less 50.
     if (const QScreen* s = screen()) {
         const int hoch = s->availableGeometry().height();
-        if (hoch < 720 && height() > hoch - 50) resize(width(), hoch - 50);
+        if (hoch < 720 && height() > hoch - 50) {
+            resize(width(), hoch - 50);
+            spalte->horizontalScrollBar()->setValue(10);
+        }
     }
     controlsZeigen();
     verbinden();
