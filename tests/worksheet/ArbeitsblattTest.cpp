@@ -156,14 +156,27 @@ TEST(ArbeitsblattArten, AuflegefolieNurAntworten) {
     EXPECT_TRUE(texte(z).empty());
     // The body's answers sit where the worksheet has its boxes: same placement on the page.
     ASSERT_EQ(anzahl(z, Zeichenbefehl::Art::Bild), 1);
-    b.sitzung.einstellungen.modus = blattart::Arbeitsblatt;
-    const Zeichnungsaufnahme& w = b.rendern();
     auto bildRechteck = [](const Zeichnungsaufnahme& x) {
         for (const Zeichenbefehl& c : x.befehle())
             if (c.art == Zeichenbefehl::Art::Bild) return c.rechteck;
         return QRect();
     };
-    EXPECT_EQ(bildRechteck(w), bildRechteck(b.rendern()));
+    const QRect folie = bildRechteck(z);
+    const QImage antworten = ZeichnungAlsBild(z);
+    b.sitzung.einstellungen.modus = blattart::Arbeitsblatt;
+    EXPECT_EQ(bildRechteck(b.rendern()), folie);
+    // Every red answer pixel falls into a white box of the worksheet.
+    const QImage blatt = ZeichnungAlsBild(*b.sitzung.zeichnung());
+    int rot = 0, imKasten = 0;
+    for (int y = 0; y < antworten.height(); ++y)
+        for (int x = 0; x < antworten.width(); ++x) {
+            const QRgb p = antworten.pixel(x, y);
+            if (qRed(p) < 200 || qGreen(p) > 80 || qBlue(p) > 80) continue;
+            ++rot;
+            imKasten += blatt.pixel(x, y) == qRgb(255, 255, 255);
+        }
+    EXPECT_GT(rot, 100);
+    EXPECT_GT(imKasten, rot * 95 / 100);
 }
 
 TEST(ArbeitsblattArten, AusschneideblattDreiSpaltenUndMultipleChoice) {
