@@ -733,6 +733,7 @@ void TForm1::druckErzeugen() {
 void TForm1::arbeitsblattErzeugen() {
     arbeitsblattForm_ = std::make_unique<TArbeitsblattForm>(dok_, szene_, *aufbau_, *druckplatz_,
                                                             umgebung_.ui, this);
+    arbeitsblattForm_->handZeiger = zeigerformen_->zeiger(Zeigerform::Hand);
     Arbeitsblatterstellen1 = new QAction(QStringLiteral("&Arbeitsblatt erstellen..."), this);
     Arbeitsblatterstellen1->setObjectName(QStringLiteral("Arbeitsblatterstellen1"));
     Arbeitsblatterstellen1->setToolTip(QStringLiteral("Arbeitsblatt erstellen"));

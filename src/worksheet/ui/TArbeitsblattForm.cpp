@@ -485,7 +485,7 @@ bool TArbeitsblattForm::eventFilter(QObject* objekt, QEvent* e) {
     case QEvent::MouseButtonPress:
         if (objekt == ABImg && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             ziehY_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint().y();
-            ABImg->setCursor(Qt::ClosedHandCursor);
+            ABImg->setCursor(handZeiger);
             return true;
         }
         break;

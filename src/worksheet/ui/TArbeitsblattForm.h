@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QLocale>
 #include <memory>
 #include <random>
@@ -90,6 +91,8 @@ public:
     QLabel* ABImg = nullptr;
 
     TArbblattDruckForm& druckForm();
+    // Shown while the preview is dragged: the program's hand.
+    QCursor handZeiger{Qt::ClosedHandCursor};
     const QImage& vorschau() const { return vorschau_; }
 
 protected:
