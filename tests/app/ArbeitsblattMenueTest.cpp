@@ -1,5 +1,7 @@
 #include <QAction>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -63,4 +65,20 @@ TEST_F(ArbeitsblattMenue, DokumentEinstellungenUndKreuzverbindungZurueck) {
     // After closing, every right element is back in its row.
     for (double d : zeilen())
         EXPECT_EQ(d, 0.0);
+}
+
+TEST_F(ArbeitsblattMenue, SpeichernNimmtDieEinstellungenDesFenstersFrisch) {
+    QTimer::singleShot(0, form.get(), [&] {
+        TArbeitsblattForm& w = form->arbeitsblattForm();
+        w.MaxFontSize->setValue(-4);
+        w.AufgMemo->setPlainText("Verbinde!");
+        w.OKBtn->click();
+    });
+    eintrag()->trigger();
+    form->Speichern1Click();
+    Dokument gelesen;
+    DokumentDienste u;
+    ASSERT_TRUE(DokumentLesen(gelesen, dir.filePath("Tiere.kdl"), false, 0, ui, u));
+    EXPECT_EQ(gelesen.Header.Arbeitsblatt, "150 %|0|-4|1|1|0.0|0.0|100.0|0|1|");
+    EXPECT_EQ(gelesen.Header.ABAufgabe, "Verbinde!");
 }
