@@ -349,7 +349,7 @@ int Blattbau::mcFrage(const ObjDataTyp& o, int n, int x0, int th, bool zeichnen,
     for (int j = 0; j < zeilen.size(); ++j) {
         const QString zeile = zeilen[j].trimmed();
         if (zeile.isEmpty()) continue;
-        if (o.Typ == typ::MCFrageText && o.Untertyp == 1 && j == (int(zeilen.size()) + 1) / 2) {
+        if (o.Typ == typ::MCFrage && o.Untertyp == 1 && j == (int(zeilen.size()) + 1) / 2) {
             ax = runden(W * 0.5);
             bb = e_ + runden(th * 0.9);
             e_ = v - runden(th * 0.5);
@@ -401,7 +401,7 @@ void Blattbau::koerperMultipleChoice() {
     std::vector<int> fragen;
     for (int i = 0; i < int(dok.Objekte.size()); ++i) {
         const int t = dok.Objekte[size_t(i)].Typ;
-        if (t == typ::MCFrageText || t == typ::MCFrageBild) fragen.push_back(i);
+        if (t == typ::MCFrage || t == typ::MCFrageBild) fragen.push_back(i);
     }
     const size_t erste = size_t(std::max(0, F - 1));
     size_t ende = erste;

@@ -341,3 +341,22 @@ TEST(ArbeitsblattMetafile, EchteLeserZeigenDieSeite) {
     }
     if (gelesen == 0) GTEST_SKIP() << "no metafile reader installed";
 }
+
+TEST(ArbeitsblattKoerper, MultipleChoiceFragenInListenfolge) {
+    Blatt b("Mathematik/Formen_und_Koerper.kdl");
+    b.sitzung.einstellungen.modus = blattart::Loesung;
+    const Zeichnungsaufnahme& z = b.rendern();
+    QStringList fragen;
+    for (const auto* t : texte(z))
+        if (t->text.size() > 2 && t->text[0].isDigit() && t->text[1] == u'.') fragen << t->text;
+    ASSERT_FALSE(fragen.isEmpty());
+    EXPECT_TRUE(fragen[0].startsWith("1. Welche")) << fragen.join('|').toStdString();
+    EXPECT_EQ(texte(z, "21").size(), 1u); // the last answer of the first question
+    // The solution marks one picture per answer line of the first question.
+    int marken = 0;
+    for (const Zeichenbefehl& c : z.befehle())
+        marken += c.art == Zeichenbefehl::Art::Bild && c.bild.size() == QSize(64, 64);
+    EXPECT_GE(marken, 6);
+    b.sitzung.einstellungen.abFrage = 2;
+    EXPECT_FALSE(texte(b.rendern(), "2.").empty());
+}
