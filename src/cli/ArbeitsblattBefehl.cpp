@@ -155,7 +155,10 @@ int ArbeitsblattBefehl(const QStringList& args, KonsolenUiPort& ui) {
             return 1;
         }
         if (name == QLatin1String("arbeitsblatt")) {
-            schritte.push_back([&e, wert](Dokument&) { ArbeitsblattAnwenden(e, wert); });
+            // As the reader: an empty string carries no settings.
+            schritte.push_back([&e, wert](Dokument&) {
+                if (!wert.isEmpty()) ArbeitsblattAnwenden(e, wert);
+            });
         } else if (name == QLatin1String("mode")) {
             if (!ganzzahl(wert, 0, 3, n)) return falsch(name, wert, QStringLiteral("0 bis 3"));
             schritte.push_back([&e, n](Dokument&) { e.modus = n; });
