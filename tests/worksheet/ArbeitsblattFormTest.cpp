@@ -19,6 +19,7 @@
 #include "core/datei/DokumentDatei.h"
 #include "core/ui/Druckplatz.h"
 #include "support/FakeUiPort.h"
+#include "support/PdfSeite.h"
 #include "view/szene/LernansichtLeseschritte.h"
 #include "view/szene/Szenenaufbau.h"
 #include "worksheet/ui/TArbblattDruckForm.h"
@@ -149,4 +150,24 @@ TEST(ArbeitsblattForm, ZwischenablageAlsMetafile) {
     EXPECT_TRUE(daten->data("image/emf").startsWith(QByteArray("\x01\0\0\0", 4)));
     EXPECT_TRUE(daten->data("image/svg+xml").contains("viewBox=\"0 0 1001 1625\""));
     EXPECT_EQ(qvariant_cast<QImage>(daten->imageData()).size(), QSize(1001, 1625));
+}
+
+TEST(ArbeitsblattForm, DruckOhneDruckerAlsPdfImQuerformat) {
+    Fenster f("Sachunterricht/Sonnenblume.kdl");
+    const QString pdf = f.dir.filePath("blatt.pdf");
+    f.ui.eingaben.push_back(pdf);
+    f.oeffnen([&] {
+        f.form.OrientGruppe->button(1)->click();
+        TArbblattDruckForm& d = f.form.druckForm();
+        QTimer::singleShot(0, &d, [&] { d.DruckBtn->click(); });
+        f.form.DruckBtn->click();
+    });
+    EXPECT_TRUE(f.ui.texte("fehler").isEmpty()) << f.ui.texte("fehler").join('|').toStdString();
+    const QImage seite = test::PdfSeiteRendern(pdf, 50);
+    ASSERT_FALSE(seite.isNull());
+    EXPECT_GT(seite.width(), seite.height());
+    // The sheet starts 1,4 cm from the left and 2,2 cm from the top edge, landscape exchanged.
+    const QRect dunkel = test::Umgrenzung(seite, [](QRgb p) { return qGray(p) < 128; });
+    EXPECT_NEAR(dunkel.left(), 1.4 / 2.54 * 50, 3);
+    EXPECT_NEAR(dunkel.top(), 2.2 / 2.54 * 50, 3);
 }
