@@ -52,7 +52,7 @@ QByteArray ZeichnungAlsSvg(const Zeichnungsaufnahme& zeichnung) {
     svg.setTitle(QStringLiteral("Arbeitsblatt"));
     {
         QPainter p(&svg);
-        zeichnung.abspielen(p);
+        zeichnung.abspielen(p, true);
     }
     return puffer.data();
 }
@@ -70,7 +70,7 @@ QByteArray ZeichnungAlsPdf(const Zeichnungsaufnahme& zeichnung) {
     {
         QPainter p(&pdf);
         p.scale(double(pdf.width()) / g.width(), double(pdf.height()) / g.height());
-        zeichnung.abspielen(p);
+        zeichnung.abspielen(p, true);
     }
     return puffer.data();
 }

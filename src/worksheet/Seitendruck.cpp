@@ -35,7 +35,7 @@ bool ZeichnungDrucken(QPagedPaintDevice& geraet, const Zeichnungsaufnahme& zeich
     if (!g.isEmpty()) {
         p.translate(ziel.topLeft());
         p.scale(double(ziel.width()) / g.width(), double(ziel.height()) / g.height());
-        zeichnung.abspielen(p);
+        zeichnung.abspielen(p, true);
     }
     return p.end();
 }

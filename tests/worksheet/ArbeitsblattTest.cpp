@@ -9,6 +9,7 @@
 #include "core/datei/DokumentDatei.h"
 #include "core/modell/Runden.h"
 #include "support/FakeUiPort.h"
+#include "support/PdfSeite.h"
 #include "view/szene/LernansichtLeseschritte.h"
 #include "view/szene/Szenenaufbau.h"
 #include "worksheet/Arbeitsblattausgabe.h"
@@ -359,4 +360,27 @@ TEST(ArbeitsblattKoerper, MultipleChoiceFragenInListenfolge) {
     EXPECT_GE(marken, 6);
     b.sitzung.einstellungen.abFrage = 2;
     EXPECT_FALSE(texte(b.rendern(), "2.").empty());
+}
+
+TEST(ArbeitsblattAusgabe, PdfSeiteUndStrichstaerke) {
+    Blatt b("Sachunterricht/Sonnenblume.kdl");
+    const Zeichnungsaufnahme& z = b.rendern();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("blatt.pdf");
+    ASSERT_FALSE(ZeichnungSpeichern(z, pdf, Blattformat::Pdf));
+    const QImage seite = test::PdfSeiteRendern(pdf, 635); // four pixels per page unit
+    ASSERT_FALSE(seite.isNull());
+    EXPECT_NEAR(seite.width(), 1001 * 4, 1001 * 4 * 0.005);
+    EXPECT_NEAR(seite.height(), 1625 * 4, 1625 * 4 * 0.005);
+    // The header line is one page unit (0.16 mm) thick on paper, not a hairline.
+    Schriftwahl s18;
+    s18.name = b.dok.Schriftart;
+    s18.zeichenhoehe = 18;
+    const int yl = TextMessen(s18, "X").height() * 4;
+    const int x = seite.width() / 2;
+    int dick = 0;
+    for (int y = yl - 8; y <= yl + 8; ++y)
+        dick += qGray(seite.pixel(x, y)) < 160;
+    EXPECT_GE(dick, 3);
+    EXPECT_LE(dick, 5);
 }
