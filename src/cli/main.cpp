@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "cli/ArbeitsblattBefehl.h"
 #include "cli/BestenlisteBefehl.h"
 #include "cli/BlattBefehl.h"
 #include "cli/KonsolenUiPort.h"
@@ -38,6 +39,7 @@ const char* const kGebrauch =
     "      [--gewichtung N] [--minuten N]\n"
     "  kreidolin-tool paket --liste PAKET.kdusp\n"
     "  kreidolin-tool bestenliste DATEI.hsc [--json]\n"
+    "  kreidolin-tool arbeitsblatt DATEI.kdl ZIEL.(emf|wmf|svg|pdf|png) [Optionen]\n"
     "  kreidolin-tool blatt ART ANZAHL ZIEL.png [--size BxH] [--linienfarbe RRGGBB]\n"
     "      [--hintergrund RRGGBB]\n"
     "  kreidolin-tool eigenschaften DATEI.kdl\n"
@@ -152,6 +154,7 @@ int main(int argc, char** argv) {
         return args.contains(QLatin1String("--laid-out")) ? DumpAngeordnetBefehl(args, ui)
                                                           : dump(args, ui);
     if (befehl == QLatin1String("render")) return RenderBefehl(args, ui);
+    if (befehl == QLatin1String("arbeitsblatt")) return ArbeitsblattBefehl(args, ui);
     if (befehl == QLatin1String("build")) return build(args, ui);
     if (befehl == QLatin1String("uebung"))
         return !args.isEmpty() && IstSerienpaket(args[0]) ? SerienBefehl(args, ui)

@@ -10,6 +10,8 @@
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
 #include "exercise/Uebungslauf.h"
+#include "view/layout/Kreuzverbindung.h"
+#include "worksheet/ui/TArbeitsblattForm.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -105,6 +107,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     tafelErzeugen();
     druckErzeugen();
     zusatzErzeugen();
+    arbeitsblattErzeugen();
     uebungErzeugen();
 
     szene_.ZoomStufe = 0;
@@ -331,6 +334,7 @@ void TForm1::menuesNachAnsicht() {
     Oeffnen1->setEnabled(z.oeffnen);
     Schriftart1->setEnabled(z.schriftart);
     if (druck_) druck_->freigeben(z.lernansicht);
+    if (Arbeitsblatterstellen1) Arbeitsblatterstellen1->setEnabled(z.lernansicht);
     if (!themenMenue_) return;
     Schliessen1->setEnabled(z.schliessen);
     themenMenue_->menue()->menuAction()->setEnabled(z.themenauswahl);
@@ -739,6 +743,51 @@ void TForm1::zusatzErzeugen() {
         this, TitelPan, menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")),
         Tauschboerse1->menuAction(), menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1")),
         dok_, umgebung_.ui, *druckplatz_, std::move(d));
+}
+
+void TForm1::arbeitsblattErzeugen() {
+    arbeitsblattForm_ = std::make_unique<TArbeitsblattForm>(dok_, szene_, *aufbau_, *druckplatz_,
+                                                            umgebung_.ui, this);
+    arbeitsblattForm_->handZeiger = zeigerformen_->zeiger(Zeigerform::Hand);
+    Arbeitsblatterstellen1 = new QAction(QStringLiteral("&Arbeitsblatt erstellen..."), this);
+    Arbeitsblatterstellen1->setObjectName(QStringLiteral("Arbeitsblatterstellen1"));
+    Arbeitsblatterstellen1->setToolTip(QStringLiteral("Arbeitsblatt erstellen"));
+    if (auto* datei = menuBar()->findChild<QMenu*>(QStringLiteral("Datei1"))) {
+        // A group of its own after the printing entries.
+        QAction* nach = druck_ ? druck_->Druckereinrichtung1 : nullptr;
+        const QList<QAction*> eintraege = datei->actions();
+        QAction* vor = eintraege.value(eintraege.indexOf(nach) + 2);
+        datei->insertAction(vor, Arbeitsblatterstellen1);
+        datei->insertSeparator(vor);
+    }
+    connect(Arbeitsblatterstellen1, &QAction::triggered, this,
+            &TForm1::Arbeitsblatterstellen1Click);
+}
+
+void TForm1::Arbeitsblatterstellen1Click() {
+    if (!Arbeitsblatterstellen1->isEnabled()) return;
+    arbeitsblattForm_->Zeigen();
+    if (dok_.Header.DokTyp == dok::Kreuzverbindung) {
+        // The sheet shuffled the right column; the learning view gets its rows back.
+        StelleKreuzverbindungHer(dok_);
+        if (auto* abbrechen = findChild<QAction*>(QStringLiteral("Lernkarte1")))
+            abbrechen->trigger();
+        else
+            szeneAufbauen();
+    }
+}
+
+void TForm1::ArbeitsblattAnwenden(const QString& einstellungen) {
+    if (arbeitsblattForm_) arbeitsblattForm_->ArbeitsblattAnwenden(einstellungen);
+}
+
+void TForm1::AufgabeAnwenden(const QString& aufgabe) {
+    if (arbeitsblattForm_) arbeitsblattForm_->AufgabeAnwenden(aufgabe);
+}
+
+QString TForm1::ArbeitsblattEinstellungen(const QString& bisher) {
+    if (!arbeitsblattForm_) return bisher;
+    return kreidolin::ArbeitsblattText(arbeitsblattForm_->sitzung().einstellungen);
 }
 
 int TForm1::werkzeug() const {
