@@ -4,8 +4,20 @@
 #include <QPainter>
 
 #include "board/Leinwandkoordinaten.h"
+#include "view/szene/Szene.h"
 
 namespace kreidolin {
+
+namespace {
+
+// The scene is opaque: its bytes read as RGB32, which Qt copies without converting them.
+QImage deckendGelesen(const QImage& bild) {
+    if (bild.format() != QImage::Format_ARGB32) return bild;
+    return QImage(bild.constBits(), bild.width(), bild.height(), bild.bytesPerLine(),
+                  QImage::Format_RGB32);
+}
+
+} // namespace
 
 Leinwandbild::Leinwandbild(QWidget* eltern) : QWidget(eltern) {
     // Every pixel of the control is painted here, so Qt need not clear it first.
@@ -32,6 +44,10 @@ void Leinwandbild::ersatzbildSetzen(const QImage& bild) {
     if (!anzeige_ || anzeige_->isNull()) update();
 }
 
+void Leinwandbild::szeneSetzen(const Szene* szene) {
+    szene_ = szene;
+}
+
 const QImage& Leinwandbild::gezeigt() const {
     return anzeige_ && !anzeige_->isNull() ? *anzeige_ : ersatz_;
 }
@@ -53,7 +69,18 @@ void Leinwandbild::paintEvent(QPaintEvent* e) {
     if (teil.isEmpty()) return;
     // The displayed bitmap is opaque: copied, not blended.
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(teil.topLeft(), bild, teil.translated(-ziel.topLeft()));
+    if (szene_ && szene_->FensterAufgeschoben && anzeige_ == &szene_->Anzeigebild) {
+        // The window lies in the scene at its origin; what falls outside the scene is white.
+        const QPoint versatz = szene_->Ausschnittursprung - ziel.topLeft();
+        const QRect innen = teil & szene_->Szenenbild.rect().translated(-versatz);
+        for (const QRect& r : QRegion(teil) - QRegion(innen))
+            p.fillRect(r, Qt::white);
+        if (!innen.isEmpty())
+            p.drawImage(innen.topLeft(), deckendGelesen(szene_->Szenenbild),
+                        innen.translated(versatz));
+        return;
+    }
+    p.drawImage(teil.topLeft(), deckendGelesen(bild), teil.translated(-ziel.topLeft()));
 }
 
 } // namespace kreidolin

@@ -156,6 +156,7 @@ void Szenenaufbau::objekteZeichnen() {
 
 void Szenenaufbau::ObjektNeuZeichnen(int index) {
     if (index < 0 || index >= int(dok_.Objekte.size()) || szene_.Szenenbild.isNull()) return;
+    FensterNachholen();
     ObjDataTyp& o = dok_.Objekte[size_t(index)];
     const QSize groesse = szene_.Szenenbild.size();
     QRect geaendert;
@@ -241,6 +242,30 @@ QImage Szenenaufbau::statikStueck(const QRect& r) {
 }
 
 void Szenenaufbau::AusschnittZeigen() {
+    fensterSchneiden();
+    geaendertMelden(szene_.Anzeigebild.rect());
+}
+
+void Szenenaufbau::AusschnittZeigenAufgeschoben() {
+    const QImage& szene = szene_.Szenenbild;
+    const QSize groesse = szene_.Anzeigebild.size();
+    szene_.Ausschnittursprung = QPoint(runden(szene.width() * szene_.Ausschnitt.links),
+                                       runden(szene.height() * szene_.Ausschnitt.oben));
+    // The whole page is the scene itself and costs no copy.
+    if (groesse.isEmpty() || QRect(szene_.Ausschnittursprung, groesse) == szene.rect()) {
+        AusschnittZeigen();
+        return;
+    }
+    szene_.FensterAufgeschoben = true;
+    geaendertMelden(QRect(QPoint(), groesse));
+}
+
+void Szenenaufbau::FensterNachholen() {
+    if (szene_.FensterAufgeschoben) fensterSchneiden();
+}
+
+void Szenenaufbau::fensterSchneiden() {
+    szene_.FensterAufgeschoben = false;
     const QImage& szene = szene_.Szenenbild;
     szene_.Ausschnittursprung = QPoint(runden(szene.width() * szene_.Ausschnitt.links),
                                        runden(szene.height() * szene_.Ausschnitt.oben));
@@ -267,7 +292,6 @@ void Szenenaufbau::AusschnittZeigen() {
         if (!szene.rect().contains(fenster)) BildLeeren(szene_.AusschnittRein, 0xFFFFFF);
         RechteckKopieren(szene_.AusschnittRein, QPoint(0, 0), szene_.SzenenbildRein, fenster);
     }
-    geaendertMelden(szene_.Anzeigebild.rect());
 }
 
 void Szenenaufbau::geaendertMelden(const QRect& r) {

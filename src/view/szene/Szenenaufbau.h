@@ -36,6 +36,11 @@ public:
     void ObjektNeuZeichnen(int index);
     // Cuts the visible window out of `Szenenbild` and `SzenenbildRein`.
     void AusschnittZeigen();
+    // Shows the visible window at its new place while the view is dragged, leaving the cut to
+    // FensterNachholen. The displayed bitmap must have been drawn into `Szenenbild` before.
+    void AusschnittZeigenAufgeschoben();
+    // Cuts the window a drag left pending; nothing when none is.
+    void FensterNachholen();
     // Moves the visible window (kept inside the page) without rebuilding.
     void AusschnittSetzen(double links, double oben);
 
@@ -60,6 +65,7 @@ private:
     void szeneZeichnen();
     void objekteZeichnen();
     void geaendertMelden(const QRect& r);
+    void fensterSchneiden();
     std::vector<int> nachZIndex() const;
 
     // Where a static object drawn at the last build may have put pixels; empty for others.
