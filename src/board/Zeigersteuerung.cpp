@@ -84,8 +84,9 @@ void Zeigersteuerung::objektAnklicken(int index) {
     } else if (o.Typ >= typ::NaviZurueck && o.Typ <= typ::NaviZufall) {
         const int anzahl = dok_.Header.AnzFrageNummern;
         if (anzahl <= 0) return;
+        const int alteFrage = dok_.AktFrageNummer;
         dok_.AktFrageNummer = NavigationsZiel(o.Typ, dok_.AktFrageNummer, anzahl, szene_.zufall);
-        aufbau_.ObjekteNeuZeichnen();
+        aufbau_.FrageWechselZeichnen(alteFrage);
     }
 }
 

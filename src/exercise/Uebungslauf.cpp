@@ -405,6 +405,13 @@ void Uebungslauf::panelNeuAngeordnet() {
     if (art_ && szene_.AnsichtModus == ansicht::UebungLaeuft) art_->panelAnpassen();
 }
 
+void Uebungslauf::frageWechselZeichnen(int alteFrage) {
+    if (dienste_.frageWechselZeichnen)
+        dienste_.frageWechselZeichnen(alteFrage);
+    else
+        objekteNeuZeichnen();
+}
+
 void Uebungslauf::objekteNeuZeichnen() {
     if (dienste_.objekteNeuZeichnen)
         dienste_.objekteNeuZeichnen();

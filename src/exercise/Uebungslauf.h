@@ -38,6 +38,9 @@ struct UebungslaufDienste {
     // The objects drawn again over the page as it is (another question shown); without it the
     // whole scene is built.
     std::function<void()> objekteNeuZeichnen;
+    // Another question shown, the one before given: only what the two questions touch is drawn
+    // again; without it the objects are.
+    std::function<void(int alteFrage)> frageWechselZeichnen;
     std::function<void(int objekt)> objektNeuZeichnen;
     // Grading, protocol, end window and best list of a finished run; without it the run tells
     // the participant it has ended and returns to the learning view.
@@ -131,6 +134,7 @@ public:
     void objektNeuZeichnen(int objekt);
     void szeneNeuZeichnen();
     void objekteNeuZeichnen();
+    void frageWechselZeichnen(int alteFrage);
 
     // The target highlighted under a dragged card, or -1 (-999 in text entry: "Weiter" armed).
     int AktZiel = -1;

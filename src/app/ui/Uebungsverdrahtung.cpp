@@ -52,6 +52,13 @@ Uebungsverdrahtung::Uebungsverdrahtung(Uebungsfenster fenster, Dokument& dok, Sz
         aufbau_.ObjekteNeuZeichnen();
         panel_->bildAktualisiert();
     };
+    d.frageWechselZeichnen = [this](int alteFrage) {
+        const QRect r = aufbau_.FrageWechselZeichnen(alteFrage);
+        const QSizeF s = szene_.Szenenbild.size();
+        if (!r.isEmpty() && !s.isEmpty())
+            panel_->bildAktualisiert({r.left() / s.width(), r.top() / s.height(),
+                                      (r.right() + 1) / s.width(), (r.bottom() + 1) / s.height()});
+    };
     d.punktAktivieren = dienste_.punktAktivieren;
     lauf_ = std::make_unique<Uebungslauf>(dok_, szene_, einst_,
                                           Uebungsordner{ordner.programm, ordner.sound}, ui, *start_,

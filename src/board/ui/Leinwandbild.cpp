@@ -4,20 +4,10 @@
 #include <QPainter>
 
 #include "board/Leinwandkoordinaten.h"
+#include "core/zeichnen/Bildoperationen.h"
 #include "view/szene/Szene.h"
 
 namespace kreidolin {
-
-namespace {
-
-// The scene is opaque: its bytes read as RGB32, which Qt copies without converting them.
-QImage deckendGelesen(const QImage& bild) {
-    if (bild.format() != QImage::Format_ARGB32) return bild;
-    return QImage(bild.constBits(), bild.width(), bild.height(), bild.bytesPerLine(),
-                  QImage::Format_RGB32);
-}
-
-} // namespace
 
 Leinwandbild::Leinwandbild(QWidget* eltern) : QWidget(eltern) {
     // Every pixel of the control is painted here, so Qt need not clear it first.
@@ -67,7 +57,7 @@ void Leinwandbild::paintEvent(QPaintEvent* e) {
         p.fillRect(r, Qt::white);
     const QRect teil = e->rect() & ziel;
     if (teil.isEmpty()) return;
-    // The displayed bitmap is opaque: copied, not blended.
+    // The displayed bitmap is opaque: copied, not blended or converted.
     p.setCompositionMode(QPainter::CompositionMode_Source);
     if (szene_ && szene_->FensterAufgeschoben && anzeige_ == &szene_->Anzeigebild) {
         // The window lies in the scene at its origin; what falls outside the scene is white.
@@ -76,11 +66,11 @@ void Leinwandbild::paintEvent(QPaintEvent* e) {
         for (const QRect& r : QRegion(teil) - QRegion(innen))
             p.fillRect(r, Qt::white);
         if (!innen.isEmpty())
-            p.drawImage(innen.topLeft(), deckendGelesen(szene_->Szenenbild),
+            p.drawImage(innen.topLeft(), DeckendGelesen(szene_->Szenenbild),
                         innen.translated(versatz));
         return;
     }
-    p.drawImage(teil.topLeft(), deckendGelesen(bild), teil.translated(-ziel.topLeft()));
+    p.drawImage(teil.topLeft(), DeckendGelesen(bild), teil.translated(-ziel.topLeft()));
 }
 
 } // namespace kreidolin
