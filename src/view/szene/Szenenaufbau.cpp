@@ -8,6 +8,7 @@
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Bildoperationen.h"
 #include "core/zeichnen/Zeichenfaden.h"
+#include "core/zeichnen/Zeichnungsaufnahme.h"
 #include "view/szene/LayoutAufrufe.h"
 #include "view/szene/Nummerierung.h"
 #include "view/szene/Objektzeichnen.h"
@@ -236,16 +237,17 @@ QRect Szenenaufbau::FrageWechselZeichnen(int alteFrage) {
     bool anzeigeGeteilt = false;
     const QRect geaendert = szeneAendern(
         [&] {
-            // Where the old question drew, and where the new one will: it is drawn once on the
-            // draft to learn that.
+            // Where the old question drew, and where the new one will: it is recorded, not
+            // rasterized, to learn that.
             BildBereitstellen(statikEntwurf_, grund.size());
+            Zeichnungsaufnahme probe(grund.size());
             QRect r;
             for (int i : reihe) {
                 if (!betroffen(dok_.Objekte[size_t(i)])) continue;
                 r |= reichweite(i, gezeichnet_[size_t(i)]);
                 gezeichnet_[size_t(i)] = QRect();
                 if (dok_.Objekte[size_t(i)].FrageNummer == neu)
-                    gezeichnet_[size_t(i)] = ObjektZeichnen(dok_, szene_, statikEntwurf_, i);
+                    gezeichnet_[size_t(i)] = ObjektZeichnen(dok_, szene_, probe, i);
                 r |= reichweite(i, gezeichnet_[size_t(i)]);
             }
             r &= grund.rect();
