@@ -68,8 +68,10 @@ TEST(Glyphenbilder, GrosseTexteWieQtsEigeneInDerselbenLage) {
             flaeche.textlauf(SchriftFuer(wahl), QPointF(40.25, 760.5), f.text.left(8), wahl.farbe);
             flaeche.abschliessen();
             ASSERT_GT(dunkle(qt), 500);
-            EXPECT_NEAR(dunkle(bild), dunkle(qt), dunkle(qt) / 1000);
-            EXPECT_LT(abweichend(bild, qt, 8), dunkle(qt) / 100);
+            // Only the antialiasing of edges may change: a glyph a pixel off would differ by
+            // the full contrast along its edges.
+            EXPECT_NEAR(dunkle(bild), dunkle(qt), dunkle(qt) / 100);
+            EXPECT_LE(abweichend(bild, qt, 96), dunkle(qt) / 1000);
         }
     }
 }

@@ -115,8 +115,9 @@ struct Glyphenbild {
     QPoint ecke; // its top left from the glyph's whole-pixel origin
 };
 
-// Steps of a pixel a glyph is placed at: Qt's own, so that each glyph stands where Qt puts it.
-constexpr int kTeile = 64;
+// Steps of a pixel a glyph is placed at: a quarter, which keeps few pictures of each glyph and
+// moves none by more than an eighth of a pixel from where Qt puts it.
+constexpr int kTeile = 4;
 
 constexpr qint64 kVorratBytes = qint64(48) * 1024 * 1024;
 
