@@ -20,6 +20,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "XServerZeit.h"
 #include "board/StilleOberflaeche.h"
 #include "board/Zeigersteuerung.h"
 #include "board/ui/Leinwandbild.h"
@@ -29,47 +30,9 @@
 #include "view/szene/Szenenaufbau.h"
 
 using namespace kreidolin;
+using namespace kreidolin::bench;
 
 namespace {
-
-// CPU seconds the X server has used, or a negative value without one.
-double xServerSekunden() {
-    static const qint64 pid = [] {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) return qint64(-1);
-        if (const QByteArray p = qgetenv("KREIDOLIN_XSERVER_PID"); !p.isEmpty())
-            return p.toLongLong();
-        const QByteArray anzeige = qgetenv("DISPLAY");
-        for (const QString& eintrag : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-            QFile f(QStringLiteral("/proc/%1/cmdline").arg(eintrag));
-            if (!f.open(QIODevice::ReadOnly)) continue;
-            const QList<QByteArray> teile = f.readAll().split('\0');
-            if (!teile.isEmpty() && teile.first().endsWith("Xvfb") && teile.contains(anzeige))
-                return eintrag.toLongLong();
-        }
-        return qint64(-1);
-    }();
-    if (pid < 0) return -1;
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray zeile = f.readAll();
-    // The fields after the command name in parentheses; utime and stime are the 14th and 15th.
-    const QList<QByteArray> felder = zeile.mid(zeile.lastIndexOf(')') + 2).split(' ');
-    if (felder.size() < 13) return -1;
-    return (felder[11].toDouble() + felder[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
-double prozessSekunden() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-// The pending paint is carried out and the server has handled it.
-void zeigenUndAbwarten(QWidget& fenster) {
-    QApplication::processEvents();
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        benchmark::DoNotOptimize(fenster.screen()->grabWindow(fenster.winId(), 0, 0, 1, 1));
-}
 
 // The pointer walks back and forth over the page, 6 pixels across and 3 down per event.
 struct Zickzack {
@@ -80,22 +43,6 @@ struct Zickzack {
         if (++n % 150 == 0) schritt = -schritt;
         punkt += schritt;
         return punkt;
-    }
-};
-
-// Per-event figures: the process's CPU, the server's and both, as counters per iteration.
-struct Uhr {
-    double p0 = prozessSekunden(), x0 = xServerSekunden();
-    void melden(benchmark::State& state) {
-        const double p = prozessSekunden() - p0;
-        const double n = double(state.iterations());
-        if (n <= 0) return;
-        state.counters["Prozess_ms"] = 1000 * p / n;
-        if (x0 >= 0) {
-            const double x = xServerSekunden() - x0;
-            state.counters["X_ms"] = 1000 * x / n;
-            state.counters["Gesamt_ms"] = 1000 * (p + x) / n;
-        }
     }
 };
 
