@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 #include "XServerZeit.h"
 #include "core/dienste/StillerUiPort.h"
@@ -81,20 +82,32 @@ public:
     QString teilnehmerNameErfragen() override { return {}; }
 };
 
-void BM_UrteilUndFeldZeichnen(benchmark::State& state) {
-    Dokument dok = rasterDokument(60, QStringLiteral("Sonnenblume"));
+// An assignment run of the document over its scene, not yet started.
+struct Zuordnungslauf {
+    Dokument dok;
     Szene szene;
-    szene.Leinwand = QSize(1718, 1064);
-    Szenenaufbau aufbau(dok, szene);
+    Szenenaufbau aufbau{dok, szene};
     StillerUiPort ui;
     Startdienste start;
     Einstellungen einst;
-    einst.OptSound = false;
-    einst.OptUebNameEingabe = false;
-    UebungslaufDienste d;
-    d.szeneNeuZeichnen = [&] { aufbau.SzeneAufbauen(); };
-    d.objektNeuZeichnen = [&](int i) { aufbau.ObjektNeuZeichnen(i); };
-    Uebungslauf lauf(dok, szene, einst, {}, ui, start, d);
+    std::unique_ptr<Uebungslauf> lauf;
+
+    explicit Zuordnungslauf(Dokument d) : dok(std::move(d)) {
+        szene.Leinwand = QSize(1718, 1064);
+        einst.OptSound = false;
+        einst.OptUebNameEingabe = false;
+        UebungslaufDienste dienste;
+        dienste.szeneNeuZeichnen = [this] { aufbau.SzeneAufbauen(); };
+        dienste.objektNeuZeichnen = [this](int i) { aufbau.ObjektNeuZeichnen(i); };
+        lauf = std::make_unique<Uebungslauf>(dok, szene, einst, Uebungsordner{}, ui, start,
+                                             std::move(dienste));
+    }
+};
+
+void BM_UrteilUndFeldZeichnen(benchmark::State& state) {
+    Zuordnungslauf z(rasterDokument(60, QStringLiteral("Sonnenblume")));
+    Dokument& dok = z.dok;
+    Uebungslauf& lauf = *z.lauf;
     lauf.StartUebung(false, false, 0);
     for (auto _ : state) {
         auto* art = dynamic_cast<Zuordnungsuebung*>(lauf.art());
@@ -111,7 +124,7 @@ void BM_UrteilUndFeldZeichnen(benchmark::State& state) {
         art->zuordnen(karte, ziel);
     }
 }
-BENCHMARK(BM_UrteilUndFeldZeichnen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UrteilUndFeldZeichnen)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // The yardstick of BM_UrteilUndFeldZeichnen: the field's drawing alone.
 void BM_FeldZeichnen(benchmark::State& state) {
@@ -133,20 +146,9 @@ QPoint kartenSchritt(int s) {
 
 // The pupil drags a card of the running exercise over the panel.
 void BM_KarteZiehenImPanel(benchmark::State& state) {
-    Dokument dok = rasterDokument(500, QStringLiteral("x"));
-    Szene szene;
-    szene.Leinwand = QSize(1718, 1064);
-    Szenenaufbau aufbau(dok, szene);
-    StillerUiPort ui;
-    Startdienste start;
-    Einstellungen einst;
-    einst.OptSound = false;
-    einst.OptUebNameEingabe = false;
-    UebungslaufDienste d;
-    d.szeneNeuZeichnen = [&] { aufbau.SzeneAufbauen(); };
-    d.objektNeuZeichnen = [&](int i) { aufbau.ObjektNeuZeichnen(i); };
-    Uebungslauf lauf(dok, szene, einst, {}, ui, start, d);
-    Uebungsflaechenpanel panel(lauf, dok, szene, nullptr);
+    Zuordnungslauf z(rasterDokument(500, QStringLiteral("x")));
+    Uebungslauf& lauf = *z.lauf;
+    Uebungsflaechenpanel panel(lauf, z.dok, z.szene, nullptr);
     panel.resize(1903, 1064);
     panel.show();
     lauf.panelSetzen(&panel);
