@@ -171,7 +171,7 @@ TEST(Szenenbitmaps, BildUebernehmenKopiertInDenVorhandenenSpeicher) {
 // A large bitmap given up leaves its memory for the next one of a size that fits; copies of
 // store bitmaps are independent as Qt's own, and the store's memory outlives every copy.
 TEST(Pixelvorrat, EinFreigegebenerBlockDientDemNaechstenBild) {
-    const QSize gross(1237, 911); // above a megabyte, a size no other bitmap has
+    const QSize gross(5003, 7301); // larger than any other bitmap of the tests
     const uchar* frueher = nullptr;
     {
         QImage a = VorratsBild(gross);
