@@ -27,13 +27,14 @@ struct Pixelvorrat {
     std::vector<Block> frei;
     size_t freiBytes = 0;
 
-    // The smallest free block that holds `bytes` without wasting more than half of itself.
+    // The smallest free block that holds `bytes` without wasting more than half of itself, the
+    // latest given back of equal ones: its pages are the likeliest still in the caches.
     uchar* nehmen(size_t bytes, size_t& erhalten) {
         std::lock_guard<std::mutex> s(sperre);
         auto best = frei.end();
         for (auto it = frei.begin(); it != frei.end(); ++it)
             if (it->bytes >= bytes && it->bytes / 2 <= bytes &&
-                (best == frei.end() || it->bytes < best->bytes))
+                (best == frei.end() || it->bytes <= best->bytes))
                 best = it;
         if (best == frei.end()) return nullptr;
         const Block b = *best;
