@@ -14,7 +14,7 @@ namespace kreidolin {
 namespace {
 
 constexpr size_t kVorratAb = size_t(1) << 20;           // smaller bitmaps come from the heap
-constexpr size_t kVorratHoechstens = size_t(640) << 20; // blocks kept unused at most
+constexpr size_t kVorratHoechstens = size_t(384) << 20; // blocks kept unused at most
 
 struct Block {
     uchar* daten;
