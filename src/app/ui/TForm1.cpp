@@ -175,6 +175,7 @@ void TForm1::fensterErzeugen() {
     LernKartPicImg = new Leinwandbild(LernKartPan);
     LernKartPicImg->setObjectName(QStringLiteral("LernKartPicImg"));
     LernKartPicImg->anzeigeSetzen(&szene_.Anzeigebild);
+    LernKartPicImg->szeneSetzen(&szene_);
     LernKartPicImg->installEventFilter(this);
     StartInfoPan = new Startinfopanel(LernKartPan);
 

@@ -170,6 +170,7 @@ void inhaltSchreiben(ByteSchreiber& s, Dokument& dok, DokumentDienste& umgebung)
         objektSchreiben(s, o);
     }
     s.bild(dok.Basisbild.isNull() ? LeeresBasisbildFuerDatei() : dok.Basisbild);
+    s.abschliessen();
 }
 
 } // namespace
@@ -184,7 +185,7 @@ bool DokumentSchreiben(Dokument& dok, const QString& pfad, bool alsAktuell, UiPo
         QSaveFile datei(pfad);
         if (datei.open(QIODevice::WriteOnly)) {
             try {
-                ByteSchreiber s(datei);
+                ByteSchreiber s(datei, Bildkodierung::Parallel);
                 inhaltSchreiben(s, dok, umgebung);
                 ok = datei.commit();
             } catch (const SchreibFehler&) {
