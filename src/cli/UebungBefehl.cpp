@@ -125,8 +125,9 @@ std::optional<Aufruf> aufrufLesen(const QStringList& args) {
     return a;
 }
 
-// Bounds of the option fields the command line may set.
-bool optionImBereich(const QString& name, int wert) {
+} // namespace
+
+bool OptionImBereich(const QString& name, int wert) {
     if (name == QLatin1String("ZeitLimitWert")) return wert >= 0 && wert <= 3599;
     if (name == QLatin1String("UebungsArt"))
         return wert == 0 || wert == 1 || wert == 2 || wert == 10;
@@ -135,8 +136,8 @@ bool optionImBereich(const QString& name, int wert) {
     return wert >= 0 && wert <= 3;
 }
 
-QJsonObject ergebnisJson(const UebDataTyp& u, const QJsonArray& deckStatus,
-                         const QStringList& meldungen) {
+QJsonObject UebungsergebnisJson(const UebDataTyp& u, const QJsonArray& deckStatus,
+                                const QStringList& meldungen) {
     QJsonObject j;
     j[QStringLiteral("Note")] = u.Note;
     j[QStringLiteral("Bewertung")] = Notenwort(u.Note, u.BewertSkala);
@@ -164,8 +165,6 @@ QJsonObject ergebnisJson(const UebDataTyp& u, const QJsonArray& deckStatus,
     return j;
 }
 
-} // namespace
-
 int UebungBefehl(const QStringList& args, KonsolenUiPort& konsole) {
     const auto aufruf = aufrufLesen(args);
     if (!aufruf) return 1;
@@ -180,7 +179,7 @@ int UebungBefehl(const QStringList& args, KonsolenUiPort& konsole) {
             fehlerAusgeben(QStringLiteral("Unbekannte Option: %1").arg(name));
             return 1;
         }
-        if (!optionImBereich(name, wert)) {
+        if (!OptionImBereich(name, wert)) {
             fehlerAusgeben(QStringLiteral("Ungültiger Wert für %1: %2").arg(name).arg(wert));
             return 1;
         }
@@ -226,7 +225,7 @@ int UebungBefehl(const QStringList& args, KonsolenUiPort& konsole) {
     }
     if (aufruf->bestenliste && uebung.ende().werte().eintragenAnbieten)
         uebung.ende().inBestenlisteEintragen(lauf);
-    QJsonObject ergebnis = ergebnisJson(lauf.daten(), ende.deckStatus(), ui.meldungen);
+    QJsonObject ergebnis = UebungsergebnisJson(lauf.daten(), ende.deckStatus(), ui.meldungen);
     ergebnis[QStringLiteral("ProtokollText")] = uebung.ende().letztesProtokoll();
     const QByteArray json = QJsonDocument(ergebnis).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);

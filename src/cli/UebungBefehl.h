@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QStringList>
+
+#include "exercise/UebDataTyp.h"
 
 namespace kreidolin {
 
@@ -12,5 +16,11 @@ class KonsolenUiPort;
 // clock, and prints the run's figures, records, object states and messages as JSON.
 // Exit 0 for a run carried out, 1 for bad input, 2 for a document that cannot be read.
 int UebungBefehl(const QStringList& args, KonsolenUiPort& ui);
+
+// The run as `uebung` prints it.
+QJsonObject UebungsergebnisJson(const UebDataTyp& u, const QJsonArray& deckStatus,
+                                const QStringList& meldungen);
+// Bounds of the option fields the command line may set.
+bool OptionImBereich(const QString& name, int wert);
 
 } // namespace kreidolin

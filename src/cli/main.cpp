@@ -13,6 +13,7 @@
 #include "cli/PaketBefehl.h"
 #include "cli/RenderBefehl.h"
 #include "cli/SerienBefehl.h"
+#include "cli/NetzBefehle.h"
 #include "cli/UebungBefehl.h"
 #include "cli/ZusatzBefehle.h"
 #include "core/datei/DokumentDatei.h"
@@ -35,6 +36,10 @@ const char* const kGebrauch =
     "      (--solve | --script SKRIPT.json)\n"
     "  kreidolin-tool uebung PAKET.kdusp [--seed N] [--name NAME]\n"
     "      (--solve | --script SKRIPT.json)\n"
+    "  kreidolin-tool leiten DATEI.kdl --ordner ORDNER [--kanal K] [--verfahren 0|1] [--port N]\n"
+    "      [--option NAME=WERT ...] --dauer SEKUNDEN\n"
+    "  kreidolin-tool teilnehmen --ordner ORDNER [--kanal K] [--verfahren 0|1] [--port N]\n"
+    "      [--warte SEKUNDEN] --name NAME [--seed N] (--solve | --script SKRIPT.json)\n"
     "  kreidolin-tool paket ORDNER ZIEL.kdusp [--titel T] [--info I] [--modus 0|1|2]\n"
     "      [--gewichtung N] [--minuten N]\n"
     "  kreidolin-tool paket --liste PAKET.kdusp\n"
@@ -164,7 +169,8 @@ int main(int argc, char** argv) {
     if (befehl == QLatin1String("blatt")) return BlattBefehl(args, ui);
     using Befehl = int (*)(const QStringList&, KonsolenUiPort&);
     const std::pair<const char*, Befehl> zusatz[] = {
-        {"eigenschaften", EigenschaftenBefehl}, {"notiz", NotizBefehl}, {"mail", MailBefehl}};
+        {"eigenschaften", EigenschaftenBefehl}, {"notiz", NotizBefehl}, {"mail", MailBefehl},
+        {"teilnehmen", TeilnehmenBefehl},       {"leiten", LeitenBefehl}};
     for (const auto& [name, ausfuehren] : zusatz)
         if (befehl == QLatin1String(name)) {
             const int ende = ausfuehren(args, ui);

@@ -26,6 +26,7 @@ std::vector<EinstellungsEintrag> EinstellungsTabelle(Einstellungen& e) {
         {QStringLiteral("NetzKomOrdner"), &e.NetzKomOrdner},
         {QStringLiteral("NetzKomKanal"), &e.NetzKomKanal},
         {QStringLiteral("NetzKomVerfahren"), &e.NetzKomVerfahren},
+        {QStringLiteral("NetzKomPort"), &e.NetzKomPort},
         {QStringLiteral("Opt-ChronikOrdner"), &e.ChronikOrdner},
         {QStringLiteral("Opt-TauschboerseOrdner"), &e.TauschboerseOrdner},
         {QStringLiteral("Opt-ProtOrdner"), &e.ProtOrdner},

@@ -47,6 +47,7 @@ struct Einstellungen {
     QString NetzKomOrdner;
     QString NetzKomKanal = QStringLiteral("MASTER-1");
     int NetzKomVerfahren = 1;
+    int NetzKomPort = 41583; // UDP port of the teacher's mailslot
 
     QString ChronikOrdner;
     QString TauschboerseOrdner;

@@ -114,6 +114,7 @@ ZentraleWerte ZentraleVorgabenAnwenden(Einstellungen& e, const IniDatei& ini,
     netz.ordner("NetzKomOrdner", e.NetzKomOrdner);
     netz.text("NetzKomKanal", e.NetzKomKanal);
     netz.ganzzahl("NetzKomVerfahren", e.NetzKomVerfahren);
+    netz.ganzzahl("NetzKomPort", e.NetzKomPort);
 
     const Abschnitt noten(ini, QStringLiteral("Notenskala"), locale);
     for (int i = 0; i < 5; ++i)
