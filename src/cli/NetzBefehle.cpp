@@ -63,11 +63,16 @@ struct Verbindungsangaben {
             }
             return z;
         };
-        if (s == QLatin1String("--ordner")) ordner = args[++i];
-        else if (s == QLatin1String("--kanal")) kanal = args[++i];
-        else if (s == QLatin1String("--verfahren")) verfahren = zahl(0, 1);
-        else if (s == QLatin1String("--port")) port = zahl(1, 65535);
-        else return false;
+        if (s == QLatin1String("--ordner"))
+            ordner = args[++i];
+        else if (s == QLatin1String("--kanal"))
+            kanal = args[++i];
+        else if (s == QLatin1String("--verfahren"))
+            verfahren = zahl(0, 1);
+        else if (s == QLatin1String("--port"))
+            port = zahl(1, 65535);
+        else
+            return false;
         return true;
     }
 
@@ -226,8 +231,8 @@ int TeilnehmenBefehl(const QStringList& args, KonsolenUiPort&) {
     j[QStringLiteral("NetzUebungMaster")] = teilnahme.master();
     QJsonArray gesendet;
     for (const GesendeterBericht& g : teilnahme.gesendet())
-        gesendet.append(QJsonObject{{QStringLiteral("Ziel"), g.ziel},
-                                    {QStringLiteral("Text"), g.text}});
+        gesendet.append(
+            QJsonObject{{QStringLiteral("Ziel"), g.ziel}, {QStringLiteral("Text"), g.text}});
     j[QStringLiteral("Gesendet")] = gesendet;
     jsonAusgeben(j);
     return 0;
@@ -308,8 +313,8 @@ int LeitenBefehl(const QStringList& args, KonsolenUiPort& konsole) {
     Netzleitung leitung(ui);
     QJsonArray takte;
     QObject::connect(&leitung, &Netzleitung::takt, [&](int dateien, qint64 ms) {
-        takte.append(QJsonObject{{QStringLiteral("Dateien"), dateien},
-                                 {QStringLiteral("ms"), double(ms)}});
+        takte.append(
+            QJsonObject{{QStringLiteral("Dateien"), dateien}, {QStringLiteral("ms"), double(ms)}});
     });
     const Netzleitung::Start s = leitung.initiieren(dok, szene, ueb, *v, leseschritte);
     if (s != Netzleitung::Start::Angeboten) {
@@ -338,9 +343,12 @@ int LeitenBefehl(const QStringList& args, KonsolenUiPort& konsole) {
         while ((nl = puffer.indexOf('\n')) >= 0) {
             const QString zeile = QString::fromUtf8(puffer.left(nl)).trimmed();
             puffer.remove(0, nl + 1);
-            if (zeile == QLatin1String("zulassen 0")) leitung.zulassen(false);
-            else if (zeile == QLatin1String("zulassen 1")) leitung.zulassen(true);
-            else if (zeile == QLatin1String("ende")) schleife.quit();
+            if (zeile == QLatin1String("zulassen 0"))
+                leitung.zulassen(false);
+            else if (zeile == QLatin1String("zulassen 1"))
+                leitung.zulassen(true);
+            else if (zeile == QLatin1String("ende"))
+                schleife.quit();
         }
     });
     schleife.exec();

@@ -3,13 +3,18 @@
 namespace kreidolin {
 
 void Kontrollgitter::vorbereiten(int aufgaben, bool zeitlimit, int bewertSkala) {
-    QStringList kopf = {QStringLiteral("Nr."),      QStringLiteral("Rechner"),
-                        QStringLiteral("Teilnehmer"), QStringLiteral("Status"),
+    QStringList kopf = {QStringLiteral("Nr."),
+                        QStringLiteral("Rechner"),
+                        QStringLiteral("Teilnehmer"),
+                        QStringLiteral("Status"),
                         QStringLiteral("Beginn"),
                         zeitlimit ? QStringLiteral("Restzeit") : QStringLiteral("Zeit"),
-                        QStringLiteral("Anz."),     QStringLiteral("Richtig"),
-                        QStringLiteral("Falsch"),   QStringLiteral("Quote"),
-                        QStringLiteral("Offen"),    QStringLiteral("Leistung"),
+                        QStringLiteral("Anz."),
+                        QStringLiteral("Richtig"),
+                        QStringLiteral("Falsch"),
+                        QStringLiteral("Quote"),
+                        QStringLiteral("Offen"),
+                        QStringLiteral("Leistung"),
                         bewertSkala == 2 || bewertSkala == 4 ? QStringLiteral("Punkte")
                                                              : QStringLiteral("Note")};
     for (int i = 1; i <= aufgaben; ++i)

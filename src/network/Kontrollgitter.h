@@ -9,8 +9,22 @@ namespace kreidolin {
 // The participant grid of the control display: row 0 the headers, one row per joined pupil.
 class Kontrollgitter {
 public:
-    enum Spalte { Nr, Rechner, Teilnehmer, Status, Beginn, Zeit, Anz, Richtig, Falsch, Quote,
-                  Offen, Leistung, Bewertung, ErsteNummer };
+    enum Spalte {
+        Nr,
+        Rechner,
+        Teilnehmer,
+        Status,
+        Beginn,
+        Zeit,
+        Anz,
+        Richtig,
+        Falsch,
+        Quote,
+        Offen,
+        Leistung,
+        Bewertung,
+        ErsteNummer
+    };
 
     Kontrollgitter() { vorbereiten(0, false, 0); }
 

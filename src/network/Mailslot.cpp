@@ -29,7 +29,9 @@ bool Mailslot::nameSetzen(const QString& name) {
     return true;
 }
 
-void Mailslot::intervallSetzen(int ms) { intervall_ = std::clamp(ms, 0, 1000); }
+void Mailslot::intervallSetzen(int ms) {
+    intervall_ = std::clamp(ms, 0, 1000);
+}
 
 bool Mailslot::aktivieren() {
     if (socket_) return true;
@@ -41,7 +43,9 @@ bool Mailslot::aktivieren() {
     return true;
 }
 
-void Mailslot::deaktivieren() { socket_.reset(); }
+void Mailslot::deaktivieren() {
+    socket_.reset();
+}
 
 QByteArray Mailslot::datagramm(const QString& name, const QString& text) {
     return nachCp1252(name) + '\n' + nachCp1252(text);

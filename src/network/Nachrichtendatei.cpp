@@ -11,8 +11,8 @@ namespace kreidolin {
 
 GeleseneNachrichtendatei NachrichtendateiOeffnen(const QString& pfad) {
     GeleseneNachrichtendatei i;
-    const int fd = ::open(QFile::encodeName(pfad).constData(),
-                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return i;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -24,7 +24,8 @@ GeleseneNachrichtendatei NachrichtendateiOeffnen(const QString& pfad) {
         i.bytes.resize(qsizetype(i.groesse));
         qsizetype gelesen = 0;
         while (gelesen < i.bytes.size()) {
-            const ssize_t n = ::read(fd, i.bytes.data() + gelesen, size_t(i.bytes.size() - gelesen));
+            const ssize_t n =
+                ::read(fd, i.bytes.data() + gelesen, size_t(i.bytes.size() - gelesen));
             if (n <= 0) break;
             gelesen += n;
         }

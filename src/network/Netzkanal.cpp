@@ -58,8 +58,8 @@ bool UebungVerfuegbar(const Netzkanal& k) {
 QStringList Nachrichtendateien(const Netzkanal& k) {
     QDir dir(k.ordner.isEmpty() ? QStringLiteral(".") : k.ordner);
     const QFileInfoList treffer = dir.entryInfoList(
-        {k.nachrichtenMuster()}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-        QDir::NoSort);
+        {k.nachrichtenMuster()},
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
     struct Datei {
         QString pfad;
         qint64 zeit;
@@ -118,7 +118,9 @@ bool ErlaubnisSchreiben(const Netzkanal& k) {
     return LehrerdateiSchreiben(k.erlaubnis(), inhalt);
 }
 
-void ErlaubnisLoeschen(const Netzkanal& k) { entfernen(k.erlaubnis()); }
+void ErlaubnisLoeschen(const Netzkanal& k) {
+    entfernen(k.erlaubnis());
+}
 
 QString Zufallsbuchstaben(int n) {
     QString s;

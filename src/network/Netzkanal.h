@@ -17,9 +17,7 @@ struct Netzkanal {
     QString bestenliste() const { return basis() + QStringLiteral(".hsc"); }
     QString adressen() const { return basis() + QStringLiteral(".adr"); }
     // The file-name pattern of the pupils' message files, without the folder.
-    QString nachrichtenMuster() const {
-        return kanal + QStringLiteral("-qvrnetzuebung-TN-*.dat");
-    }
+    QString nachrichtenMuster() const { return kanal + QStringLiteral("-qvrnetzuebung-TN-*.dat"); }
 };
 
 inline constexpr int kKanalMaxZeichen = 8;

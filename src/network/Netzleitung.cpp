@@ -15,8 +15,8 @@
 #include "core/zeichnen/Textfluss.h"
 #include "exercise/Bestenlistenzugang.h"
 #include "exercise/Protokolltext.h"
-#include "network/Netzadresse.h"
 #include "network/Nachrichtendatei.h"
+#include "network/Netzadresse.h"
 #include "network/Netznachricht.h"
 #include "network/Netzuebungsdatei.h"
 #include "view/szene/Nummerierung.h"
@@ -26,11 +26,16 @@ namespace kreidolin {
 
 QString StatusText(int endeGrund) {
     switch (endeGrund) {
-    case 0: return QStringLiteral("aktiv");
-    case 1: return QStringLiteral("fertig");
-    case 2: return QStringLiteral("abgebr.");
-    case 3: return QStringLiteral("timeout");
-    default: return {};
+    case 0:
+        return QStringLiteral("aktiv");
+    case 1:
+        return QStringLiteral("fertig");
+    case 2:
+        return QStringLiteral("abgebr.");
+    case 3:
+        return QStringLiteral("timeout");
+    default:
+        return {};
     }
 }
 
@@ -72,8 +77,8 @@ QString Netzleitung::informationBilden(const Dokument& dok, const UebDataTyp& ue
         const int k = nummern_[i];
         if (k <= 0) continue;
         const ObjDataTyp& o = dok.Objekte[i];
-        const QString nummer = dok.Header.NumArt == 1 ? NummerText(k, 1)
-                                                      : QString::number(k).rightJustified(4);
+        const QString nummer =
+            dok.Header.NumArt == 1 ? NummerText(k, 1) : QString::number(k).rightJustified(4);
         QString loesung = InfoTagsEntfernen(o.Cap).simplified();
         if ((typ == dok::Cluster && o.Typ == typ::ClusterAbfrageBild) ||
             (typ == dok::Kreuzverbindung && o.Typ == typ::KreuzAbfrageBild))
@@ -87,7 +92,9 @@ QString Netzleitung::informationBilden(const Dokument& dok, const UebDataTyp& ue
     return t;
 }
 
-void Netzleitung::informationErgaenzen(const QString& text) { information_ += text; }
+void Netzleitung::informationErgaenzen(const QString& text) {
+    information_ += text;
+}
 
 Netzleitung::Start Netzleitung::initiieren(Dokument& dok, Szene& szene, const UebDataTyp& optionen,
                                            const Netzverbindung& v, DokumentDienste& umgebung) {
@@ -117,8 +124,8 @@ Netzleitung::Start Netzleitung::initiieren(Dokument& dok, Szene& szene, const Ue
     // 4. The document; 5. the settings.
     if (DokumentSchreiben(dok, kanal_.dokument(), false, ui_, umgebung))
         LehrerrechteSetzen(kanal_.dokument());
-    if (!LehrerdateiSchreiben(kanal_.einstellungen(),
-                              NetzvorgabenSchreiben(NetzvorgabenDesLaufs(optionen, Computername()))))
+    if (!LehrerdateiSchreiben(kanal_.einstellungen(), NetzvorgabenSchreiben(NetzvorgabenDesLaufs(
+                                                          optionen, Computername()))))
         MeldeNichtGeschrieben(ui_, kanal_.einstellungen());
     if (verfahren_ == 1) {
         Netzadresse a{Computername(), v.port, EigeneAdressen()};

@@ -86,8 +86,13 @@ QStringList TnFertig(const QString& kennung, int endeGrund, const QString& zeit)
 
 QStringList TnBestlist(const QString& kennung, const QString& name, const QString& rechner,
                        const QDateTime& start, qint64 dauerMs, double leistung) {
-    return {QStringLiteral("TN-BESTLIST"), kennung,   name, rechner,
-            RealText(TageszahlAusDatum(start)), QString::number(dauerMs), RealText(leistung)};
+    return {QStringLiteral("TN-BESTLIST"),
+            kennung,
+            name,
+            rechner,
+            RealText(TageszahlAusDatum(start)),
+            QString::number(dauerMs),
+            RealText(leistung)};
 }
 
 int NachsichtigeZahl(const QString& text) {

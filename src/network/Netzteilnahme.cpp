@@ -31,7 +31,8 @@ QString TeilnehmernameFehler(const QString& name) {
     for (const QChar c : name)
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator)
-            return QStringLiteral("Der Name darf keine Zeilenumbrüche oder Steuerzeichen enthalten.");
+            return QStringLiteral(
+                "Der Name darf keine Zeilenumbrüche oder Steuerzeichen enthalten.");
     return {};
 }
 
@@ -96,7 +97,9 @@ void Netzteilnahme::optionenErgaenzen(UebDataTyp& ueb) {
     ueb.StartZeit = startZeit_;
 }
 
-void Netzteilnahme::gestartet(const UebDataTyp&) { endeGemeldet_ = false; }
+void Netzteilnahme::gestartet(const UebDataTyp&) {
+    endeGemeldet_ = false;
+}
 
 void Netzteilnahme::versuch(const UebDataTyp& ueb, const Versuchsbericht& bericht) {
     if (!lauf_ || ueb.UebungsArt != UebungsArten::NetzTeilnahme) return;
@@ -139,8 +142,7 @@ void Netzteilnahme::senden(const QStringList& zeilen) {
         pfad = kanal_.basis() + QStringLiteral("-TN-") + Zufallsbuchstaben(12) +
                QStringLiteral(".dat");
     } while (QFileInfo::exists(pfad));
-    if (!NachrichtendateiAblegen(pfad, NachrichtendateiInhalt(n)))
-        MeldeNichtGeschrieben(ui_, pfad);
+    if (!NachrichtendateiAblegen(pfad, NachrichtendateiInhalt(n))) MeldeNichtGeschrieben(ui_, pfad);
     gesendet_.push_back({pfad, zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")});
 }
 

@@ -15,10 +15,14 @@ namespace {
 const QString kMagic = QStringLiteral("qvrnetzuebung.dat");
 
 int* optionsfeld(UebDataTyp& u, int i) {
-    int* felder[] = {&u.RiFaRueckmeldungItemIndex, &u.ZuordnungRichtigItemIndex,
-                     &u.ZuordnungFalschItemIndex,  &u.ZuordnungstexteItemIndex,
-                     &u.ZuordnungszieleItemIndex,  &u.AbfrageModusItemIndex,
-                     &u.ZeitLimitIndex,            &u.ZeitLimitWert};
+    int* felder[] = {&u.RiFaRueckmeldungItemIndex,
+                     &u.ZuordnungRichtigItemIndex,
+                     &u.ZuordnungFalschItemIndex,
+                     &u.ZuordnungstexteItemIndex,
+                     &u.ZuordnungszieleItemIndex,
+                     &u.AbfrageModusItemIndex,
+                     &u.ZeitLimitIndex,
+                     &u.ZeitLimitWert};
     return felder[i];
 }
 
@@ -28,7 +32,9 @@ int begrenzt(int i, int wert) {
     return std::clamp(wert, 0, 3);
 }
 
-double anteil(double x) { return std::isfinite(x) ? std::clamp(x, 0.0, 1.0) : 0.0; }
+double anteil(double x) {
+    return std::isfinite(x) ? std::clamp(x, 0.0, 1.0) : 0.0;
+}
 
 } // namespace
 

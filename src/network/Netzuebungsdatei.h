@@ -11,7 +11,7 @@ namespace kreidolin {
 
 // The exercise settings the teacher publishes for the pupils of a channel.
 struct Netzvorgaben {
-    QString master; // the teacher PC's computer name
+    QString master;                // the teacher PC's computer name
     std::array<int, 8> optionen{}; // in the order of the key list
     std::optional<std::array<double, kNotenStufen>> noteMinQuote;
     std::optional<std::array<double, kPunkteStufen>> punkteMinQuote;

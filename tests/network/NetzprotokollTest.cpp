@@ -12,8 +12,8 @@
 
 #include "core/datei/ByteSchreiber.h"
 #include "core/datei/DokumentDienste.h"
-#include "exercise/Bestenliste.h"
 #include "core/modell/ObjektTypen.h"
+#include "exercise/Bestenliste.h"
 #include "network/Mailslot.h"
 #include "network/Nachrichtendatei.h"
 #include "network/Netzadresse.h"
@@ -32,12 +32,17 @@ namespace {
 const QString kKennungA = QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
 const QString kKennungB = QStringLiteral("BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB");
 
-QString text(const QStringList& zeilen) { return zeilen.join("\r\n") + "\r\n"; }
+QString text(const QStringList& zeilen) {
+    return zeilen.join("\r\n") + "\r\n";
+}
 
 QStringList aktion(const QString& kennung, int objekt, const QString& deck, const QString& f,
                    const QString& ende = "0") {
-    return {"TN-AKTION", kennung, QString::number(objekt), deck, f, ende, "10:00:00", "3",
-            "1", "2", "1", "00:42", "33.3", "25.0", "5"};
+    return {"TN-AKTION", kennung, QString::number(objekt),
+            deck,        f,       ende,
+            "10:00:00",  "3",     "1",
+            "2",         "1",     "00:42",
+            "33.3",      "25.0",  "5"};
 }
 
 // A teacher with an exercise of three numbered objects and one object without a number, offered
@@ -177,7 +182,8 @@ TEST_F(Lehrer, DreiDateienInEinemTakt_AelteZuerst_KaputteGemeldetFremdesEntfernt
         ASSERT_TRUE(NachrichtendateiAblegen(pfad, NachrichtendateiInhalt({"u", "PC1", p})));
         QFile f(pfad);
         f.open(QIODevice::ReadWrite);
-        f.setFileTime(QDateTime::currentDateTime().addSecs(-alter), QFileDevice::FileModificationTime);
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-alter),
+                      QFileDevice::FileModificationTime);
     };
     ablegen("ZZZZZZZZZZZZ", aktion(kKennungA, 0, "-1", "1"), 30);
     ablegen("AAAAAAAAAAAA", aktion(kKennungA, 0, "0", "2"), 10);
@@ -233,16 +239,25 @@ TEST_F(Lehrer, BeendenLoeschtDieKanaldateienAberNichtDieEinesAnderenKanals) {
 TEST(Kanalname, ZeichenDieAlsMusterOderPfadWirkenWerdenAbgelehnt) {
     for (const QString& gut : {"MASTER-1", "Raum 12", "ÄÖÜ"})
         EXPECT_TRUE(KanalnameFehler(gut).isEmpty()) << gut.toStdString();
-    for (const QString& schlecht : {"", "NEUNZEICH", "a/b", "a\\b", "a:b", "*", "a?", "\"",
-                                    "<", ">", "|", "a\tb", "..", "."})
+    for (const QString& schlecht :
+         {"", "NEUNZEICH", "a/b", "a\\b", "a:b", "*", "a?", "\"", "<", ">", "|", "a\tb", "..", "."})
         EXPECT_FALSE(KanalnameFehler(schlecht).isEmpty()) << schlecht.toStdString();
 }
 
 TEST(Zahlen, NachsichtigGelesen) {
-    const std::pair<const char*, int> faelle[] = {
-        {"12", 12}, {" 1 2 ", 12}, {"2.5", 2}, {"3.5", 4}, {"-2", -2}, {"abc", 0}, {"", 0},
-        {"nan", 0}, {"inf", 0}, {"-inf", 0}, {"1e300", 2147483647}, {"-1e300", -2147483647 - 1},
-        {"1,000", 0}};
+    const std::pair<const char*, int> faelle[] = {{"12", 12},
+                                                  {" 1 2 ", 12},
+                                                  {"2.5", 2},
+                                                  {"3.5", 4},
+                                                  {"-2", -2},
+                                                  {"abc", 0},
+                                                  {"", 0},
+                                                  {"nan", 0},
+                                                  {"inf", 0},
+                                                  {"-inf", 0},
+                                                  {"1e300", 2147483647},
+                                                  {"-1e300", -2147483647 - 1},
+                                                  {"1,000", 0}};
     for (const auto& [t, z] : faelle)
         EXPECT_EQ(NachsichtigeZahl(t), z) << t;
     EXPECT_DOUBLE_EQ(NachsichtigeReal("0,75"), 0.75);
@@ -335,14 +350,16 @@ TEST(Mailslot, LangerNameAbgelehnt_FremdeUndKaputteDatagrammeVerworfen) {
     slot.portSetzen(port);
     ASSERT_TRUE(slot.aktivieren());
     QStringList empfangen;
-    QObject::connect(&slot, &Mailslot::nachricht,
-                     [&](const QString& r, const QString& t, const QString&) { empfangen << r + ":" + t; });
+    QObject::connect(
+        &slot, &Mailslot::nachricht,
+        [&](const QString& r, const QString& t, const QString&) { empfangen << r + ":" + t; });
     QUdpSocket s;
     const QString gut = NachrichtText({"u", "PC1", {"TN-FERTIG", "X", "1", "0"}});
-    for (const QByteArray& d : {QByteArray("ohne zeilenumbruch"), Mailslot::datagramm("ANDERER", gut),
-                                Mailslot::datagramm("kanal", "Hallo\r\nx\r\ny\r\n"),
-                                Mailslot::datagramm("KANAL", gut) + QByteArray(9000, 'x'),
-                                QByteArray(), QByteArray("\n"), Mailslot::datagramm("kanal", gut)})
+    for (const QByteArray& d :
+         {QByteArray("ohne zeilenumbruch"), Mailslot::datagramm("ANDERER", gut),
+          Mailslot::datagramm("kanal", "Hallo\r\nx\r\ny\r\n"),
+          Mailslot::datagramm("KANAL", gut) + QByteArray(9000, 'x'), QByteArray(), QByteArray("\n"),
+          Mailslot::datagramm("kanal", gut)})
         s.writeDatagram(d, QHostAddress::LocalHost, port);
     QTRY_COMPARE_WITH_TIMEOUT(empfangen.size(), 1, 3000);
     EXPECT_EQ(empfangen[0], "PC1:TN-FERTIG\r\nX\r\n1\r\n0\r\n");
