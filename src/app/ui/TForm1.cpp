@@ -767,6 +767,7 @@ void TForm1::arbeitsblattErzeugen() {
 
 void TForm1::Arbeitsblatterstellen1Click() {
     if (!Arbeitsblatterstellen1->isEnabled()) return;
+    arbeitsblattForm_->sitzung().webadresse = FusszeilenAdresse(zentral_.Webadresse);
     arbeitsblattForm_->Zeigen();
     if (dok_.Header.DokTyp == dok::Kreuzverbindung) {
         // The sheet shuffled the right column; the learning view gets its rows back.
