@@ -1,7 +1,6 @@
 // A best list as other computers may have left it in a shared folder: read from bytes and from a
 // file under its locks, then sorted, shown as the window's grid and a record added.
 #include "FuzzHilfen.h"
-#include "core/dienste/StillerUiPort.h"
 #include "exercise/Bestenliste.h"
 #include "exercise/Bestenlistendatei.h"
 #include "exercise/Bestenlistenzugang.h"
@@ -17,10 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         for (const BestListDataTyp& e : inhalt->eintraege)
             (void)BestlisteSatz(e, inhalt->felder);
     }
-    StillerUiPort ui;
     const QString pfad = fuzz::AlsDatei(daten, groesse, QStringLiteral(".hsc"));
     BestlisteInhalt inhalt;
-    (void)BestlisteEinmalLesen(pfad, inhalt, ui);
-    (void)BestlisteEinmalAnhaengen(pfad, BestListDataTyp{}, ui);
+    (void)BestlisteEinmalLesen(pfad, inhalt);
+    (void)BestlisteEinmalAnhaengen(pfad, BestListDataTyp{});
     return 0;
 }

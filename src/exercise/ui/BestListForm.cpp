@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/datei/Cp1252.h"
-#include "core/dienste/DateiMeldungen.h"
+#include "core/datei/SicheresSchreiben.h"
 #include "core/dienste/UiPort.h"
 #include "core/ui/Druckplatz.h"
 #include "exercise/Bestenlistenzugang.h"
@@ -127,10 +126,8 @@ void BestListForm::SaveBtnClick() {
                                   QStringLiteral("Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*"),
                                   QStringLiteral("txt"), QString());
     if (!pfad || pfad->isEmpty()) return;
-    const QByteArray bytes = nachCp1252(text());
-    QSaveFile datei(*pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit())
-        MeldeNichtGeschrieben(ui_, *pfad);
+    const Schreibergebnis ergebnis = DateiSicherSchreiben(*pfad, nachCp1252(text()));
+    if (ergebnis != Schreibergebnis::Geschrieben) MeldeSchreibfehler(ui_, *pfad, ergebnis);
 }
 
 void BestListForm::InClipBtnClick() {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QSaveFile;
+
+namespace kreidolin {
+
+class UiPort;
+
+// How writing a file ended.
+enum class Schreibergebnis { Geschrieben, KeinPlatz, Fehlgeschlagen };
+
+// Ends writing through a QSaveFile. When the content was handed over completely, Qt's buffer is
+// flushed and the device's error checked before commit(): Qt's commit() renames over the target
+// even when the buffered bytes never reached the disk. Any failure drops the new file, so the
+// old one stays as it was. Every writer of the program ends its files here.
+Schreibergebnis SicherAbschliessen(QSaveFile& datei, bool vollstaendig = true);
+
+// The whole new content of a file in one go, by the rule above.
+Schreibergebnis DateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt);
+
+// What a failed system call's errno means for a write: a full disk, a used-up quota and the file
+// size limit are all "no room".
+Schreibergebnis SchreibergebnisAusErrno(int fehlernummer);
+
+// The text of a full disk, the standard write error otherwise; an extra text follows after an
+// empty line.
+QString TextSchreibfehler(const QString& dateiname, Schreibergebnis ergebnis,
+                          const QString& zusatz = {});
+void MeldeSchreibfehler(UiPort& ui, const QString& dateiname, Schreibergebnis ergebnis,
+                        const QString& zusatz = {});
+
+inline constexpr char16_t kTextKeinPlatz[] = u"Auf dem Datenträger ist nicht genug Platz.";
+
+} // namespace kreidolin
