@@ -61,7 +61,8 @@ Einstellungen ProgrammEinstellungen(const Arbeitsordner& ordner, quint32 seed) {
     Einstellungen einst;
     EinstellungenVorgeben(einst, ordner);
     EinstellungsSpeicher speicher(StandardEinstellungsDatei());
-    speicher.laden();
+    if (const EinstellungenGelesen gelesen = speicher.laden(); gelesen.unlesbar())
+        fehlerAusgeben(TextEinstellungenUnlesbar(speicher.dateipfad(), gelesen));
     QRandomGenerator zufall(seed);
     EinstellungenLaden(einst, speicher, zufall);
     ZentraleVorgabenAnwenden(einst, IniDatei::lesen(ordner.configIni));
