@@ -64,6 +64,7 @@ void VollerOrdner::voll(qint64 grenze, qint64 rest) {
 }
 
 void VollerOrdner::frei() {
+    if (eingehaengt_) QFile::remove(pfad(QStringLiteral(".fueller")));
     if (!begrenzt_) return;
     ::setrlimit(RLIMIT_FSIZE, &alteGrenze_);
     begrenzt_ = false;

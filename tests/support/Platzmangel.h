@@ -26,8 +26,7 @@ public:
     // A file written while there is still room.
     void dateiAnlegen(const QString& name, const QByteArray& inhalt) const;
     // From now on no file grows beyond `grenze` bytes (the file size limit) or past what is
-    // already on the file system but `rest` bytes (whole pages); `frei()` ends the file size
-    // limit again.
+    // already on the file system but `rest` bytes (whole pages); `frei()` makes room again.
     void voll(qint64 grenze = 64, qint64 rest = 0);
     void frei();
 
