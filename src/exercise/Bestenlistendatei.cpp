@@ -94,7 +94,8 @@ template <typename Versuch> DateiZugriff mitVersuchen(Versuch versuch) {
     DateiZugriff ergebnis = DateiZugriff::Fehler;
     for (int i = 0; i < kBestlisteVersuche; ++i) {
         ergebnis = versuch();
-        if (ergebnis == DateiZugriff::Erfolg) break;
+        // A full list stays full however long one waits.
+        if (ergebnis == DateiZugriff::Erfolg || ergebnis == DateiZugriff::Voll) break;
         if (i + 1 < kBestlisteVersuche) echtWarten(kBestlistePauseMs);
     }
     return ergebnis;
