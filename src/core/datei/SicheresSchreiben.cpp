@@ -1,5 +1,6 @@
 #include "core/datei/SicheresSchreiben.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <cerrno>
 #include <sys/stat.h>
@@ -18,15 +19,8 @@ Schreibergebnis SchreibergebnisAusErrno(int fehlernummer) {
 
 namespace {
 
-// Why writing the new file failed. Qt names only a write that failed at its first byte; when
-// the disk fills in the middle of a write, the cause is lost. One byte more at the end of the
-// temporary file, which is dropped anyway, tells it.
-Schreibergebnis ursache(QSaveFile& datei) {
-    if (datei.error() == QFileDevice::ResourceError) return Schreibergebnis::KeinPlatz;
-    const QString text = datei.errorString();
-    for (const int nummer : {ENOSPC, EDQUOT, EFBIG})
-        if (text == qt_error_string(nummer)) return Schreibergebnis::KeinPlatz;
-    const int fd = datei.isOpen() ? datei.handle() : -1;
+// Whether one byte more fits at the end of the file behind `fd`; the file is left as it was.
+Schreibergebnis ursacheAmEnde(int fd) {
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0) return Schreibergebnis::Fehlgeschlagen;
     const char byte = 0;
@@ -37,7 +31,25 @@ Schreibergebnis ursache(QSaveFile& datei) {
     return SchreibergebnisAusErrno(errno);
 }
 
+// Why writing the new file failed. Qt names only a write that failed at its first byte; when
+// the disk fills in the middle of a write, the cause is lost. One byte more at the end of the
+// temporary file, which is dropped anyway, tells it.
+Schreibergebnis ursache(QSaveFile& datei) {
+    if (datei.error() == QFileDevice::ResourceError) return Schreibergebnis::KeinPlatz;
+    const QString text = datei.errorString();
+    for (const int nummer : {ENOSPC, EDQUOT, EFBIG})
+        if (text == qt_error_string(nummer)) return Schreibergebnis::KeinPlatz;
+    return datei.isOpen() ? ursacheAmEnde(datei.handle()) : Schreibergebnis::Fehlgeschlagen;
+}
+
 } // namespace
+
+Schreibergebnis UrsacheEinesAbbruchs(const QString& wegzuwerfen) {
+    QFile datei(wegzuwerfen);
+    if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return Schreibergebnis::Fehlgeschlagen;
+    return ursacheAmEnde(datei.handle());
+}
 
 Schreibergebnis SicherAbschliessen(QSaveFile& datei, bool vollstaendig) {
     if (vollstaendig && datei.isOpen() && datei.flush() && datei.error() == QFileDevice::NoError &&
