@@ -44,12 +44,11 @@ bool TrageInBestenlisteEin(const QString& pfad, const BestListDataTyp& eintrag, 
                               "Einstellungen unter \"Optionen / Ordner für Protokolle und "
                               "Bestenlisten\".");
     if (ergebnis == DateiZugriff::Voll) {
-        QString text = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden. Die "
-                                      "Bestenliste ist voll: sie nimmt höchstens %2 Einträge auf.")
-                           .arg(pfad)
-                           .arg(kBestlisteMaxEintraege);
-        if (!zusatz.isEmpty()) text += QStringLiteral("\r\n\r\n") + zusatz;
-        ui.fehler(text);
+        ui.fehler(TextNichtGeschriebenWeil(
+            pfad,
+            QStringLiteral("Die Bestenliste ist voll: sie nimmt höchstens %1 Einträge auf.")
+                .arg(kBestlisteMaxEintraege),
+            zusatz));
         return false;
     }
     MeldeSchreibfehler(ui, pfad,

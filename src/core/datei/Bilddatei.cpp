@@ -10,6 +10,7 @@
 
 #include "core/datei/PngCodec.h"
 #include "core/datei/SicheresSchreiben.h"
+#include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/UiPort.h"
 #include "core/modell/Resampling.h"
 

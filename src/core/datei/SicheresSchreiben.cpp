@@ -68,11 +68,8 @@ Schreibergebnis DateiSicherSchreiben(const QString& pfad, const QByteArray& inha
 
 QString TextSchreibfehler(const QString& dateiname, Schreibergebnis ergebnis,
                           const QString& zusatz) {
-    if (ergebnis != Schreibergebnis::KeinPlatz) return TextNichtGeschrieben(dateiname, zusatz);
-    QString text = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden. %2")
-                       .arg(dateiname, QString::fromUtf16(kTextKeinPlatz));
-    if (!zusatz.isEmpty()) text += QStringLiteral("\r\n\r\n") + zusatz;
-    return text;
+    return ergebnis == Schreibergebnis::KeinPlatz ? TextKeinPlatz(dateiname, zusatz)
+                                                  : TextNichtGeschrieben(dateiname, zusatz);
 }
 
 void MeldeSchreibfehler(UiPort& ui, const QString& dateiname, Schreibergebnis ergebnis,

@@ -36,6 +36,4 @@ QString TextSchreibfehler(const QString& dateiname, Schreibergebnis ergebnis,
 void MeldeSchreibfehler(UiPort& ui, const QString& dateiname, Schreibergebnis ergebnis,
                         const QString& zusatz = {});
 
-inline constexpr char16_t kTextKeinPlatz[] = u"Auf dem Datenträger ist nicht genug Platz.";
-
 } // namespace kreidolin
