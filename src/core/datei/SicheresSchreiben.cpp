@@ -46,7 +46,7 @@ Schreibergebnis ursache(QSaveFile& datei) {
 
 Schreibergebnis UrsacheEinesAbbruchs(const QString& wegzuwerfen) {
     QFile datei(wegzuwerfen);
-    if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly))
         return Schreibergebnis::Fehlgeschlagen;
     return ursacheAmEnde(datei.handle());
 }
