@@ -36,23 +36,28 @@ const Befehl kBefehle[] = {
      }},
 };
 
+// A JSON source and, in "dokumente/", the document built from it.
+void quelleAnlegen(const QTemporaryDir& quelle) {
+    QFile json(quelle.filePath("dok.json"));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(R"({"header": {"titel": "Baum"}, "objects": [{"Typ": 0, "Cap": "Ast"}],
+                   "Basisbild": {"fill": 16777215, "width": 40, "height": 30}})");
+    json.close();
+    QDir().mkpath(quelle.filePath("dokumente"));
+    QProcess p;
+    p.start(QStringLiteral(KREIDOLIN_TOOL),
+            {"build", quelle.filePath("dok.json"), quelle.filePath("dokumente/baum.kdl")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0);
+}
+
 class WerkzeugAufVollemDatentraeger
     : public ::testing::TestWithParam<std::tuple<Platzmangel, std::size_t>> {
 protected:
     void SetUp() override {
         ordner = std::make_unique<VollerOrdner>(std::get<0>(GetParam()));
         if (!ordner->verfuegbar()) GTEST_SKIP() << "no right to mount a file system here";
-        QFile json(quelle.filePath("dok.json"));
-        ASSERT_TRUE(json.open(QIODevice::WriteOnly));
-        json.write(R"({"header": {"titel": "Baum"}, "objects": [{"Typ": 0, "Cap": "Ast"}],
-                       "Basisbild": {"fill": 16777215, "width": 40, "height": 30}})");
-        json.close();
-        QDir().mkpath(quelle.filePath("dokumente"));
-        QProcess p;
-        p.start(QStringLiteral(KREIDOLIN_TOOL),
-                {"build", quelle.filePath("dok.json"), quelle.filePath("dokumente/baum.kdl")});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        ASSERT_EQ(p.exitCode(), 0);
+        quelleAnlegen(quelle);
     }
 
     QTemporaryDir quelle;
@@ -96,5 +101,29 @@ INSTANTIATE_TEST_SUITE_P(Befehle, WerkzeugAufVollemDatentraeger,
                                                     : "fsize_") +
                                     kBefehle[std::get<1>(info.param)].name;
                          });
+
+// What the tool prints into a file on a full disk is lost in its buffer: the command fails.
+TEST(WerkzeugausgabeAufVollemDatentraeger, FailsWithTheReason) {
+    QTemporaryDir quelle;
+    quelleAnlegen(quelle);
+    for (const Platzmangel art :
+         {Platzmangel::VollesDateisystem, Platzmangel::Dateigroessengrenze}) {
+        VollerOrdner ordner(art);
+        if (!ordner.verfuegbar()) continue;
+        SCOPED_TRACE(int(art));
+        QProcess p;
+        p.setStandardOutputFile(ordner.pfad("dump.json"));
+        ordner.voll();
+        p.start(QStringLiteral(KREIDOLIN_TOOL), {"dump", quelle.filePath("dokumente/baum.kdl")});
+        const bool fertig = p.waitForFinished(60000);
+        ordner.frei();
+        ASSERT_TRUE(fertig);
+        EXPECT_EQ(p.exitCode(), 1);
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_TRUE(fehler.contains("Die Ausgabe kann nicht geschrieben werden. Auf dem "
+                                    "Datenträger ist nicht genug Platz."))
+            << fehler.toStdString();
+    }
+}
 
 } // namespace

@@ -17,10 +17,7 @@ Schreibergebnis SchreibergebnisAusErrno(int fehlernummer) {
                : Schreibergebnis::Fehlgeschlagen;
 }
 
-namespace {
-
-// Whether one byte more fits at the end of the file behind `fd`; the file is left as it was.
-Schreibergebnis ursacheAmEnde(int fd) {
+Schreibergebnis UrsacheAmDateiende(int fd) {
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0) return Schreibergebnis::Fehlgeschlagen;
     const char byte = 0;
@@ -31,6 +28,8 @@ Schreibergebnis ursacheAmEnde(int fd) {
     return SchreibergebnisAusErrno(errno);
 }
 
+namespace {
+
 // Why writing the new file failed. Qt names only a write that failed at its first byte; when
 // the disk fills in the middle of a write, the cause is lost. One byte more at the end of the
 // temporary file, which is dropped anyway, tells it.
@@ -39,7 +38,7 @@ Schreibergebnis ursache(QSaveFile& datei) {
     const QString text = datei.errorString();
     for (const int nummer : {ENOSPC, EDQUOT, EFBIG})
         if (text == qt_error_string(nummer)) return Schreibergebnis::KeinPlatz;
-    return datei.isOpen() ? ursacheAmEnde(datei.handle()) : Schreibergebnis::Fehlgeschlagen;
+    return datei.isOpen() ? UrsacheAmDateiende(datei.handle()) : Schreibergebnis::Fehlgeschlagen;
 }
 
 } // namespace
@@ -48,7 +47,7 @@ Schreibergebnis UrsacheEinesAbbruchs(const QString& wegzuwerfen) {
     QFile datei(wegzuwerfen);
     if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly))
         return Schreibergebnis::Fehlgeschlagen;
-    return ursacheAmEnde(datei.handle());
+    return UrsacheAmDateiende(datei.handle());
 }
 
 Schreibergebnis SicherAbschliessen(QSaveFile& datei, bool vollstaendig) {

@@ -21,6 +21,10 @@ Schreibergebnis SicherAbschliessen(QSaveFile& datei, bool vollstaendig = true);
 // The whole new content of a file in one go, by the rule above.
 Schreibergebnis DateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt);
 
+// Why writing failed at the end of the file behind `fd`: no room when not even one byte more
+// fits there. The file is left as it was.
+Schreibergebnis UrsacheAmDateiende(int fd);
+
 // Why a file that some other writer (the PDF printer) could not complete failed: no room when
 // not even one byte more fits at its end. For a file about to be dropped only.
 Schreibergebnis UrsacheEinesAbbruchs(const QString& wegzuwerfen);
