@@ -48,6 +48,11 @@ const Schreiber kSchreiber[] = {
          return BildSpeichern(kleinesBild(), pfad, ui);
      },
      "Datei konnte nicht erstellt werden:\r\n"},
+    {"jpg picture", "blatt.jpg",
+     [](const QString& pfad, test::FakeUiPort& ui) {
+         return BildSpeichern(kleinesBild(), pfad, ui);
+     },
+     "Datei konnte nicht erstellt werden:\r\n"},
     {"bmp picture", "blatt.bmp",
      [](const QString& pfad, test::FakeUiPort& ui) {
          return BildSpeichern(kleinesBild(), pfad, ui);
