@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "board/Strichmaschine.h"
+#include "canvas/Strichmaschine.h"
 #include "board/Tafelwerkzeuge.h"
 
 namespace kreidolin {
