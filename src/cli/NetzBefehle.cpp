@@ -367,7 +367,7 @@ int LeitenBefehl(const QStringList& args, KonsolenUiPort& konsole) {
     QJsonArray liste;
     BestlisteInhalt inhalt;
     if (QFileInfo::exists(leitung.kanal().bestenliste()) &&
-        BestlisteDateiLesen(leitung.kanal().bestenliste(), inhalt, ui))
+        BestlisteDateiLesen(leitung.kanal().bestenliste(), inhalt))
         for (const BestListDataTyp& e : inhalt.eintraege)
             liste.append(QJsonObject{{QStringLiteral("Name"), e.Name},
                                      {QStringLiteral("Rechner"), e.Rechner},
