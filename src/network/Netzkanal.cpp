@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "core/datei/ByteSchreiber.h"
+#include "core/datei/SicheresSchreiben.h"
 
 namespace kreidolin {
 
@@ -99,11 +100,8 @@ bool LehrerdateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly)) return false;
     ::fchmod(f.handle(), kLehrerRechte);
-    if (f.write(inhalt) != inhalt.size() || !f.flush() || f.error() != QFileDevice::NoError) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    const bool vollstaendig = f.write(inhalt) == inhalt.size();
+    return SicherAbschliessen(f, vollstaendig) == Schreibergebnis::Geschrieben;
 }
 
 void LehrerrechteSetzen(const QString& pfad) {
