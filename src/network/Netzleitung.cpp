@@ -153,6 +153,7 @@ Netzleitung::Start Netzleitung::initiieren(Dokument& dok, Szene& szene, const Ue
     gitter_.vorbereiten(optionen.AbfrageModusItemIndex == 3 ? 0 : aufgaben,
                         optionen.ZeitLimitIndex == 1, optionen.BewertSkala);
     // 7. The information; 8. no participants yet.
+    optionen_.AbfragenGesamt = optionen_.AbfragenUebung = aufgaben;
     information_ = informationBilden(dok, optionen_);
     teilnehmer_.clear();
     // 9. Reports by mailslot (already listening) or by file.

@@ -253,7 +253,7 @@ TEST_F(TForm1Fixture, ClosingSavesEveryMergedSetting) {
     EXPECT_FALSE(gespeichert.contains("TB-Kennwort"));
     EXPECT_EQ(geheim.werte.value("TB-Kennwort"), "klartext");
     // Every stored value, always; the two protected ones live in the secret store only.
-    EXPECT_EQ(gespeichert.allKeys().size(), 98);
+    EXPECT_EQ(gespeichert.allKeys().size(), 99);
 }
 
 TEST_F(TForm1Fixture, AChangedDocumentAsksFirstAndCancelStopsBeforeTheClosingQuestion) {

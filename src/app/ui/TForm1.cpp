@@ -1,6 +1,7 @@
 #include "app/ui/TForm1.h"
 
 #include "app/ui/Druckverdrahtung.h"
+#include "app/ui/Netzverdrahtung.h"
 #include "app/ui/Puzzleverdrahtung.h"
 #include "app/ui/Tafelverdrahtung.h"
 #include "app/ui/Uebungsverdrahtung.h"
@@ -635,6 +636,11 @@ void TForm1::uebungErzeugen() {
                                                   std::move(serie), this);
     connect(uebungsOptionen_, &UebungsOptionenMenue::statusGeschaltet, serien_.get(),
             &Serienverdrahtung::statusSichtbarkeit);
+    NetzDienste netz;
+    netz.wechselErlaubt = [this] { return themen_->WechselErlaubt(); };
+    netz.bestenlisteZeigen = [this] { ergebnisse_->BestenlistezurNetzwerkuebung1Click(); };
+    netz_ = std::make_unique<Netzverdrahtung>(this, dok_, szene_, einst_, umgebung_.ui,
+                                              *druckplatz_, *this, *uebung_, std::move(netz));
 }
 
 void TForm1::schiebepuzzleErzeugen() {
@@ -644,7 +650,11 @@ void TForm1::schiebepuzzleErzeugen() {
 }
 
 void TForm1::netzAbbruchMelden() {
-    // The network exercise reports a participant's abort here once it exists.
+    if (netz_) netz_->abbruchMelden();
+}
+
+void TForm1::netzwerkAufraeumen() {
+    if (netz_) netz_->aufraeumen();
 }
 
 bool TForm1::dokumentSpeichern() {

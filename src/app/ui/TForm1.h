@@ -48,6 +48,7 @@ class Leinwandbild;
 class Puzzleverdrahtung;
 class Tafelverdrahtung;
 class Uebungsverdrahtung;
+class Netzverdrahtung;
 class Zusatzverdrahtung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
@@ -148,7 +149,7 @@ private:
     // The start picture fills the page in the ratio of the settings.
     void startseitenRaender();
     // Filled by the network exercise once it exists: mailslots, timer, a teacher's files.
-    void netzwerkAufraeumen() {}
+    void netzwerkAufraeumen();
     void schiebepuzzleErzeugen();
 
     Startumgebung umgebung_;
@@ -234,6 +235,7 @@ private:
     Ergebnisse* ergebnisse_ = nullptr; // grading, protocols and best lists of the runs
     // Exercise series and their packages; goes before the run it plugs into.
     std::unique_ptr<Serienverdrahtung> serien_;
+    std::unique_ptr<Netzverdrahtung> netz_;
 
 public:
     Leinwandbedienung& leinwand() { return *leinwand_; }

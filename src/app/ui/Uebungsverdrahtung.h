@@ -86,6 +86,15 @@ public:
     void objektNeuZeichnen(int objekt) override;
     UebungsendeFenster* endfenster() override { return endfenster_; }
     void ordnerDialog() override;
+    // The network's host of the run hears of its end and its repeat.
+    void netzwirtSetzen(Uebungswirt* netz) { netz_ = netz; }
+    void netzEndeMelden() override {
+        if (netz_) netz_->netzEndeMelden();
+    }
+    void startbildWiederherstellen() override {
+        if (netz_) netz_->startbildWiederherstellen();
+    }
+    bool netzWiederholen() override { return netz_ && netz_->netzWiederholen(); }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
@@ -106,6 +115,7 @@ private:
     std::unique_ptr<Uebungsaufbau> aufbau_;
     Uebungslauf* lauf_ = nullptr;
     UebungsendeFenster* endfenster_ = nullptr;
+    Uebungswirt* netz_ = nullptr;
     Uebungsflaechenpanel* panel_ = nullptr;
     Uebstatuspanel* status_ = nullptr;
     QTimer* ZeitTimer = nullptr;

@@ -177,6 +177,14 @@ void TMasterProtForm::gitterFuellen() {
             if (item->text() != gezeigt) item->setText(gezeigt);
         }
     }
+    // The widths are the least; a wider font or text widens a column, never narrows it.
+    const QFontMetrics m(TabGrid->font());
+    for (int c = 0; c < spalten; ++c) {
+        int breite = TabGrid->columnWidth(c);
+        for (const QStringList& z : zeilen)
+            breite = std::max(breite, m.horizontalAdvance(z.value(c)) + 10);
+        TabGrid->setColumnWidth(c, breite);
+    }
 }
 
 void TMasterProtForm::informationFuellen() {
