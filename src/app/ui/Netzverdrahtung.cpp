@@ -19,6 +19,7 @@
 #include "network/ui/TKommVerzForm.h"
 #include "network/ui/TMasterProtForm.h"
 #include "network/ui/TNetzUebungTnStartForm.h"
+#include "view/szene/Ansichtsmodus.h"
 #include "view/szene/Szene.h"
 
 namespace kreidolin {
@@ -89,18 +90,19 @@ Netzverdrahtung::Netzverdrahtung(QMainWindow* hauptfenster, Dokument& dok, Szene
                            QStringLiteral("Netzwerk-Übung initiieren"));
     if (auto* spalte = qobject_cast<QVBoxLayout*>(werkzeugleiste->layout())) {
         const int pos = spalte->indexOf(uebungBtn);
-        auto* raster = new QGridLayout;
-        raster->setSpacing(spalte->spacing());
+        raster_ = new QGridLayout;
+        raster_->setSpacing(spalte->spacing());
         spalte->removeWidget(uebungBtn);
         spalte->removeWidget(lernBtn);
         // The halves take the width the bar has; they do not widen it.
         for (QPushButton* k : {uebungBtn, lernBtn, NetzUebTeilnehmenBtn, NetzUebInitBtn})
             k->setSizePolicy(QSizePolicy::Ignored, k->sizePolicy().verticalPolicy());
-        raster->addWidget(uebungBtn, 0, 0);
-        raster->addWidget(lernBtn, 0, 1);
-        raster->addWidget(NetzUebTeilnehmenBtn, 1, 0);
-        raster->addWidget(NetzUebInitBtn, 1, 1);
-        spalte->insertLayout(std::max(0, pos), raster);
+        raster_->addWidget(uebungBtn, 0, 0);
+        raster_->addWidget(NetzUebTeilnehmenBtn, 0, 1);
+        spalte->insertLayout(std::max(0, pos), raster_);
+        knoepfeAnordnen(uebung.lauf().ansichtModus());
+        connect(&uebung.lauf().ansicht(), &Ansichtsmodus::gewechselt, this,
+                [this](int, int jetzt) { knoepfeAnordnen(jetzt); });
     }
 
     connect(Netzwerkuebunginitiieren1, &QAction::triggered, this,
@@ -155,6 +157,24 @@ TNetzUebungTnStartForm& Netzverdrahtung::teilnahmeDialog() {
 TKommVerzForm& Netzverdrahtung::kommunikationsDialog() {
     if (!kommunikation_) kommunikation_ = std::make_unique<TKommVerzForm>(ui_, hauptfenster_);
     return *kommunikation_;
+}
+
+void Netzverdrahtung::knoepfeAnordnen(int modus) {
+    // In a run "Übung abbrechen" needs the whole row; initiating is not offered there.
+    Lehrersteuerung1->setEnabled(modus == ansicht::Lernansicht || leitung_.aktiv());
+    if (!raster_) return;
+    QPushButton* lernBtn = uebung_.lernKartBtn();
+    const bool lauf = laufOderPuzzle(modus);
+    raster_->removeWidget(lernBtn);
+    raster_->removeWidget(NetzUebInitBtn);
+    if (lauf) {
+        raster_->addWidget(lernBtn, 1, 0, 1, 2);
+        NetzUebInitBtn->hide();
+    } else {
+        raster_->addWidget(lernBtn, 1, 0);
+        raster_->addWidget(NetzUebInitBtn, 1, 1);
+        NetzUebInitBtn->show();
+    }
 }
 
 void Netzverdrahtung::menuesAuffrischen() {

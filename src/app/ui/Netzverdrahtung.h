@@ -9,6 +9,7 @@
 #include "network/Netzteilnahme.h"
 
 class QAction;
+class QGridLayout;
 class QMainWindow;
 class QMenu;
 class QPushButton;
@@ -80,6 +81,7 @@ private:
     Netzverbindung verbindung() const;
     bool beitreten(const QString& name);
     void menuesAuffrischen();
+    void knoepfeAnordnen(int modus);
 
     QMainWindow* hauptfenster_;
     Dokument& dok_;
@@ -95,6 +97,7 @@ private:
     std::unique_ptr<TMasterProtForm> kontrollanzeige_;
     std::unique_ptr<TNetzUebungTnStartForm> teilnahmeDialog_;
     std::unique_ptr<TKommVerzForm> kommunikation_;
+    QGridLayout* raster_ = nullptr;
 };
 
 } // namespace kreidolin
