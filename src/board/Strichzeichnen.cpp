@@ -1,5 +1,7 @@
 #include "board/Strichzeichnen.h"
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -29,11 +31,12 @@ QRect fuellen(QImage& ziel, const QPolygonF& polygon, Farbe farbe) {
     return polygonRechteck(polygon) & ziel.rect();
 }
 
+// The round end of a segment: a disc of the pen's width on the segment's centre line, so that
+// the joints of a freehand stroke are round and do not stand out of its edges.
 QRect kappe(QImage& ziel, QPoint p, int breite, Farbe farbe) {
-    const int l = breite / 2;
-    const int m = runden(breite - l);
-    return fuellen(ziel, Ellipsenpolygon(p.x() - l, p.y() - l, p.x() + m + 1, p.y() + m + 1),
-                   farbe);
+    const double r = breite / 2.0;
+    const double x = p.x() + 0.5, y = p.y() + 0.5;
+    return fuellen(ziel, Ellipsenpolygon(x - r, y - r, x + r, y + r), farbe);
 }
 
 // The pixels of a one-pixel line, both end points included.
@@ -289,6 +292,81 @@ QRect MinimumUebertragen(QImage& ziel, QImage& ebene, const QRect& fenster) {
         }
     }
     return f;
+}
+
+QRect DurchEbeneZeichnen(QImage& ziel, const QRect& fenster,
+                         const std::function<QRect(QImage& ebene, QPoint versatz)>& zeichnen) {
+    const QRect f = fenster & ziel.rect();
+    if (f.isEmpty()) return {};
+    if (ziel.format() != QImage::Format_ARGB32) ziel = ziel.convertToFormat(QImage::Format_ARGB32);
+    QImage ebene(f.size(), QImage::Format_ARGB32);
+    BildTransparentLeeren(ebene);
+    const QRect gezeichnet = zeichnen(ebene, -f.topLeft()).translated(f.topLeft()) & f;
+    for (int y = gezeichnet.top(); y <= gezeichnet.bottom(); ++y) {
+        QRgb* z = reinterpret_cast<QRgb*>(ziel.scanLine(y));
+        const QRgb* e = reinterpret_cast<const QRgb*>(ebene.constScanLine(y - f.top()));
+        for (int x = gezeichnet.left(); x <= gezeichnet.right(); ++x)
+            z[x] = KanalMinimum(e[x - f.left()], z[x], 255);
+    }
+    return gezeichnet;
+}
+
+QRect Figurumriss(int werkzeug, QPoint a, QPoint b, int breite) {
+    namespace w = kreidolin::werkzeug;
+    int rand = breite + 4;
+    if (werkzeug == w::Pfeil || werkzeug == w::Doppelpfeil) rand += Fluegellaenge(breite);
+    return punkteRechteck(a, b).adjusted(-rand, -rand, rand, rand);
+}
+
+namespace {
+QRect stempelRechteck(const QFontMetrics& m, const QString& text, QPoint mitte, int obenKorrektur) {
+    const int breite = m.horizontalAdvance(text), hoehe = m.height();
+    return QRect(mitte.x() - breite / 2, mitte.y() + obenKorrektur - hoehe / 2, breite, hoehe);
+}
+} // namespace
+
+QRect Stempelumriss(const QImage& ziel, const QString& text, const QFont& schrift, QPoint mitte,
+                    int obenKorrektur) {
+    const QFontMetrics m(schrift, &ziel);
+    const int hoehe = m.height();
+    return stempelRechteck(m, text, mitte, obenKorrektur).adjusted(-hoehe, -2, hoehe, 2);
+}
+
+QRect ZeichenStempeln(QImage& ziel, const QString& text, const QFont& schrift, QColor farbe,
+                      QPoint mitte, int obenKorrektur) {
+    if (ziel.format() != QImage::Format_ARGB32) ziel = ziel.convertToFormat(QImage::Format_ARGB32);
+    const QFontMetrics m(schrift, &ziel);
+    const int hoehe = m.height();
+    const QRect r = stempelRechteck(m, text, mitte, obenKorrektur);
+    {
+        QPainter p(&ziel);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(schrift);
+        p.setPen(farbe);
+        p.drawText(r.adjusted(-hoehe, 0, hoehe, 0), Qt::AlignHCenter | Qt::AlignTop, text);
+    }
+    return r.adjusted(-hoehe, -2, hoehe, 2);
+}
+
+QRect Textumriss(const QImage& ziel, const QString& text, const QFont& schrift, QPoint punkt) {
+    const QFontMetrics m(schrift, &ziel);
+    return QRect(punkt, QSize(m.horizontalAdvance(text) + m.height(), m.height()))
+        .adjusted(-2, -2, 2, 2);
+}
+
+QRect TextSchreiben(QImage& ziel, const QString& text, const QFont& schrift, QColor farbe,
+                    QPoint punkt) {
+    if (text.isEmpty()) return {};
+    if (ziel.format() != QImage::Format_ARGB32) ziel = ziel.convertToFormat(QImage::Format_ARGB32);
+    const QFontMetrics m(schrift, &ziel);
+    {
+        QPainter p(&ziel);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(schrift);
+        p.setPen(farbe);
+        p.drawText(punkt + QPoint(0, m.ascent()), text);
+    }
+    return Textumriss(ziel, text, schrift, punkt);
 }
 
 } // namespace kreidolin

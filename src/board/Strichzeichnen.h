@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QPolygonF>
 #include <QRect>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "core/modell/Farbe.h"
@@ -50,5 +53,24 @@ QRect MinimumUebertragen(QImage& ziel, QImage& ebene, const QRect& fenster);
 
 // The window a transparent figure from a to b is combined in: 15 pixels around both points.
 QRect Minimumfenster(QPoint a, QPoint b);
+
+// A figure in a transparent colour: drawn on a clear layer of the window's size (the drawing gets
+// the offset of the layer's top left), then combined onto the bitmap by the per-channel minimum.
+QRect DurchEbeneZeichnen(QImage& ziel, const QRect& fenster,
+                         const std::function<QRect(QImage& ebene, QPoint versatz)>& zeichnen);
+
+// Where a finished shape of tool 10..18 from a to b may put pixels, arrow wings included.
+QRect Figurumriss(int werkzeug, QPoint a, QPoint b, int breite);
+
+// A stamp's character: horizontally centred on `mitte`, its top half its height above
+// `mitte` moved down by `obenKorrektur`; transparent background.
+QRect ZeichenStempeln(QImage& ziel, const QString& text, const QFont& schrift, QColor farbe,
+                      QPoint mitte, int obenKorrektur);
+QRect Stempelumriss(const QImage& ziel, const QString& text, const QFont& schrift, QPoint mitte,
+                    int obenKorrektur);
+// Typed text with its top left at `punkt`, left aligned on a transparent background.
+QRect TextSchreiben(QImage& ziel, const QString& text, const QFont& schrift, QColor farbe,
+                    QPoint punkt);
+QRect Textumriss(const QImage& ziel, const QString& text, const QFont& schrift, QPoint punkt);
 
 } // namespace kreidolin

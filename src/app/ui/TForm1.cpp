@@ -5,6 +5,7 @@
 #include "app/ui/Tafelverdrahtung.h"
 #include "app/ui/Uebungsverdrahtung.h"
 #include "board/Tafelspeichern.h"
+#include "board/Tafelstrich.h"
 #include "board/ui/Ansichtsknoepfe.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
@@ -556,6 +557,8 @@ void TForm1::ZeigerwerkzeugWaehlen() {
 }
 
 void TForm1::ZoomUndNummernNachLesen() {
+    // The board of the document that was open stays with it.
+    if (tafel_) tafel_->strich().AnschriebVerwerfen();
     aufbau_->NachLesenZoomUndNummern();
 }
 
@@ -582,6 +585,7 @@ void TForm1::startseitenRaender() {
 
 void TForm1::DokumentGeschlossen() {
     leinwand_->DokumentGewechselt();
+    if (tafel_) tafel_->strich().AnschriebVerwerfen();
     dok_.Basisbild = startbild_;
     startseitenRaender();
     titelleisteAktualisieren();

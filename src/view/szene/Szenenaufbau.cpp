@@ -55,7 +55,23 @@ Seitenausschnitt Szenenaufbau::SeiteRendern(QImage& ziel, int w0, int h0, double
 void Szenenaufbau::SzeneAufbauen() {
     if (rueckrufe_.startinfoVerbergen && DokumentHatInhalt(dok_)) rueckrufe_.startinfoVerbergen();
     UngeteiltZeichnen([this] { szeneZeichnen(); });
+    gezeichnetMelden();
     AusschnittZeigen();
+}
+
+void Szenenaufbau::BeobachterAnmelden(SzenenBeobachter& b) {
+    if (std::find(beobachter_.begin(), beobachter_.end(), &b) == beobachter_.end())
+        beobachter_.push_back(&b);
+}
+
+void Szenenaufbau::BeobachterAbmelden(SzenenBeobachter& b) {
+    std::erase(beobachter_, &b);
+}
+
+void Szenenaufbau::gezeichnetMelden() {
+    // A copy: a listener may register or leave while it is told.
+    for (SzenenBeobachter* b : std::vector<SzenenBeobachter*>(beobachter_))
+        b->SzeneGezeichnet();
 }
 
 void Szenenaufbau::szeneZeichnen() {
@@ -116,6 +132,7 @@ void Szenenaufbau::ObjekteNeuZeichnen() {
     if (TeilenPixel(szene_.Anzeigebild, szene_.Szenenbild)) szene_.Anzeigebild = QImage();
     BildUebernehmen(szene_.Szenenbild, szene_.Hintergrundbild);
     UngeteiltZeichnen([this] { objekteZeichnen(); });
+    gezeichnetMelden();
     AusschnittZeigen();
 }
 
@@ -205,6 +222,9 @@ void Szenenaufbau::ObjektNeuZeichnen(int index) {
     if (!geaendert.isEmpty())
         geaendertMelden(anzeigeGeteilt ? QRect(im, geaendert.size()).adjusted(-8, -h - 8, 8, h + 8)
                                        : QRect(im, geaendert.size()));
+    if (!geaendert.isEmpty())
+        for (SzenenBeobachter* b : std::vector<SzenenBeobachter*>(beobachter_))
+            b->SzenenteilGezeichnet(geaendert);
 }
 
 QRect Szenenaufbau::statikReichweite(int index) const {
