@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -339,11 +340,17 @@ QRect ZeichenStempeln(QImage& ziel, const QString& text, const QFont& schrift, Q
     const int hoehe = m.height();
     const QRect r = stempelRechteck(m, text, mitte, obenKorrektur);
     {
+        // The outline is filled as a path: a glyph as large as a stamp gets the same edges
+        // every time, whichever sizes the font engine drew before.
+        QPainterPath umriss;
+        umriss.addText(0, 0, schrift, text);
+        const QRect raum = r.adjusted(-hoehe, 0, hoehe, 0);
+        const double x = raum.left() + (raum.width() - m.horizontalAdvance(text)) / 2;
         QPainter p(&ziel);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setFont(schrift);
-        p.setPen(farbe);
-        p.drawText(r.adjusted(-hoehe, 0, hoehe, 0), Qt::AlignHCenter | Qt::AlignTop, text);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(farbe);
+        p.drawPath(umriss.translated(x, raum.top() + m.ascent()));
     }
     return r.adjusted(-hoehe, -2, hoehe, 2);
 }

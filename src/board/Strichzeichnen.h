@@ -55,7 +55,8 @@ QRect MinimumUebertragen(QImage& ziel, QImage& ebene, const QRect& fenster);
 QRect Minimumfenster(QPoint a, QPoint b);
 
 // A figure in a transparent colour: drawn on a clear layer of the window's size (the drawing gets
-// the offset of the layer's top left), then combined onto the bitmap by the per-channel minimum.
+// the offset from the bitmap to the layer and gives what it changed on the layer), then
+// combined onto the bitmap by the per-channel minimum.
 QRect DurchEbeneZeichnen(QImage& ziel, const QRect& fenster,
                          const std::function<QRect(QImage& ebene, QPoint versatz)>& zeichnen);
 

@@ -34,9 +34,9 @@ void Tafelanschrieb::begrenzen() {
         vorne();
     // The oldest drop out first; the newest keeps its place even when its window alone is too
     // large, and is then undone by drawing the board again.
-    while (fensterBytes_ > kFensterBudget && Tiefe() > 1)
+    while (fensterBytes_ > budget_ && Tiefe() > 1)
         vorne();
-    if (fensterBytes_ > kFensterBudget && aktiv_ > 0) fensterFreigeben(size_t(aktiv_ - 1));
+    if (fensterBytes_ > budget_ && aktiv_ > 0) fensterFreigeben(size_t(aktiv_ - 1));
 }
 
 void Tafelanschrieb::fensterFreigeben(size_t i) {

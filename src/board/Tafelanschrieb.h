@@ -25,6 +25,8 @@ public:
         bool gueltig() const { return !vorher.isNull(); }
     };
 
+    explicit Tafelanschrieb(qint64 fensterBudget = kFensterBudget) : budget_(fensterBudget) {}
+
     // A new entry at the end of the board; what could be redone is gone.
     void Hinzufuegen(Tafeleintrag e, Fenster vorher);
     // One entry back or forward; the index of that entry, or -1 when there is none.
@@ -59,6 +61,7 @@ private:
     int aktiv_ = 0;
     int untergrenze_ = 0;
     qint64 fensterBytes_ = 0;
+    qint64 budget_;
 };
 
 } // namespace kreidolin

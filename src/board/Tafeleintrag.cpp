@@ -12,7 +12,8 @@
 namespace kreidolin {
 
 QPointF Seitenpunkt(QPoint p, QSize szene) {
-    return {(p.x() + 0.5) / std::max(1, szene.width()), (p.y() + 0.5) / std::max(1, szene.height())};
+    return {(p.x() + 0.5) / std::max(1, szene.width()),
+            (p.y() + 0.5) / std::max(1, szene.height())};
 }
 
 QPoint Szenenpixel(QPointF s, QSize szene) {
@@ -46,7 +47,8 @@ int breiteBei(const Tafeleintrag& e, size_t i) {
 }
 
 QRect strichZeichnen(QImage& ziel, const Umrechnung& u, const Tafeleintrag& e) {
-    const bool marker = e.werkzeug == werkzeug::GelberMarker || e.werkzeug == werkzeug::GruenerMarker;
+    const bool marker =
+        e.werkzeug == werkzeug::GelberMarker || e.werkzeug == werkzeug::GruenerMarker;
     QRect g;
     for (size_t i = 0; i < e.punkte.size(); ++i) {
         const QPoint a = u.punkt(e.punkte[i == 0 ? 0 : i - 1]), b = u.punkt(e.punkte[i]);
@@ -57,8 +59,7 @@ QRect strichZeichnen(QImage& ziel, const Umrechnung& u, const Tafeleintrag& e) {
             g |= DurchEbeneZeichnen(
                 ziel, Minimumfenster(a, b) | Figurumriss(werkzeug::Linie, a, b, breite),
                 [&](QImage& ebene, QPoint v) {
-                    return DickesSegment(ebene, a + v, b + v, breite, e.farbe, KappeAnfang)
-                        .translated(-v);
+                    return DickesSegment(ebene, a + v, b + v, breite, e.farbe, KappeAnfang);
                 });
         } else {
             g |= DickesSegment(ziel, a, b, breite, e.farbe, KappeAnfang);
@@ -74,8 +75,7 @@ QRect figurZeichnen(QImage& ziel, const Umrechnung& u, const Tafeleintrag& e) {
     if (!e.transparent) return Endfigur(ziel, e.werkzeug, a, b, breite, e.farbe);
     return DurchEbeneZeichnen(ziel, Minimumfenster(a, b) | Figurumriss(e.werkzeug, a, b, breite),
                               [&](QImage& ebene, QPoint v) {
-                                  return Endfigur(ebene, e.werkzeug, a + v, b + v, breite, e.farbe)
-                                      .translated(-v);
+                                  return Endfigur(ebene, e.werkzeug, a + v, b + v, breite, e.farbe);
                               });
 }
 

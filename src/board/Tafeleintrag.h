@@ -37,7 +37,7 @@ struct Tafeleintrag {
     QColor textfarbe;
     int obenKorrektur = 0; // of a stamp's top
     QImage bild;
-    QRectF ziel; // page fractions
+    QRectF ziel;      // page fractions
     int massstab = 1; // width in pixels of the scene it was drawn on
 
     // The memory its own pictures hold.

@@ -171,10 +171,8 @@ void Tafelstrich::druckOderBewegung(const Strichereignis& e, QPoint vorher) {
         t.obenKorrektur = kreuz ? 0 : 1;
         const QPoint mitte = jetzt + QPoint(kreuz ? 1 : 5, 0);
         t.punkte = {seitenpunkt(mitte)};
-        geaendert(ZeichenStempeln(szene_.Anzeigebild, t.text, t.schrift, t.textfarbe, mitte,
-                                  t.obenKorrektur));
         stempelGesetzt_ = true;
-        abschliessen(std::move(t));
+        zeichenAbschliessen(std::move(t));
         break;
     }
     case w::Texteingabe:
@@ -217,13 +215,12 @@ void Tafelstrich::TextZeichnen(const QString& text, const QFont& schrift, QColor
                                QPoint bildpunkt) {
     if (text.isEmpty() || szene_.Anzeigebild.isNull()) return;
     laufendAbschliessen();
-    geaendert(TextSchreiben(szene_.Anzeigebild, text, schrift, farbe, bildpunkt));
     Tafeleintrag t = eintrag(Tafeleintrag::Art::Text, werkzeug::Texteingabe);
     t.text = text;
     t.schrift = schrift;
     t.textfarbe = farbe;
     t.punkte = {seitenpunkt(bildpunkt)};
-    abschliessen(std::move(t));
+    zeichenAbschliessen(std::move(t));
     if (dienste_.chronikVeraltet) dienste_.chronikVeraltet();
 }
 
@@ -257,15 +254,29 @@ void Tafelstrich::abschliessen(Tafeleintrag e) {
     anschrieb_.Hinzufuegen(std::move(e), {});
     // The scene takes the entry as a rebuild would draw it; the displayed bitmap has it already.
     inSzeneZeichnen(anschrieb_.aktiv() - 1);
-    if (ganzeSzeneSichtbar(szene_)) szene_.Anzeigebild = szene_.Szenenbild;
+}
+
+void Tafelstrich::zeichenAbschliessen(Tafeleintrag e) {
+    // Letters are drawn into the scene and shown from there: Qt may give the edges of a large
+    // glyph drawn for the first time other shades than it gives every later time.
+    if (szene_.Szenenbild.isNull()) return;
+    anschrieb_.Hinzufuegen(std::move(e), {});
+    const QRect r = inSzeneZeichnen(anschrieb_.aktiv() - 1) & szene_.Szenenbild.rect();
+    const QRect fenster(szene_.Ausschnittursprung, szene_.Anzeigebild.size());
+    const QRect teil = r & fenster;
+    if (teil.isEmpty()) return;
+    RechteckKopieren(szene_.Anzeigebild, teil.topLeft() - szene_.Ausschnittursprung,
+                     szene_.Szenenbild, teil);
+    geaendert(teil.translated(-szene_.Ausschnittursprung));
 }
 
 QRect Tafelstrich::inSzeneZeichnen(int index) {
     const Tafeleintrag& e = anschrieb_.eintraege()[size_t(index)];
     QImage& szene = szene_.Szenenbild;
     const QSize groesse = szene.size();
-    const QRect r =
-        e.art == Tafeleintrag::Art::Loeschen ? QRect() : Eintragsumriss(e, groesse, szene) & szene.rect();
+    const QRect r = e.art == Tafeleintrag::Art::Loeschen
+                        ? QRect()
+                        : Eintragsumriss(e, groesse, szene) & szene.rect();
     if (!r.isEmpty()) anschrieb_.FensterSetzen(index, {r, szene.copy(r)});
     const QImage& rein = szene_.SzenenbildRein.size() == groesse ? szene_.SzenenbildRein : szene;
     QRect gezeichnet;

@@ -80,6 +80,8 @@ private:
     // The finished entry goes into the scene and the history.
     void abschliessen(Tafeleintrag e);
     void laufendAbschliessen();
+    // A stamp or a text: drawn into the scene and shown from there.
+    void zeichenAbschliessen(Tafeleintrag e);
     // Draws an entry into the scene, keeping the pixels it covers; the rectangle it touched.
     QRect inSzeneZeichnen(int index);
     // Shows a changed rectangle of the scene in the displayed bitmap.

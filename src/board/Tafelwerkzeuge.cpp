@@ -6,9 +6,9 @@
 #include <QRawFont>
 #include <algorithm>
 
+#include "board/Werkzeug.h"
 #include "core/datei/Cp1252.h"
 #include "core/einstellungen/Einstellungen.h"
-#include "board/Werkzeug.h"
 #include "core/zeichnen/Zusatzschriften.h"
 
 namespace kreidolin {
@@ -217,8 +217,9 @@ QFont Textboxschrift(int strichdicke) {
 QRect TextboxFuer(QPoint punkt, const QString& text, const QFont& schrift, int strichdicke,
                   QSize anzeige, QSize steuerung) {
     const QFontMetrics m(schrift);
-    const Textboxmasse masse{m.horizontalAdvance(text), m.boundingRect(QStringLiteral("X")).height() +
-                                                            m.descent() + m.leading() + 4};
+    const Textboxmasse masse{m.horizontalAdvance(text),
+                             m.boundingRect(QStringLiteral("X")).height() + m.descent() +
+                                 m.leading() + 4};
     return TextboxPlatz(punkt, masse, strichdicke, anzeige, steuerung);
 }
 

@@ -4,7 +4,6 @@
 #include <QToolButton>
 
 #include "board/Tafelstrich.h"
-#include "core/dienste/UiPort.h"
 #include "board/ui/Ansichtsknoepfe.h"
 #include "board/ui/Bildblattknoepfe.h"
 #include "board/ui/Blattmenue.h"
@@ -13,6 +12,7 @@
 #include "board/ui/Tafelverlassenknopf.h"
 #include "board/ui/Tafelwerkzeugleiste.h"
 #include "board/ui/Verknuepfungsknoepfe.h"
+#include "core/dienste/UiPort.h"
 #include "view/szene/Szenenaufbau.h"
 
 namespace kreidolin {

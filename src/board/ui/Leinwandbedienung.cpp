@@ -11,8 +11,8 @@
 #include <QPainterPath>
 #include <QShortcut>
 #include <QTabletEvent>
-#include <QTouchEvent>
 #include <QToolButton>
+#include <QTouchEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
