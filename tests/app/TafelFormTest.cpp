@@ -164,6 +164,48 @@ TEST_F(TafelForm, APenDrawsLikeTheLeftButton) {
     EXPECT_EQ(nachStrich.pixel(b.x(), b.y()) | 0xFF000000u, qRgb(255, 0, 0));
 }
 
+// A stylus's pressure sets the width between half and all of the pen's; its eraser end erases
+// and gives the tool back when it lifts.
+TEST_F(TafelForm, AStylusPressesWidthsAndItsEraserEndErases) {
+    static QPointingDevice stift(
+        QStringLiteral("Druckstift"), 4712, QInputDevice::DeviceType::Stylus,
+        QPointingDevice::PointerType::Pen,
+        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+    static QPointingDevice radierer(
+        QStringLiteral("Druckstift"), 4712, QInputDevice::DeviceType::Stylus,
+        QPointingDevice::PointerType::Eraser,
+        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+    leiste().StiftClick(1);
+    leiste().StrichdickeClick(4); // 21 pixels
+    QWidget* ziel = bild();
+    const auto zug = [&](QPointingDevice& g, QPoint von, QPoint nach, double druck) {
+        const auto senden = [&](QEvent::Type typ, QPoint p, Qt::MouseButtons knoepfe) {
+            QTabletEvent e(typ, &g, QPointF(p), QPointF(ziel->mapToGlobal(p)), druck, 0, 0, 0, 0, 0,
+                           Qt::NoModifier, Qt::LeftButton, knoepfe);
+            QCoreApplication::sendEvent(ziel, &e);
+        };
+        senden(QEvent::TabletPress, von, Qt::LeftButton);
+        for (int i = 1; i <= 8; ++i)
+            senden(QEvent::TabletMove, von + (nach - von) * i / 8, Qt::LeftButton);
+        senden(QEvent::TabletRelease, nach, Qt::NoButton);
+    };
+    const QPoint ecke = form->leinwand().steuerung().lage().bildEcke();
+    const auto breite = [&](QPoint mitteSteuerung) {
+        const QPoint b = mitteSteuerung - ecke;
+        int n = 0;
+        for (int dy = -15; dy <= 15; ++dy)
+            if ((anzeige().pixel(b.x(), b.y() + dy) | 0xFF000000u) == qRgb(255, 0, 0)) ++n;
+        return n;
+    };
+    zug(stift, mitte() - QPoint(100, 40), mitte() + QPoint(100, -40), 0.0);
+    zug(stift, mitte() - QPoint(100, -40), mitte() + QPoint(100, 40), 1.0);
+    EXPECT_NEAR(breite(mitte() - QPoint(0, 40)), 10, 2); // the edges are shaded
+    EXPECT_NEAR(breite(mitte() + QPoint(0, 40)), 21, 2);
+    zug(radierer, mitte() - QPoint(30, 40), mitte() + QPoint(30, 40), 1.0);
+    EXPECT_EQ(breite(mitte() - QPoint(0, 40)), 0);
+    EXPECT_EQ(form->leinwand().steuerung().werkzeug(), werkzeug::Stift);
+}
+
 TEST_F(TafelForm, TheTextBoxGrowsWhileTypingEscapeDrawsNothingEnterDrawsTheText) {
     QLineEdit* box = leiste().TexteingabeEdit;
     const QImage sauber = anzeige().copy();
@@ -195,10 +237,15 @@ TEST_F(TafelForm, TheTextBoxGrowsWhileTypingEscapeDrawsNothingEnterDrawsTheText)
     EXPECT_TRUE(box->isHidden());
 }
 
-TEST_F(TafelForm, RemoveAllDrawingsClearsTheBoard) {
+TEST_F(TafelForm, RemoveAllDrawingsAsksAndClearsTheBoard) {
     leiste().StiftClick(2);
     ziehen(mitte() - QPoint(100, 50), mitte() + QPoint(100, 50));
     const QImage gezeichnet = anzeige().copy();
+    ui.bestaetigungen = {false};
+    leiste().AlleZeichnungenentfernen1->trigger();
+    EXPECT_EQ(ui.texte("bestaetigung").count(kAlleZeichnungenEntfernenFrage), 1);
+    EXPECT_EQ(anzeige(), gezeichnet);
+    ui.bestaetigungen = {true};
     leiste().AlleZeichnungenentfernen1->trigger();
     EXPECT_NE(anzeige(), gezeichnet);
     EXPECT_EQ(anzeige(), form->szene().AusschnittRein);

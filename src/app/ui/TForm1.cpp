@@ -709,6 +709,7 @@ void TForm1::tafelErzeugen() {
         anzeigeGeaendert(QRect(QPoint(), szene_.Anzeigebild.size()));
     };
     speichern.themenlisteLesen = [this] { themen_->Lesen(); };
+    speichern.grundbild = [this] { return TafelGrundbild(dok_, szene_, tafel_->strich()); };
     TafelanschriebalsKDLspeichern1 =
         new QAction(QStringLiteral("&Tafelanschrieb als KDL speichern..."), this);
     TafelanschriebalsKDLspeichern1->setObjectName(QStringLiteral("TafelanschriebalsKDLspeichern1"));
