@@ -108,7 +108,6 @@ void SegmentfensterKopieren(benchmark::State& state) {
 void Rueckgaengig(benchmark::State& state) {
     Tafelprobe p(groesse(state));
     for (auto _ : state) {
-        p.strich.RueckgaengigSchnappschuss();
         p.strich.Rueckgaengig();
     }
 }

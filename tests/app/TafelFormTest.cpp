@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <gtest/gtest.h>
 
 #include "HauptfensterStart.h"
@@ -162,6 +163,25 @@ TEST_F(TafelForm, APenDrawsLikeTheLeftButton) {
     const QPoint b = mitte() - form->leinwand().steuerung().lage().bildEcke();
     EXPECT_NE(nachStrich, sauber);
     EXPECT_EQ(nachStrich.pixel(b.x(), b.y()) | 0xFF000000u, qRgb(255, 0, 0));
+}
+
+// Choosing the pen from the tools menu only chooses it: no popup waits for the first press.
+TEST_F(TafelForm, ThePenFromTheToolsMenuDrawsFromTheFirstPress) {
+    const QImage sauber = anzeige().copy();
+    leiste().WerkRoterStiftdeckend1->trigger();
+    EXPECT_FALSE(leiste().StiftMenu->isVisible());
+    EXPECT_EQ(form->leinwand().steuerung().werkzeug(), werkzeug::Stift);
+    ziehen(mitte() - QPoint(100, 0), mitte() + QPoint(100, 0));
+    EXPECT_NE(anzeige(), sauber);
+    // Ctrl+Z takes the stroke back, Ctrl+Y brings it again.
+    const QImage gezeichnet = anzeige().copy();
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(anzeige(), sauber);
+    QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(anzeige(), gezeichnet);
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(anzeige(), gezeichnet);
 }
 
 // A stylus's pressure sets the width between half and all of the pen's; its eraser end erases
@@ -345,6 +365,13 @@ TEST_F(TafelForm, TheChronicleStoresTheViewAndCallsItBack) {
     EXPECT_FALSE(chronik.ChronikMenu->actions()[0]->isVisible());
     EXPECT_EQ(chronik.ChronikMenu->actions()[1]->text(), e.beschriftung);
     EXPECT_EQ(chronik.ChronikMenu->actions()[1]->icon().availableSizes().value(0).height(), 120);
+    // The menu shows the thumbnail at its own size, not at the small icon size.
+    auto* eintrag = qobject_cast<QWidgetAction*>(chronik.ChronikMenu->actions()[1]);
+    ASSERT_NE(eintrag, nullptr);
+    auto* zeile = qobject_cast<QToolButton*>(eintrag->defaultWidget());
+    ASSERT_NE(zeile, nullptr);
+    EXPECT_EQ(zeile->iconSize().height(), 120);
+    EXPECT_GE(zeile->sizeHint().height(), 120);
     // One more stroke: the board is no longer the stored one.
     ziehen(mitte() - QPoint(100, 40), mitte() + QPoint(100, 40));
     EXPECT_FALSE(form->tafel().inChronikAbgelegt());

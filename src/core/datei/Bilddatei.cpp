@@ -28,6 +28,10 @@ QImage alsDokumentBild(QImage bild) {
 
 } // namespace
 
+bool IstJpegEndung(const QString& endung) {
+    return endung == u"jpg" || endung == u"jpeg" || endung == u"jpe";
+}
+
 QImage BildLaden(const QString& pfad, UiPort& ui) {
     WarteCursor warte(ui);
     const QString e = endung(pfad);
@@ -36,13 +40,13 @@ QImage BildLaden(const QString& pfad, UiPort& ui) {
         if (!f.open(QIODevice::ReadOnly)) return {};
         return PngLesen(f);
     }
-    QImageReader leser(pfad, e == QLatin1String("jpg") ? QByteArray("jpeg") : QByteArray());
+    const bool jpeg = IstJpegEndung(e);
+    QImageReader leser(pfad, jpeg ? QByteArray("jpeg") : QByteArray());
     leser.setAutoTransform(false);
     const QSize groesse = leser.size();
     if (groesse.width() > kMaxBildKante || groesse.height() > kMaxBildKante) return {};
     QImage bild = leser.read();
-    if (e == QLatin1String("jpg") && !bild.isNull())
-        bild = bild.convertToFormat(QImage::Format_RGB32);
+    if (jpeg && !bild.isNull()) bild = bild.convertToFormat(QImage::Format_RGB32);
     return alsDokumentBild(bild);
 }
 
@@ -60,7 +64,7 @@ bool BildSpeichern(const QImage& bild, const QString& pfad, UiPort& ui) {
             const QString e = endung(pfad);
             if (e == QLatin1String("png")) {
                 ok = PngSchreiben(bild, datei, 5);
-            } else if (e == QLatin1String("jpg")) {
+            } else if (IstJpegEndung(e)) {
                 QImageWriter schreiber(&datei, "jpeg");
                 schreiber.setQuality(99);
                 ok = schreiber.write(bild.convertToFormat(QImage::Format_RGB32));
