@@ -13,6 +13,7 @@
 #include "cli/PaketBefehl.h"
 #include "cli/RenderBefehl.h"
 #include "cli/SerienBefehl.h"
+#include "cli/TafelBefehl.h"
 #include "cli/UebungBefehl.h"
 #include "core/datei/DokumentDatei.h"
 #include "exercise/Serienpaket.h"
@@ -38,7 +39,8 @@ const char* const kGebrauch =
     "  kreidolin-tool paket --liste PAKET.kdusp\n"
     "  kreidolin-tool bestenliste DATEI.hsc [--json]\n"
     "  kreidolin-tool blatt ART ANZAHL ZIEL.png [--size BxH] [--linienfarbe RRGGBB]\n"
-    "      [--hintergrund RRGGBB]\n";
+    "      [--hintergrund RRGGBB]\n"
+    "  kreidolin-tool tafel DATEI.kdl ZIEL.png [--size BxH] --script TAFEL.json\n";
 
 void ausgeben(const QByteArray& text) {
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
@@ -155,5 +157,6 @@ int main(int argc, char** argv) {
     if (befehl == QLatin1String("paket")) return PaketBefehl(args, ui);
     if (befehl == QLatin1String("bestenliste")) return BestenlisteBefehl(args, ui);
     if (befehl == QLatin1String("blatt")) return BlattBefehl(args, ui);
+    if (befehl == QLatin1String("tafel")) return TafelBefehl(args, ui);
     return gebrauch();
 }
