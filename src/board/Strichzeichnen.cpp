@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -133,6 +134,22 @@ QRect DickesSegment(QImage& ziel, QPoint p1, QPoint p2, int breite, Farbe farbe,
     if (kappen & KappeAnfang) geaendert |= kappe(ziel, p1, breite, farbe);
     if (kappen & KappeEnde) geaendert |= kappe(ziel, p2, breite, farbe);
     return geaendert;
+}
+
+QRect StrichpfadZeichnen(QImage& ziel, const std::vector<QPoint>& punkte, int breite, Farbe farbe) {
+    std::vector<QPoint> p;
+    for (QPoint q : punkte)
+        if (p.empty() || p.back() != q) p.push_back(q);
+    if (p.empty()) return {};
+    if (p.size() == 1) return kappe(ziel, p.front(), breite, farbe);
+    QPainterPath pfad(QPointF(p.front()) + QPointF(0.5, 0.5));
+    for (size_t i = 1; i < p.size(); ++i)
+        pfad.lineTo(QPointF(p[i]) + QPointF(0.5, 0.5));
+    QPainterPathStroker stift;
+    stift.setWidth(breite);
+    stift.setCapStyle(Qt::RoundCap);
+    stift.setJoinStyle(Qt::RoundJoin);
+    return fuellen(ziel, stift.createStroke(pfad).toFillPolygon(), farbe);
 }
 
 QRect Endfigur(QImage& ziel, int werkzeug, QPoint a, QPoint b, int breite, Farbe farbe) {

@@ -34,6 +34,10 @@ std::array<QPoint, 2> Pfeilfluegel(QPoint von, QPoint spitze, int breite);
 // A segment of the pen width, antialiased, with round caps as asked.
 QRect DickesSegment(QImage& ziel, QPoint p1, QPoint p2, int breite, Farbe farbe, int kappen);
 
+// A whole freehand stroke through the points as one outline with round joins and caps; a
+// single point is the round dot of the pen.
+QRect StrichpfadZeichnen(QImage& ziel, const std::vector<QPoint>& punkte, int breite, Farbe farbe);
+
 // The finished figure of a shape tool (10..18) from the anchor a to the point b.
 QRect Endfigur(QImage& ziel, int werkzeug, QPoint a, QPoint b, int breite, Farbe farbe);
 

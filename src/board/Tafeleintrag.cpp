@@ -49,6 +49,25 @@ int breiteBei(const Tafeleintrag& e, size_t i) {
 QRect strichZeichnen(QImage& ziel, const Umrechnung& u, const Tafeleintrag& e) {
     const bool marker =
         e.werkzeug == werkzeug::GelberMarker || e.werkzeug == werkzeug::GruenerMarker;
+    if (!marker && e.breiten.empty()) {
+        // One outline for the whole stroke: a board of many strokes is drawn again quickly.
+        std::vector<QPoint> punkte;
+        QRect umriss;
+        for (const QPointF& p : e.punkte) {
+            punkte.push_back(u.punkt(p));
+            umriss |= QRect(punkte.back(), QSize(1, 1));
+        }
+        const int breite = u.laenge(e.breite);
+        if (!e.transparent) return StrichpfadZeichnen(ziel, punkte, breite, e.farbe);
+        const int rand = breite + 16;
+        return DurchEbeneZeichnen(ziel, umriss.adjusted(-rand, -rand, rand, rand),
+                                  [&](QImage& ebene, QPoint v) {
+                                      std::vector<QPoint> verschoben;
+                                      for (QPoint p : punkte)
+                                          verschoben.push_back(p + v);
+                                      return StrichpfadZeichnen(ebene, verschoben, breite, e.farbe);
+                                  });
+    }
     QRect g;
     for (size_t i = 0; i < e.punkte.size(); ++i) {
         const QPoint a = u.punkt(e.punkte[i == 0 ? 0 : i - 1]), b = u.punkt(e.punkte[i]);

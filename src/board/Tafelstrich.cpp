@@ -246,7 +246,11 @@ void Tafelstrich::laufendAbschliessen() {
     if (!laufend_) return;
     Tafeleintrag t = std::move(*laufend_);
     laufend_.reset();
-    abschliessen(std::move(t));
+    // A pen stroke is drawn again as one outline, as every rebuild draws it; the view shows it so.
+    if (t.art == Tafeleintrag::Art::Strich && t.werkzeug == werkzeug::Stift && t.breiten.empty())
+        zeichenAbschliessen(std::move(t));
+    else
+        abschliessen(std::move(t));
 }
 
 void Tafelstrich::abschliessen(Tafeleintrag e) {
@@ -257,8 +261,7 @@ void Tafelstrich::abschliessen(Tafeleintrag e) {
 }
 
 void Tafelstrich::zeichenAbschliessen(Tafeleintrag e) {
-    // Letters are drawn into the scene and shown from there: Qt may give the edges of a large
-    // glyph drawn for the first time other shades than it gives every later time.
+    // Drawn into the scene and shown from there, so that the view is what a rebuild draws.
     if (szene_.Szenenbild.isNull()) return;
     anschrieb_.Hinzufuegen(std::move(e), {});
     const QRect r = inSzeneZeichnen(anschrieb_.aktiv() - 1) & szene_.Szenenbild.rect();
@@ -368,7 +371,7 @@ void Tafelstrich::SzeneGezeichnet() {
     }
     anschrieb_.AlleFensterVerwerfen();
     if (!lernansicht() || anschrieb_.sichtbareAnzahl() == 0 || szene_.Szenenbild.isNull()) return;
-    AnschriebZeichnen(szene_.Szenenbild, szene_.SzenenbildRein);
+    UngeteiltZeichnen([this] { AnschriebZeichnen(szene_.Szenenbild, szene_.SzenenbildRein); });
 }
 
 void Tafelstrich::SzenenteilGezeichnet(const QRect& rechteck) {

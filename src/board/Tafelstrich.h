@@ -80,7 +80,7 @@ private:
     // The finished entry goes into the scene and the history.
     void abschliessen(Tafeleintrag e);
     void laufendAbschliessen();
-    // A stamp or a text: drawn into the scene and shown from there.
+    // A stamp, a text or a pen stroke: drawn into the scene and shown from there.
     void zeichenAbschliessen(Tafeleintrag e);
     // Draws an entry into the scene, keeping the pixels it covers; the rectangle it touched.
     QRect inSzeneZeichnen(int index);

@@ -176,9 +176,10 @@ TEST(Ellipse, CornerCountGrowsWithTheRadiusInStepsOfFour) {
 }
 
 TEST_F(Tafel, TransparentStrokesNeverAccumulateAndKeepThePictureVisible) {
-    BildLeeren(bild(), 0xC0C0C0);
-    RechteckFuellen(bild(), QRect(0, 95, 300, 10), 0x000000); // a black bar under the strokes
-    werkzeuge.Farbindex = 12;                                 // "gelb - transparent"
+    BildLeeren(f.dok.Basisbild, 0xC0C0C0);
+    RechteckFuellen(f.dok.Basisbild, QRect(0, 95, 300, 10), 0x000000); // a bar under the strokes
+    f.aufbau.SzeneAufbauen();
+    werkzeuge.Farbindex = 12; // "gelb - transparent"
     werkzeuge.Strichdicke = 3;
     const QImage vorher = bild().copy();
     zug(werkzeug::Stift, strecke({20, 60}, {200, 60}, 5));
@@ -219,8 +220,14 @@ TEST_F(Tafel, StrokesHaveThePixelsOfTheDrawingFunctions) {
             }
             letzter = p;
         }
-        zug(werkzeug::Stift, punkte);
+        // While the pen is down; released, the stroke is shown as the scene draws it again.
+        z.WerkzeugWaehlen(werkzeug::Stift);
+        z.Bewegen(punkte.front(), Qt::NoButton);
+        z.Druecken(punkte.front(), Qt::LeftButton);
+        for (size_t i = 1; i < punkte.size(); ++i)
+            z.Bewegen(punkte[i], Qt::LeftButton);
         EXPECT_EQ(bild(), erwartet) << "colour " << farbindex;
+        z.Loslassen(punkte.back(), Qt::NoButton);
     }
 }
 
