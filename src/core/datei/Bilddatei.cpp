@@ -64,7 +64,7 @@ bool BildSpeichern(const QImage& bild, const QString& pfad, UiPort& ui) {
             const QString e = endung(pfad);
             if (e == QLatin1String("png")) {
                 ok = PngSchreiben(bild, datei, 5);
-            } else if (IstJpegEndung(e)) {
+            } else if (e == QLatin1String("jpg")) {
                 QImageWriter schreiber(&datei, "jpeg");
                 schreiber.setQuality(99);
                 ok = schreiber.write(bild.convertToFormat(QImage::Format_RGB32));

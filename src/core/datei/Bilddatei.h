@@ -21,7 +21,7 @@ QImage BildLaden(const QString& pfad, UiPort& ui);
 // default of 256 MB.
 void BildleserGrenzeSetzen(int megabyte);
 
-// Saves by the lower-cased extension: a JPEG name JPEG quality 99, ".png" PNG level 5, anything
+// Saves by the lower-cased extension: ".jpg" JPEG quality 99, ".png" PNG level 5, anything
 // else a Windows bitmap. The file is replaced only when it was written completely. On failure the
 // error box "Datei konnte nicht erstellt werden:" names the path.
 bool BildSpeichern(const QImage& bild, const QString& pfad, UiPort& ui);
