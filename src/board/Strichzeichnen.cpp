@@ -136,12 +136,11 @@ QRect DickesSegment(QImage& ziel, QPoint p1, QPoint p2, int breite, Farbe farbe,
     return geaendert;
 }
 
-QRect StrichpfadZeichnen(QImage& ziel, const std::vector<QPoint>& punkte, int breite, Farbe farbe) {
+QPolygonF Strichpfadumriss(const std::vector<QPoint>& punkte, int breite) {
     std::vector<QPoint> p;
     for (QPoint q : punkte)
         if (p.empty() || p.back() != q) p.push_back(q);
-    if (p.empty()) return {};
-    if (p.size() == 1) return kappe(ziel, p.front(), breite, farbe);
+    if (p.size() < 2) return {};
     QPainterPath pfad(QPointF(p.front()) + QPointF(0.5, 0.5));
     for (size_t i = 1; i < p.size(); ++i)
         pfad.lineTo(QPointF(p[i]) + QPointF(0.5, 0.5));
@@ -149,7 +148,14 @@ QRect StrichpfadZeichnen(QImage& ziel, const std::vector<QPoint>& punkte, int br
     stift.setWidth(breite);
     stift.setCapStyle(Qt::RoundCap);
     stift.setJoinStyle(Qt::RoundJoin);
-    return fuellen(ziel, stift.createStroke(pfad).toFillPolygon(), farbe);
+    return stift.createStroke(pfad).toFillPolygon();
+}
+
+QRect StrichpfadZeichnen(QImage& ziel, const std::vector<QPoint>& punkte, int breite, Farbe farbe) {
+    if (punkte.empty()) return {};
+    const QPolygonF umriss = Strichpfadumriss(punkte, breite);
+    if (umriss.isEmpty()) return kappe(ziel, punkte.front(), breite, farbe);
+    return fuellen(ziel, umriss, farbe);
 }
 
 QRect Endfigur(QImage& ziel, int werkzeug, QPoint a, QPoint b, int breite, Farbe farbe) {

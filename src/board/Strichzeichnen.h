@@ -37,6 +37,8 @@ QRect DickesSegment(QImage& ziel, QPoint p1, QPoint p2, int breite, Farbe farbe,
 // A whole freehand stroke through the points as one outline with round joins and caps; a
 // single point is the round dot of the pen.
 QRect StrichpfadZeichnen(QImage& ziel, const std::vector<QPoint>& punkte, int breite, Farbe farbe);
+// The outline StrichpfadZeichnen fills; empty for fewer than two distinct points.
+QPolygonF Strichpfadumriss(const std::vector<QPoint>& punkte, int breite);
 
 // The finished figure of a shape tool (10..18) from the anchor a to the point b.
 QRect Endfigur(QImage& ziel, int werkzeug, QPoint a, QPoint b, int breite, Farbe farbe);

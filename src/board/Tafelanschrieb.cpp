@@ -8,6 +8,7 @@ void Tafelanschrieb::Hinzufuegen(Tafeleintrag e, Fenster vorher) {
         eintraege_.pop_back();
         fenster_.pop_back();
     }
+    e.kennung = ++kennungen_;
     eintraege_.push_back(std::move(e));
     fenster_.push_back({});
     ++aktiv_;

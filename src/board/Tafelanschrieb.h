@@ -62,6 +62,7 @@ private:
     int untergrenze_ = 0;
     qint64 fensterBytes_ = 0;
     qint64 budget_;
+    quint64 kennungen_ = 0;
 };
 
 } // namespace kreidolin

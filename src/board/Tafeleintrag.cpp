@@ -6,6 +6,7 @@
 
 #include "board/Strichzeichnen.h"
 #include "board/Werkzeug.h"
+#include "core/modell/Farbe.h"
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Bildoperationen.h"
 
@@ -46,7 +47,47 @@ int breiteBei(const Tafeleintrag& e, size_t i) {
     return i < e.breiten.size() ? e.breiten[i] : e.breite;
 }
 
-QRect strichZeichnen(QImage& ziel, const Umrechnung& u, const Tafeleintrag& e) {
+// A pen stroke blended from its picture at this scene size, made first when there is none. The
+// scene's pictures are opaque, where the blend gives what filling the outline there gives.
+QRect abdruckZeichnen(QImage& ziel, const Umrechnung& u, const Tafeleintrag& e,
+                      const std::vector<QPoint>& punkte, int breite, Strichabdrucke& abdrucke) {
+    const Strichabdrucke::Abdruck* a = abdrucke.finden(e.kennung, u.szene);
+    if (!a) {
+        std::vector<QPoint> inSzene;
+        for (QPoint p : punkte)
+            inSzene.push_back(p + u.ursprung);
+        const QPolygonF umriss = Strichpfadumriss(inSzene, breite);
+        if (umriss.isEmpty()) return {};
+        Strichabdrucke::Abdruck neu;
+        neu.szene = u.szene;
+        neu.rechteck = umriss.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+        neu.bild = QImage(neu.rechteck.size(), QImage::Format_ARGB32_Premultiplied);
+        neu.bild.fill(Qt::transparent);
+        {
+            QPainter p(&neu.bild);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(Qt::NoPen);
+            p.setBrush(zuQColor(e.farbe, 255));
+            p.translate(-neu.rechteck.topLeft());
+            p.drawPolygon(umriss, Qt::WindingFill);
+        }
+        abdrucke.merken(e.kennung, std::move(neu));
+        a = abdrucke.finden(e.kennung, u.szene);
+        if (!a) return {};
+    }
+    if (ziel.format() != QImage::Format_ARGB32) ziel = ziel.convertToFormat(QImage::Format_ARGB32);
+    const QRect r = a->rechteck.translated(-u.ursprung) & ziel.rect();
+    if (r.isEmpty()) return QRect(0, 0, 0, 0);
+    // Opaque pixels read the same as premultiplied ones.
+    QImage sicht = BildAusschnittSicht(ziel, r, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&sicht);
+    p.drawImage(QPoint(0, 0), a->bild,
+                QRect(r.topLeft() + u.ursprung - a->rechteck.topLeft(), r.size()));
+    return r;
+}
+
+QRect strichZeichnen(QImage& ziel, const Umrechnung& u, const Tafeleintrag& e,
+                     Strichabdrucke* abdrucke) {
     const bool marker =
         e.werkzeug == werkzeug::GelberMarker || e.werkzeug == werkzeug::GruenerMarker;
     if (!marker && e.breiten.empty()) {
@@ -58,6 +99,9 @@ QRect strichZeichnen(QImage& ziel, const Umrechnung& u, const Tafeleintrag& e) {
             umriss |= QRect(punkte.back(), QSize(1, 1));
         }
         const int breite = u.laenge(e.breite);
+        if (!e.transparent && abdrucke && e.kennung != 0)
+            if (const QRect r = abdruckZeichnen(ziel, u, e, punkte, breite, *abdrucke); !r.isNull())
+                return r;
         if (!e.transparent) return StrichpfadZeichnen(ziel, punkte, breite, e.farbe);
         const int rand = breite + 16;
         return DurchEbeneZeichnen(ziel, umriss.adjusted(-rand, -rand, rand, rand),
@@ -116,13 +160,35 @@ QRect bildRechteck(const Umrechnung& u, const QRectF& ziel) {
 
 } // namespace
 
+const Strichabdrucke::Abdruck* Strichabdrucke::finden(quint64 kennung, QSize szene) const {
+    const auto i = abdrucke_.find(kennung);
+    return i != abdrucke_.end() && i->second.szene == szene ? &i->second : nullptr;
+}
+
+void Strichabdrucke::merken(quint64 kennung, Abdruck a) {
+    if (const auto i = abdrucke_.find(kennung); i != abdrucke_.end()) {
+        bytes_ -= i->second.bild.sizeInBytes();
+        abdrucke_.erase(i);
+    }
+    // Past the budget the pictures start again: a board that large is filled as it is drawn.
+    if (bytes_ + a.bild.sizeInBytes() > kBudget) Leeren();
+    if (a.bild.sizeInBytes() > kBudget) return;
+    bytes_ += a.bild.sizeInBytes();
+    abdrucke_.emplace(kennung, std::move(a));
+}
+
+void Strichabdrucke::Leeren() {
+    abdrucke_.clear();
+    bytes_ = 0;
+}
+
 QRect EintragZeichnen(QImage& ziel, const QImage& rein, QPoint ursprung, QSize szene,
-                      const Tafeleintrag& e) {
+                      const Tafeleintrag& e, Strichabdrucke* abdrucke) {
     if (ziel.isNull()) return {};
     const Umrechnung u(e, szene, ursprung);
     switch (e.art) {
     case Tafeleintrag::Art::Strich:
-        return strichZeichnen(ziel, u, e);
+        return strichZeichnen(ziel, u, e, abdrucke);
     case Tafeleintrag::Art::Figur:
         return figurZeichnen(ziel, u, e);
     case Tafeleintrag::Art::Radieren:

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <unordered_map>
 #include <vector>
 
 #include "core/modell/Farbe.h"
@@ -37,11 +38,32 @@ struct Tafeleintrag {
     QColor textfarbe;
     int obenKorrektur = 0; // of a stamp's top
     QImage bild;
-    QRectF ziel;      // page fractions
-    int massstab = 1; // width in pixels of the scene it was drawn on
+    QRectF ziel;         // page fractions
+    int massstab = 1;    // width in pixels of the scene it was drawn on
+    quint64 kennung = 0; // unique on its board, given when it is kept
 
     // The memory its own pictures hold.
     qint64 bytes() const { return bild.sizeInBytes(); }
+};
+
+// The pen strokes of a board as drawn at one scene size: drawing a stroke again at that size is
+// one blend of its picture, with the pixels its outline gives. Bounded by a memory budget.
+class Strichabdrucke {
+public:
+    static constexpr qint64 kBudget = 192LL * 1024 * 1024;
+
+    struct Abdruck {
+        QSize szene;
+        QRect rechteck; // scene pixels
+        QImage bild;    // the stroke's colour over transparent, premultiplied
+    };
+    const Abdruck* finden(quint64 kennung, QSize szene) const;
+    void merken(quint64 kennung, Abdruck a);
+    void Leeren();
+
+private:
+    std::unordered_map<quint64, Abdruck> abdrucke_;
+    qint64 bytes_ = 0;
 };
 
 // Where a scene pixel lies on the page, and back: the pixel's centre, so that the same scene
@@ -53,7 +75,7 @@ QPoint Szenenpixel(QPointF seitenpunkt, QSize szene);
 // size `szene`; `rein` is the drawing-free picture at the same place (the eraser's source).
 // Returns the rectangle of `ziel` that may have changed.
 QRect EintragZeichnen(QImage& ziel, const QImage& rein, QPoint ursprung, QSize szene,
-                      const Tafeleintrag& e);
+                      const Tafeleintrag& e, Strichabdrucke* abdrucke = nullptr);
 
 // Where the entry may put pixels, in pixels of a scene of the size `szene`; texts are measured
 // for the bitmap `geraet` (its resolution sets the size of a point).

@@ -283,7 +283,8 @@ QRect Tafelstrich::inSzeneZeichnen(int index) {
     if (!r.isEmpty()) anschrieb_.FensterSetzen(index, {r, szene.copy(r)});
     const QImage& rein = szene_.SzenenbildRein.size() == groesse ? szene_.SzenenbildRein : szene;
     QRect gezeichnet;
-    UngeteiltZeichnen([&] { gezeichnet = EintragZeichnen(szene, rein, QPoint(0, 0), groesse, e); });
+    UngeteiltZeichnen(
+        [&] { gezeichnet = EintragZeichnen(szene, rein, QPoint(0, 0), groesse, e, &abdrucke_); });
     return e.art == Tafeleintrag::Art::Loeschen ? szene.rect() : gezeichnet | r;
 }
 
@@ -304,7 +305,7 @@ void Tafelstrich::szenenteilZeigen(const QRect& r) {
 void Tafelstrich::AnschriebZeichnen(QImage& ziel, const QImage& rein) const {
     const auto& e = anschrieb_.eintraege();
     for (int i = anschrieb_.ersterSichtbarer(); i < anschrieb_.aktiv(); ++i)
-        EintragZeichnen(ziel, rein, QPoint(0, 0), ziel.size(), e[size_t(i)]);
+        EintragZeichnen(ziel, rein, QPoint(0, 0), ziel.size(), e[size_t(i)], &abdrucke_);
 }
 
 void Tafelstrich::allesNeuZeichnen() {
@@ -361,6 +362,7 @@ void Tafelstrich::AlleZeichnungenEntfernen() {
 void Tafelstrich::AnschriebVerwerfen() {
     laufend_.reset();
     anschrieb_.Leeren();
+    abdrucke_.Leeren();
 }
 
 void Tafelstrich::SzeneGezeichnet() {
@@ -386,7 +388,7 @@ void Tafelstrich::SzenenteilGezeichnet(const QRect& rechteck) {
     UngeteiltZeichnen([&] {
         for (int i = anschrieb_.ersterSichtbarer(); i < anschrieb_.aktiv(); ++i)
             if (Eintragsumriss(e[size_t(i)], groesse, szene_.Szenenbild).intersects(r))
-                EintragZeichnen(teil, rein, r.topLeft(), groesse, e[size_t(i)]);
+                EintragZeichnen(teil, rein, r.topLeft(), groesse, e[size_t(i)], &abdrucke_);
     });
     RechteckKopieren(szene_.Szenenbild, r.topLeft(), teil, teil.rect());
     szenenteilZeigen(r);

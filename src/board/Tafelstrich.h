@@ -94,6 +94,7 @@ private:
     TafelDienste dienste_;
     Tafelanschrieb anschrieb_;
     std::optional<Tafeleintrag> laufend_; // the stroke while the button is held
+    mutable Strichabdrucke abdrucke_;
     bool stempelGesetzt_ = false;
 };
 
