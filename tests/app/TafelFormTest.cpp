@@ -184,6 +184,27 @@ TEST_F(TafelForm, ThePenFromTheToolsMenuDrawsFromTheFirstPress) {
     EXPECT_EQ(anzeige(), gezeichnet);
 }
 
+// Two fingers pan the view as the right button does, and draw nothing.
+TEST_F(TafelForm, TwoFingersPanTheView) {
+    leiste().StiftClick(1);
+    QTest::mouseClick(form->findChild<QPushButton*>("ZoomPan4"), Qt::LeftButton);
+    const double links = form->szene().Ausschnitt.links;
+    QPointingDevice* finger = test::Beruehrungsbrett();
+    QWidget* ziel = bild();
+    const QPoint a = mitte() - QPoint(0, 40), b = mitte() + QPoint(0, 40);
+    QTest::touchEvent(ziel, finger).press(0, a, ziel).press(1, b, ziel);
+    for (int i = 1; i <= 5; ++i)
+        QTest::touchEvent(ziel, finger)
+            .move(0, a - QPoint(20 * i, 0), ziel)
+            .move(1, b - QPoint(20 * i, 0), ziel);
+    QTest::touchEvent(ziel, finger)
+        .release(0, a - QPoint(100, 0), ziel)
+        .release(1, b - QPoint(100, 0), ziel);
+    QCoreApplication::processEvents();
+    EXPECT_GT(form->szene().Ausschnitt.links, links);
+    EXPECT_FALSE(form->tafel().strich().anschrieb().RueckgaengigMoeglich());
+}
+
 // A stylus's pressure sets the width between half and all of the pen's; its eraser end erases
 // and gives the tool back when it lifts.
 TEST_F(TafelForm, AStylusPressesWidthsAndItsEraserEndErases) {
