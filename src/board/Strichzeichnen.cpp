@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "board/Werkzeug.h"
+#include "canvas/Werkzeug.h"
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Bildoperationen.h"
 

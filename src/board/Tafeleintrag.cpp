@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "board/Strichzeichnen.h"
-#include "board/Werkzeug.h"
+#include "canvas/Werkzeug.h"
 #include "core/modell/Farbe.h"
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Bildoperationen.h"

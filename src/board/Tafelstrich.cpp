@@ -3,9 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "board/Leinwandkoordinaten.h"
 #include "board/Strichzeichnen.h"
-#include "board/Werkzeug.h"
+#include "canvas/Leinwandkoordinaten.h"
+#include "canvas/Werkzeug.h"
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Bildoperationen.h"

@@ -7,9 +7,9 @@
 #include <functional>
 #include <optional>
 
-#include "board/Strichmaschine.h"
 #include "board/Tafelanschrieb.h"
 #include "board/Tafelwerkzeuge.h"
+#include "canvas/Strichmaschine.h"
 #include "view/szene/SzenenBeobachter.h"
 
 namespace kreidolin {

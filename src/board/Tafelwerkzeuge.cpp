@@ -6,7 +6,7 @@
 #include <QRawFont>
 #include <algorithm>
 
-#include "board/Werkzeug.h"
+#include "canvas/Werkzeug.h"
 #include "core/datei/Cp1252.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "core/zeichnen/Zusatzschriften.h"

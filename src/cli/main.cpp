@@ -8,7 +8,6 @@
 
 #include "cli/BestenlisteBefehl.h"
 #include "cli/BlattBefehl.h"
-#include "cli/DokumentJson.h"
 #include "cli/KonsolenUiPort.h"
 #include "cli/PaketBefehl.h"
 #include "cli/RenderBefehl.h"
@@ -16,6 +15,7 @@
 #include "cli/TafelBefehl.h"
 #include "cli/UebungBefehl.h"
 #include "core/datei/DokumentDatei.h"
+#include "core/datei/DokumentJson.h"
 #include "exercise/Serienpaket.h"
 
 using namespace kreidolin;

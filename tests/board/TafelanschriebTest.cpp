@@ -5,7 +5,7 @@
 #include "board/StilleOberflaeche.h"
 #include "board/Tafelanschrieb.h"
 #include "board/Tafelstrich.h"
-#include "board/Zeigersteuerung.h"
+#include "canvas/Zeigersteuerung.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "support/FakeUiPort.h"
 #include "view/SzenenFixture.h"

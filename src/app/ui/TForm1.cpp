@@ -30,8 +30,8 @@
 #include "app/Titelleiste.h"
 #include "app/ui/Serienverdrahtung.h"
 #include "app/ui/Startinfopanel.h"
-#include "board/ui/Leinwandbedienung.h"
-#include "board/ui/Leinwandbild.h"
+#include "canvas/ui/Leinwandbedienung.h"
+#include "canvas/ui/Leinwandbild.h"
 #include "core/datei/Bilddatei.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/IniDatei.h"
@@ -302,7 +302,7 @@ void TForm1::ersteAktivierung() {
 
     szene_.ZoomStufe = 0;
     nummerierungAnwenden();
-    zeichenwerkzeugeVorgeben();
+    // The whiteboard's tools start at their defaults (`Tafelwerkzeuge`), set where they live.
     ZeigerwerkzeugWaehlen();
     (einst_.WerkzeugPos == 0 ? WerkzeugleisteRechts1 : WerkzeugleisteLinks1)->setChecked(true);
 
@@ -318,7 +318,7 @@ void TForm1::ersteAktivierung() {
 }
 
 void TForm1::lernansichtZeigen() {
-    szene_.AnsichtModus = ansicht::Lernansicht;
+    ansicht_.setzen(ansicht::Lernansicht);
     aufteilen();
     menuesNachAnsicht();
     bildAnzeigen();
@@ -594,7 +594,7 @@ void TForm1::DokumentGeschlossen() {
 }
 
 bool TForm1::laufendeUebungAbbrechen() {
-    return uebung_->lauf().AbbruchVorDokumentwechsel();
+    return uebung_->lauf().abbruchVorDokumentwechsel();
 }
 
 void TForm1::uebungErzeugen() {
@@ -605,19 +605,15 @@ void TForm1::uebungErzeugen() {
         menuesNachAnsicht();
     };
     d.punktAktivieren = [this](int i) { leinwand_->punktAktivieren(i); };
+    d.ordnerDialog = [this] { Dateiordner1Click(); };
     uebung_ = std::make_unique<Uebungsverdrahtung>(
-        Uebungsfenster{this, LernKartPan, LernKartPicImg, WerkzeugPan, KlappPan}, dok_, szene_,
+        Uebungsfenster{this, LernKartPan, LernKartPicImg, WerkzeugPan, KlappPan}, dok_, ansicht_,
         *aufbau_, einst_, umgebung_.ordner, umgebung_.ui, std::move(d));
-    uebungsOptionen_->statusGeschaltet = [this](bool) {
-        uebung_->statusSichtbarkeit();
-        if (puzzle_) puzzle_->statusSichtbarkeit();
-    };
+    connect(uebungsOptionen_, &UebungsOptionenMenue::statusGeschaltet, uebung_.get(),
+            &Uebungsverdrahtung::statusSichtbarkeit);
     ergebnisse_ = new Ergebnisse(dok_, einst_, umgebung_.ui, *druckplatz_, this);
-    ergebnisse_->ordnerDialog = [this] { Dateiordner1Click(); };
-    ergebnisse_->optionenVorJederUebung = [this] {
-        return uebung_->startFenster().optionenVorJederUebung();
-    };
-    ergebnisse_->einhaengen(uebung_->lauf(), uebung_->menue(),
+    uebung_->endfensterSetzen(ergebnisse_);
+    ergebnisse_->einhaengen(uebung_->aufbau(), uebung_->menue(),
                             menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1")));
     SerienfensterDienste serie;
     serie.dokumentLaden = [this](const QString& pfad, qint64 offset) {
@@ -631,14 +627,14 @@ void TForm1::uebungErzeugen() {
     serie.startseiteZeigen = [this] { themen_->Schliessen(); };
     serien_ = std::make_unique<Serienverdrahtung>(*uebung_, *ergebnisse_, einst_, umgebung_.ui,
                                                   std::move(serie), this);
-    uebungsOptionen_->statusGeschaltet = [this](bool) {
-        uebung_->statusSichtbarkeit();
-        serien_->statusSichtbarkeit();
-    };
+    connect(uebungsOptionen_, &UebungsOptionenMenue::statusGeschaltet, serien_.get(),
+            &Serienverdrahtung::statusSichtbarkeit);
 }
 
 void TForm1::schiebepuzzleErzeugen() {
-    puzzle_ = std::make_unique<Puzzleverdrahtung>(*uebung_, szene_, einst_, umgebung_.ui);
+    puzzle_ = std::make_unique<Puzzleverdrahtung>(*uebung_, einst_, umgebung_.ui);
+    connect(uebungsOptionen_, &UebungsOptionenMenue::statusGeschaltet, puzzle_.get(),
+            &Puzzleverdrahtung::statusSichtbarkeit);
 }
 
 void TForm1::netzAbbruchMelden() {

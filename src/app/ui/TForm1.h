@@ -16,6 +16,7 @@
 #include "core/modell/DRechteck.h"
 #include "core/modell/Dokument.h"
 #include "core/zeichnen/Dekorbilder.h"
+#include "view/szene/Ansichtsmodus.h"
 #include "view/szene/Szene.h"
 #include "view/szene/Szenenaufbau.h"
 #include "view/themen/Themennavigation.h"
@@ -141,9 +142,8 @@ private:
     void nummerierungAnwenden();
     // The start picture fills the page in the ratio of the settings.
     void startseitenRaender();
-    // Filled by the parts of the program that come later; each one says which.
-    void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
-    void netzwerkAufraeumen() {}       // network exercise: mailslots, timer, a teacher's files
+    // Filled by the network exercise once it exists: mailslots, timer, a teacher's files.
+    void netzwerkAufraeumen() {}
     void schiebepuzzleErzeugen();
 
     Startumgebung umgebung_;
@@ -169,6 +169,7 @@ private:
 
     // The learning view: its bitmaps, zoom, layers and numbering, and what builds them.
     Szene szene_;
+    Ansichtsmodus ansicht_{szene_}; // the one writer of the view mode
     std::unique_ptr<Szenenaufbau> aufbau_;
     LernansichtSteuerung* steuerung_ = nullptr;
 

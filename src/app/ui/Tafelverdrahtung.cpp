@@ -8,7 +8,7 @@
 #include "board/ui/Bildblattknoepfe.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
-#include "board/ui/Leinwandbedienung.h"
+#include "canvas/ui/Leinwandbedienung.h"
 #include "board/ui/Tafelverlassenknopf.h"
 #include "board/ui/Tafelwerkzeugleiste.h"
 #include "board/ui/Verknuepfungsknoepfe.h"

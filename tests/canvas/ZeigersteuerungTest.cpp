@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "board/Zeigersteuerung.h"
+#include "canvas/Zeigersteuerung.h"
 #include "core/modell/ObjektTypen.h"
 #include "support/FakeUiPort.h"
 #include "view/SzenenFixture.h"

@@ -1,4 +1,4 @@
-#include "board/Bereichsauswahl.h"
+#include "canvas/Bereichsauswahl.h"
 
 #include <QPainter>
 #include <algorithm>

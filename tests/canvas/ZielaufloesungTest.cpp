@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "board/Punktaktivierung.h"
-#include "board/Zielaufloesung.h"
+#include "canvas/Punktaktivierung.h"
+#include "canvas/Zielaufloesung.h"
 #include "core/modell/ObjektTypen.h"
 #include "support/FakeUiPort.h"
 

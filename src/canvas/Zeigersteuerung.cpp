@@ -1,11 +1,12 @@
-#include "board/Zeigersteuerung.h"
+#include "canvas/Zeigersteuerung.h"
 
 #include <QPainter>
 #include <exception>
 
-#include "board/Ausschnittbewegung.h"
-#include "board/Trefferpruefung.h"
+#include "canvas/Ausschnittbewegung.h"
+#include "canvas/Trefferpruefung.h"
 #include "core/dienste/UiPort.h"
+#include "core/modell/DeckStatus.h"
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Runden.h"
 #include "view/layout/Fragennavigation.h"
@@ -76,7 +77,8 @@ void Zeigersteuerung::Rollen(QPoint pixel) {
 void Zeigersteuerung::objektAnklicken(int index) {
     ObjDataTyp& o = dok_.Objekte[size_t(index)];
     if (IstAufdeckbar(o.Typ)) {
-        o.DeckStatus = o.DeckStatus == -1 ? 0 : -1;
+        o.DeckStatus =
+            o.DeckStatus == DeckStatus::Verdeckt ? DeckStatus::Sichtbar : DeckStatus::Verdeckt;
         aufbau_.ObjektNeuZeichnen(index);
     } else if (IstAktivierbar(o.Typ)) {
         oberflaeche_.punktAktivieren(index);

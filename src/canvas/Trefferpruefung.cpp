@@ -1,4 +1,4 @@
-#include "board/Trefferpruefung.h"
+#include "canvas/Trefferpruefung.h"
 
 #include "core/modell/Geometrie.h"
 #include "core/modell/ObjektTypen.h"

@@ -1,4 +1,4 @@
-#include "cli/DokumentJson.h"
+#include "core/datei/DokumentJson.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

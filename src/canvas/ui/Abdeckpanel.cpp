@@ -1,4 +1,4 @@
-#include "board/ui/Abdeckpanel.h"
+#include "canvas/ui/Abdeckpanel.h"
 
 #include <QMouseEvent>
 #include <QPainter>

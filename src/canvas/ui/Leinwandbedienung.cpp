@@ -1,4 +1,4 @@
-#include "board/ui/Leinwandbedienung.h"
+#include "canvas/ui/Leinwandbedienung.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,9 +16,9 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "board/ui/Abdeckpanel.h"
-#include "board/ui/Leinwandbild.h"
-#include "board/ui/Werkzeugknoepfe.h"
+#include "canvas/ui/Abdeckpanel.h"
+#include "canvas/ui/Leinwandbild.h"
+#include "canvas/ui/Werkzeugknoepfe.h"
 #include "core/dienste/UiPort.h"
 #include "core/ui/Mausereignis.h"
 #include "core/ui/TInfoBoxForm.h"

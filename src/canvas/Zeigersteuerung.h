@@ -4,11 +4,11 @@
 #include <QString>
 #include <random>
 
-#include "board/Abdeckblatt.h"
-#include "board/Bereichsauswahl.h"
-#include "board/Leinwandkoordinaten.h"
-#include "board/Strichmaschine.h"
-#include "board/Werkzeug.h"
+#include "canvas/Abdeckblatt.h"
+#include "canvas/Bereichsauswahl.h"
+#include "canvas/Leinwandkoordinaten.h"
+#include "canvas/Strichmaschine.h"
+#include "canvas/Werkzeug.h"
 #include "core/modell/Dokument.h"
 #include "view/szene/Szene.h"
 #include "view/szene/Szenenaufbau.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/Ausschnittbewegung.h"
+#include "canvas/Ausschnittbewegung.h"
 
 using namespace kreidolin;
 

@@ -1,4 +1,4 @@
-#include "board/Abdeckblatt.h"
+#include "canvas/Abdeckblatt.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "board/Leinwandkoordinaten.h"
+#include "canvas/Leinwandkoordinaten.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/Abdeckblatt.h"
+#include "canvas/Abdeckblatt.h"
 
 using namespace kreidolin;
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "board/Abdeckblatt.h"
+#include "canvas/Abdeckblatt.h"
 
 namespace kreidolin {
 

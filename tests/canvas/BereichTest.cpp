@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/Bereichsauswahl.h"
+#include "canvas/Bereichsauswahl.h"
 
 using namespace kreidolin;
 

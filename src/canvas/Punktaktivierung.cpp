@@ -1,9 +1,9 @@
-#include "board/Punktaktivierung.h"
+#include "canvas/Punktaktivierung.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "board/Zielaufloesung.h"
+#include "canvas/Zielaufloesung.h"
 #include "core/dienste/UiPort.h"
 #include "core/modell/ObjektTypen.h"
 

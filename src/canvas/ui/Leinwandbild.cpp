@@ -1,9 +1,9 @@
-#include "board/ui/Leinwandbild.h"
+#include "canvas/ui/Leinwandbild.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "board/Leinwandkoordinaten.h"
+#include "canvas/Leinwandkoordinaten.h"
 
 namespace kreidolin {
 

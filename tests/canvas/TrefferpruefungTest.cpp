@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/Trefferpruefung.h"
+#include "canvas/Trefferpruefung.h"
 #include "core/modell/ObjektTypen.h"
 #include "support/Testparameter.h"
 

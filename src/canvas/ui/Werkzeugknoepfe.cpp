@@ -1,4 +1,4 @@
-#include "board/ui/Werkzeugknoepfe.h"
+#include "canvas/ui/Werkzeugknoepfe.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "board/Werkzeug.h"
+#include "canvas/Werkzeug.h"
 
 namespace kreidolin {
 

@@ -1,4 +1,4 @@
-#include "board/Zielaufloesung.h"
+#include "canvas/Zielaufloesung.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "board/Ausschnittbewegung.h"
+#include "canvas/Ausschnittbewegung.h"
 
 #include <algorithm>
 

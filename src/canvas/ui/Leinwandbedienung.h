@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "board/Punktaktivierung.h"
-#include "board/Zeigersteuerung.h"
+#include "canvas/Punktaktivierung.h"
+#include "canvas/Zeigersteuerung.h"
 
 class QAction;
 class QLabel;
