@@ -184,6 +184,19 @@ TEST_F(TafelForm, ThePenFromTheToolsMenuDrawsFromTheFirstPress) {
     EXPECT_EQ(anzeige(), gezeichnet);
 }
 
+// The strokes belong to their sheet: a new sheet starts an empty board, and they do not come back
+// with its rebuilds.
+TEST_F(TafelForm, ANewSheetStartsAnEmptyBoard) {
+    leiste().StiftClick(1);
+    ziehen(mitte() - QPoint(100, 0), mitte() + QPoint(100, 0));
+    ASSERT_TRUE(form->tafel().strich().anschrieb().RueckgaengigMoeglich());
+    form->tafel().blatt().WeissesBlatt();
+    EXPECT_FALSE(form->tafel().strich().anschrieb().RueckgaengigMoeglich());
+    QTest::mouseClick(form->findChild<QPushButton*>("ZoomPan2"), Qt::LeftButton);
+    QTest::mouseClick(form->findChild<QPushButton*>("ZoomPan0"), Qt::LeftButton);
+    EXPECT_EQ(anzeige(), form->szene().AusschnittRein);
+}
+
 // Two fingers pan the view as the right button does, and draw nothing.
 TEST_F(TafelForm, TwoFingersPanTheView) {
     leiste().StiftClick(1);
