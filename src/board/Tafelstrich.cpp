@@ -28,11 +28,6 @@ QPoint ungesetzt() {
     return {kKeinPunkt, kKeinPunkt};
 }
 
-// The displayed bitmap is the whole scene: both can be one buffer.
-bool ganzeSzeneSichtbar(const Szene& s) {
-    return s.Ausschnittursprung == QPoint(0, 0) && s.Anzeigebild.size() == s.Szenenbild.size();
-}
-
 } // namespace
 
 Tafelstrich::Tafelstrich(Szene& szene, const Tafelwerkzeuge& werkzeuge, const Einstellungen& einst,
@@ -289,9 +284,9 @@ QRect Tafelstrich::inSzeneZeichnen(int index) {
 }
 
 void Tafelstrich::szenenteilZeigen(const QRect& r) {
-    if (ganzeSzeneSichtbar(szene_)) {
-        szene_.Anzeigebild = szene_.Szenenbild;
-        geaendert(r);
+    // The rectangle is copied, never the buffer shared: the next stroke would copy it whole.
+    if (TeilenPixel(szene_.Anzeigebild, szene_.Szenenbild)) {
+        geaendert(r.translated(-szene_.Ausschnittursprung));
         return;
     }
     const QRect fenster(szene_.Ausschnittursprung, szene_.Anzeigebild.size());
