@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "cli/ArbeitsblattBefehl.h"
 #include "cli/BestenlisteBefehl.h"
 #include "cli/BlattBefehl.h"
 #include "cli/KonsolenUiPort.h"
@@ -14,8 +15,11 @@
 #include "cli/SerienBefehl.h"
 #include "cli/TafelBefehl.h"
 #include "cli/UebungBefehl.h"
+#include "cli/ZusatzBefehle.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/DokumentJson.h"
+#include "core/datei/SicheresSchreiben.h"
+#include "core/dienste/DateiMeldungen.h"
 #include "exercise/Serienpaket.h"
 
 using namespace kreidolin;
@@ -38,8 +42,12 @@ const char* const kGebrauch =
     "      [--gewichtung N] [--minuten N]\n"
     "  kreidolin-tool paket --liste PAKET.kdusp\n"
     "  kreidolin-tool bestenliste DATEI.hsc [--json]\n"
+    "  kreidolin-tool arbeitsblatt DATEI.kdl ZIEL.(emf|wmf|svg|pdf|png) [Optionen]\n"
     "  kreidolin-tool blatt ART ANZAHL ZIEL.png [--size BxH] [--linienfarbe RRGGBB]\n"
     "      [--hintergrund RRGGBB]\n"
+    "  kreidolin-tool eigenschaften DATEI.kdl\n"
+    "  kreidolin-tool notiz DATEI [--json]\n"
+    "  kreidolin-tool mail DATEI.kdl [--option 0|1|2] [--setup ORDNER] [--senden]\n"
     "  kreidolin-tool tafel DATEI.kdl ZIEL.png [--size BxH] --script TAFEL.json\n";
 
 void ausgeben(const QByteArray& text) {
@@ -134,6 +142,44 @@ int build(const QStringList& args, KonsolenUiPort& ui) {
     return DokumentSchreiben(dok, args[1], true, ui, umgebung) ? 0 : 1;
 }
 
+int befehlAusfuehren(const QString& befehl, const QStringList& args, KonsolenUiPort& ui) {
+    if (befehl == QLatin1String("info")) return info(args, ui);
+    if (befehl == QLatin1String("dump"))
+        return args.contains(QLatin1String("--laid-out")) ? DumpAngeordnetBefehl(args, ui)
+                                                          : dump(args, ui);
+    if (befehl == QLatin1String("render")) return RenderBefehl(args, ui);
+    if (befehl == QLatin1String("arbeitsblatt")) return ArbeitsblattBefehl(args, ui);
+    if (befehl == QLatin1String("build")) return build(args, ui);
+    if (befehl == QLatin1String("uebung"))
+        return !args.isEmpty() && IstSerienpaket(args[0]) ? SerienBefehl(args, ui)
+                                                          : UebungBefehl(args, ui);
+    if (befehl == QLatin1String("paket")) return PaketBefehl(args, ui);
+    if (befehl == QLatin1String("bestenliste")) return BestenlisteBefehl(args, ui);
+    if (befehl == QLatin1String("blatt")) return BlattBefehl(args, ui);
+    if (befehl == QLatin1String("tafel")) return TafelBefehl(args, ui);
+    using Befehl = int (*)(const QStringList&, KonsolenUiPort&);
+    const std::pair<const char*, Befehl> zusatz[] = {
+        {"eigenschaften", EigenschaftenBefehl}, {"notiz", NotizBefehl}, {"mail", MailBefehl}};
+    for (const auto& [name, ausfuehren] : zusatz)
+        if (befehl == QLatin1String(name)) {
+            const int ende = ausfuehren(args, ui);
+            return ende == kGebrauchZeigen ? gebrauch() : ende;
+        }
+    return gebrauch();
+}
+
+// Output sent into a file on a full disk is lost in the buffer: a command that printed it is
+// not done until the output is out.
+int ausgabeAbschliessen(int ergebnis, KonsolenUiPort& ui) {
+    const bool geschrieben = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (geschrieben) return ergebnis;
+    QString text = QStringLiteral("Die Ausgabe kann nicht geschrieben werden.");
+    if (UrsacheAmDateiende(fileno(stdout)) == Schreibergebnis::KeinPlatz)
+        text += QLatin1Char(' ') + QString::fromUtf16(kTextKeinPlatz);
+    ui.schreibe(text);
+    return ergebnis == 0 ? 1 : ergebnis;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -145,18 +191,5 @@ int main(int argc, char** argv) {
     if (args.isEmpty()) return gebrauch();
     const QString befehl = args.takeFirst();
     KonsolenUiPort ui;
-    if (befehl == QLatin1String("info")) return info(args, ui);
-    if (befehl == QLatin1String("dump"))
-        return args.contains(QLatin1String("--laid-out")) ? DumpAngeordnetBefehl(args, ui)
-                                                          : dump(args, ui);
-    if (befehl == QLatin1String("render")) return RenderBefehl(args, ui);
-    if (befehl == QLatin1String("build")) return build(args, ui);
-    if (befehl == QLatin1String("uebung"))
-        return !args.isEmpty() && IstSerienpaket(args[0]) ? SerienBefehl(args, ui)
-                                                          : UebungBefehl(args, ui);
-    if (befehl == QLatin1String("paket")) return PaketBefehl(args, ui);
-    if (befehl == QLatin1String("bestenliste")) return BestenlisteBefehl(args, ui);
-    if (befehl == QLatin1String("blatt")) return BlattBefehl(args, ui);
-    if (befehl == QLatin1String("tafel")) return TafelBefehl(args, ui);
-    return gebrauch();
+    return ausgabeAbschliessen(befehlAusfuehren(befehl, args, ui), ui);
 }
