@@ -9,6 +9,7 @@
 #include "core/einstellungen/Einstellungen.h"
 #include "support/FakeUiPort.h"
 #include "view/SzenenFixture.h"
+#include "view/layout/Fragenlayout.h"
 
 using namespace kreidolin;
 using kreidolin::test::andereFarbe;
@@ -308,6 +309,50 @@ TEST(Tafelverlauf, PagePointsGiveBackTheirPixelAtTheSameSize) {
     for (const QSize s : {QSize(1920, 1080), QSize(3840, 2160), QSize(7, 3)})
         for (const QPoint p : {QPoint(0, 0), QPoint(s.width() - 1, s.height() - 1), QPoint(3, 2)})
             EXPECT_EQ(Szenenpixel(Seitenpunkt(p, s), s), p);
+}
+
+} // namespace
+
+namespace {
+
+// Paging through questions draws again only where the questions were: the strokes there come
+// back as they were.
+TEST(AnschriebFragen, PagingThroughQuestionsKeepsTheStrokes) {
+    SzenenFixture f{600, 400, 0xFFFFFF};
+    f.dok.Header.DokTyp = dok::Einzelfragen;
+    f.dok.Header.fragentext = QStringLiteral(
+        "Wie heißt die Hauptstadt von Frankreich? // Paris\r\nKurz? // Ja\r\n"
+        "Eine sehr lange Frage, die über die halbe Seite reicht, ganz gewiss? // Nein");
+    ErzeugeEinzelfragen(f.dok, true);
+    f.dok.AktFrageNummer = 1;
+    FakeUiPort ui;
+    StilleOberflaeche o;
+    Einstellungen einst;
+    Tafelwerkzeuge werkzeuge;
+    Tafelstrich strich{f.szene, werkzeuge, einst, {}};
+    Zeigersteuerung z{f.dok, f.szene, f.aufbau, o, strich, ui, QString()};
+    f.aufbau.BeobachterAnmelden(strich);
+    f.aufbau.SzeneAufbauen();
+    z.WerkzeugWaehlen(werkzeug::Stift);
+    werkzeuge.Strichdicke = 3;
+    std::vector<QPoint> punkte;
+    for (int x = 10; x < 590; x += 20)
+        punkte.push_back({x, 20 + (x / 20 % 2) * 300});
+    z.Bewegen(punkte.front(), Qt::NoButton);
+    z.Druecken(punkte.front(), Qt::LeftButton);
+    for (QPoint p : punkte)
+        z.Bewegen(p, Qt::LeftButton);
+    z.Loslassen(punkte.back(), Qt::NoButton);
+    const QImage gezeichnet = f.szene.Anzeigebild.copy();
+    for (int neu : {2, 3, 1}) {
+        const int alt = f.dok.AktFrageNummer;
+        f.dok.AktFrageNummer = neu;
+        f.aufbau.FrageWechselZeichnen(alt);
+    }
+    EXPECT_BILD(f.szene.Anzeigebild, gezeichnet);
+    f.aufbau.SzeneAufbauen();
+    EXPECT_BILD(f.szene.Anzeigebild, gezeichnet);
+    f.aufbau.BeobachterAbmelden(strich);
 }
 
 } // namespace
