@@ -140,8 +140,15 @@ Netzleitung::Start Netzleitung::initiieren(Dokument& dok, Szene& szene, const Ue
     optionen_.UebungsArt = UebungsArten::NetzInitiiert;
     optionen_.StartZeit = QDateTime::currentDateTime();
     dokTyp_ = dok.Header.DokTyp;
-    if (dokTyp_ <= dok::Lueckentext && szene.NummerModus == nummermodus::Fragezeichen)
-        NummerierungAnwenden(dok, szene, nummermodus::Geordnet);
+    if (dokTyp_ <= dok::Lueckentext) {
+        // Question marks become ordered numbers; a document never numbered gets its numbers.
+        const bool ohneNummern = std::none_of(dok.Objekte.begin(), dok.Objekte.end(),
+                                              [](const ObjDataTyp& o) { return o.Nummer > 0; });
+        if (szene.NummerModus == nummermodus::Fragezeichen)
+            NummerierungAnwenden(dok, szene, nummermodus::Geordnet);
+        else if (ohneNummern)
+            NummerierungAnwenden(dok, szene, szene.NummerModus);
+    }
     nummern_.assign(dok.Objekte.size(), 0);
     int aufgaben = 0;
     for (size_t i = 0; i < dok.Objekte.size(); ++i) {
