@@ -71,9 +71,9 @@ TEST(EinstellungsTabelle, HoldsEveryStoredNameOnce) {
         EXPECT_FALSE(namen.contains(eintrag.name.toLower())) << eintrag.name.toStdString();
         namen.insert(eintrag.name.toLower());
     }
-    // 14 + 9 links + 2 keyboard + 2 + 5 grades + 15 points + 41 + 10 stamp fonts; the two
+    // 14 + 9 links + 2 keyboard + 2 + 5 grades + 15 points + 42 + 10 stamp fonts; the two
     // protected account values are kept apart.
-    EXPECT_EQ(t.size(), 98u);
+    EXPECT_EQ(t.size(), 99u);
     for (const char* name :
          {"Opt-Sound", "Opt-PunkteMinQuote15", "UebOptKorb-ZLimitSek", "EditorSchriftart-FontFett",
           "Symbolstempel-Fontname10", "Opt-VerknuepfungHintT", "TB-Email"})
@@ -86,6 +86,7 @@ TEST(EinstellungenVorgaben, MatchTheTableOfDefaults) {
     EXPECT_TRUE(e.OptSound);
     EXPECT_FALSE(e.OptAutoProtSpeichern);
     EXPECT_EQ(e.NetzKomKanal, "MASTER-1");
+    EXPECT_EQ(e.NetzKomPort, 41583);
     EXPECT_EQ(e.VerknuepfungHint[2], "Programmverknüpfung 3");
     EXPECT_DOUBLE_EQ(e.NoteMinQuote[1], 0.7);
     EXPECT_DOUBLE_EQ(e.PunkteMinQuote[14], 0.95);
