@@ -135,7 +135,6 @@ Netzleitung::Start Netzleitung::initiieren(Dokument& dok, Szene& szene, const Ue
 
     // 6. The run's state and the answer numbers.
     aktiv_ = true;
-    initiiert_ = true;
     optionen_ = optionen;
     optionen_.UebungsArt = UebungsArten::NetzInitiiert;
     optionen_.StartZeit = QDateTime::currentDateTime();
@@ -204,7 +203,9 @@ void Netzleitung::zulassen(bool ja) {
 }
 
 void Netzleitung::aufraeumen() {
-    if (initiiert_) KanalDateienLoeschen(kanal_);
+    // An exercise ended here has deleted its files already; the channel may be another
+    // teacher's by now.
+    if (aktiv_) beenden(false);
 }
 
 int Netzleitung::zeileDer(const QString& kennung) const {

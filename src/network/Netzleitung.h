@@ -53,7 +53,6 @@ public:
     void zulassen(bool ja);
 
     bool aktiv() const { return aktiv_; }
-    bool hatInitiiert() const { return initiiert_; }
     const Netzkanal& kanal() const { return kanal_; }
     const Kontrollgitter& gitter() const { return gitter_; }
     const QStringList& teilnehmerListe() const { return teilnehmer_; }
@@ -68,7 +67,7 @@ public:
     // One collection of message files; the number of files found.
     int dateienSammeln();
 
-    // At program exit on a PC that initiated during the run: the current channel's files.
+    // At program exit on a PC that hosts an exercise: its channel's files.
     void aufraeumen();
 
     Mailslot& mailslot() { return mailslot_; }
@@ -92,7 +91,6 @@ private:
     Netzkanal kanal_;
     int verfahren_ = 1;
     bool aktiv_ = false;
-    bool initiiert_ = false;
     Kontrollgitter gitter_;
     QStringList teilnehmer_;
     QString information_;

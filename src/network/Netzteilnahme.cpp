@@ -80,7 +80,10 @@ Netzteilnahme::Beitritt Netzteilnahme::beitreten(Dokument& dok, DokumentDienste&
     lauf_ = &lauf;
     lauf.beobachterAbmelden(this);
     lauf.beobachterAnmelden(this);
-    if (!lauf.StartUebung(false, false, UebungsArten::NetzTeilnahme)) {
+    startet_ = true;
+    const bool gestartet = lauf.StartUebung(false, false, UebungsArten::NetzTeilnahme);
+    startet_ = false;
+    if (!gestartet) {
         lauf.beobachterAbmelden(this);
         lauf_ = nullptr;
         return Beitritt::NichtGestartet;
@@ -89,7 +92,8 @@ Netzteilnahme::Beitritt Netzteilnahme::beitreten(Dokument& dok, DokumentDienste&
 }
 
 void Netzteilnahme::optionenErgaenzen(UebDataTyp& ueb) {
-    if (!lauf_) return;
+    // Only the network run takes the teacher's settings; a later run of this PC keeps its own.
+    if (!startet_) return;
     NetzvorgabenAnwenden(vorgaben_, ueb);
     ueb.TeilnehmerKennung = kennung_;
     ueb.NetzTeilnehmerName = name_;
@@ -97,18 +101,19 @@ void Netzteilnahme::optionenErgaenzen(UebDataTyp& ueb) {
     ueb.StartZeit = startZeit_;
 }
 
-void Netzteilnahme::gestartet(const UebDataTyp&) {
-    endeGemeldet_ = false;
+void Netzteilnahme::gestartet(const UebDataTyp& ueb) {
+    netzlauf_ = ueb.UebungsArt == UebungsArten::NetzTeilnahme;
 }
 
 void Netzteilnahme::versuch(const UebDataTyp& ueb, const Versuchsbericht& bericht) {
-    if (!lauf_ || ueb.UebungsArt != UebungsArten::NetzTeilnahme) return;
+    if (!netzlauf_ || ueb.UebungsArt != UebungsArten::NetzTeilnahme) return;
     senden(bericht.aktion);
 }
 
 void Netzteilnahme::endeMelden() {
-    if (!lauf_ || endeGemeldet_) return;
-    endeGemeldet_ = true;
+    // Once per network run: a time limit, the end and closing the program all say "the end".
+    if (!lauf_ || !netzlauf_) return;
+    netzlauf_ = false;
     const UebDataTyp& ueb = lauf_->daten();
     QThread::msleep(kEndePauseMs);
     senden(TnFertig(kennung_, ueb.EndeGrund, lauf_->uhrtext()));

@@ -46,7 +46,7 @@ public:
     // that each report lands in a collection tick of its own).
     void mindestAbstandSetzen(int ms) { mindestAbstandMs_ = ms; }
 
-    bool nimmtTeil() const { return lauf_ != nullptr; }
+    bool nimmtTeil() const { return netzlauf_; }
     const QString& name() const { return name_; }
     const QString& kennung() const { return kennung_; }
     const QString& master() const { return vorgaben_.master; }
@@ -72,7 +72,8 @@ private:
     QString name_;
     QDateTime startZeit_;
     Uebungslauf* lauf_ = nullptr;
-    bool endeGemeldet_ = false;
+    bool startet_ = false;  // inside the start of the network run
+    bool netzlauf_ = false; // the network run is on and its end not yet reported
     int mindestAbstandMs_ = 0;
     QElapsedTimer letzterBericht_;
     std::vector<GesendeterBericht> gesendet_;
