@@ -122,7 +122,12 @@ Netzverdrahtung::Netzverdrahtung(QMainWindow* hauptfenster, Dokument& dok, Szene
     if (NetzwerkKommunikation1)
         connect(NetzwerkKommunikation1, &QAction::triggered, this,
                 &Netzverdrahtung::NetzwerkKommunikation1Click);
-    connect(&leitung_, &Netzleitung::beendetSignal, this, &Netzverdrahtung::menuesAuffrischen);
+    connect(&leitung_, &Netzleitung::beendetSignal, this, [this] {
+        UebDataTyp& ueb = uebung_.lauf().daten();
+        if (ueb.UebungsArt == UebungsArten::NetzInitiiert)
+            ueb.UebungsArt = UebungsArten::Individual;
+        menuesAuffrischen();
+    });
     uebung.netzwirtSetzen(this);
     menuesAuffrischen();
 }
@@ -178,7 +183,6 @@ void Netzverdrahtung::knoepfeAnordnen(int modus) {
 }
 
 void Netzverdrahtung::menuesAuffrischen() {
-    LehrerNetzwerkUebungbeenden1->setEnabled(leitung_.aktiv());
     if (kontrollanzeige_) kontrollanzeige_->beschriftungSetzen();
 }
 
@@ -213,6 +217,8 @@ void Netzverdrahtung::Netzwerkuebunginitiieren1Click() {
     const Netzleitung::Start s = leitung_.initiieren(dok_, szene_, ueb, verbindung(), umgebung_);
     menuesAuffrischen();
     if (s != Netzleitung::Start::Angeboten) return;
+    // The run record says so: no own exercise starts on this PC while it hosts one.
+    uebung_.lauf().daten().UebungsArt = UebungsArten::NetzInitiiert;
     kontrollanzeige().TeilnahmeErlaubt->setChecked(true);
     kontrollanzeige().zeigen();
 }
