@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -11,9 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "HauptfensterStart.h"
+#include "core/datei/DokumentDienste.h"
 #include "core/modell/ObjektTypen.h"
 #include "network/Netzkanal.h"
+#include "network/Netzleitung.h"
 #include "network/ui/TMasterProtForm.h"
+#include "view/szene/Szene.h"
 
 using namespace kreidolin;
 using kreidolin::test::FakeGeheimSpeicher;
@@ -95,4 +99,36 @@ TEST_F(Netzfenster, InitiierenSperrtDieEigeneUebungUndBeendenRaeumtAuf) {
     ui.meldungen.clear();
     kind<QAction>("LehrerNetzwerkUebungbeenden1")->trigger();
     EXPECT_EQ(ui.texte(), QStringList({"Es ist keine Netzwerk-Übung aktiv."}));
+}
+
+TEST_F(Netzfenster, SchuelerTrittUeberDenDialogBeiUndMeldetDenAbbruch) {
+    // A teacher elsewhere offers the same document on the channel.
+    FakeUiPort lehrerUi;
+    Dokument lehrerDok = form->dokument();
+    Szene szene;
+    Netzleitung leitung(lehrerUi);
+    DokumentDienste umgebung;
+    ASSERT_EQ(leitung.initiieren(lehrerDok, szene, {}, {kom, "MASTER-1", 0, 41583}, umgebung),
+              Netzleitung::Start::Angeboten);
+
+    QTimer::singleShot(700, [] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        d->findChild<QLineEdit*>("TNameEdit")->setText("Bruno");
+        d->findChild<QPushButton*>("OKBtn")->click();
+    });
+    auto* knopf = kind<QPushButton>("NetzUebTeilnehmenBtn");
+    knopf->click();
+    EXPECT_TRUE(knopf->isChecked());
+    EXPECT_EQ(form->szene().AnsichtModus, ansicht::UebungLaeuft);
+    // While taking part the initiating button gives way to "Übung abbrechen".
+    EXPECT_FALSE(kind<QPushButton>("NetzUebInitBtn")->isVisible());
+
+    ui.bestaetigungen.push_back(true);
+    kind<QPushButton>("LernKartBtn")->click();
+    EXPECT_FALSE(knopf->isChecked());
+    EXPECT_EQ(leitung.dateienSammeln(), 2); // TN-INIT and TN-FERTIG
+    EXPECT_EQ(leitung.gitter().zelle(1, Kontrollgitter::Teilnehmer), "Bruno");
+    EXPECT_EQ(leitung.gitter().zelle(1, Kontrollgitter::Status), "abgebr.");
+    EXPECT_TRUE(kind<QPushButton>("NetzUebInitBtn")->isVisible());
 }
