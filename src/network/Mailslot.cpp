@@ -56,10 +56,8 @@ bool Mailslot::senden(const QString& adresse, quint16 port, const QString& text)
     if (ziel.isNull()) return false;
     if (!sender_) {
         sender_ = std::make_unique<QUdpSocket>();
-        if (!sender_->bind(QHostAddress(ziel.protocol() == QAbstractSocket::IPv6Protocol
-                                            ? QHostAddress::AnyIPv6
-                                            : QHostAddress::AnyIPv4),
-                           0)) {
+        // Dual-stack, so that the next join may name an address of the other family.
+        if (!sender_->bind(QHostAddress::Any, 0)) {
             sender_.reset();
             return false;
         }
