@@ -36,7 +36,8 @@ void Mailslot::intervallSetzen(int ms) {
 bool Mailslot::aktivieren() {
     if (socket_) return true;
     auto s = std::make_unique<QUdpSocket>();
-    if (!s->bind(QHostAddress::Any, port_)) return false;
+    // One teacher per port: a second one on this machine must hear that it is taken.
+    if (!s->bind(QHostAddress::Any, port_, QAbstractSocket::DontShareAddress)) return false;
     // Socket notifications on the GUI thread stand in for a polling thread.
     connect(s.get(), &QUdpSocket::readyRead, this, &Mailslot::lesen);
     socket_ = std::move(s);
