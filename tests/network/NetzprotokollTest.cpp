@@ -363,6 +363,14 @@ TEST(Mailslot, LangerNameAbgelehnt_FremdeUndKaputteDatagrammeVerworfen) {
         s.writeDatagram(d, QHostAddress::LocalHost, port);
     QTRY_COMPARE_WITH_TIMEOUT(empfangen.size(), 1, 3000);
     EXPECT_EQ(empfangen[0], "PC1:TN-FERTIG\r\nX\r\n1\r\n0\r\n");
+    // Renamed while active: reopened under the new name, the old one no longer heard.
+    ASSERT_TRUE(slot.nameSetzen("NEU"));
+    EXPECT_TRUE(slot.aktiv());
+    s.writeDatagram(Mailslot::datagramm("KANAL", gut), QHostAddress::LocalHost, port);
+    s.writeDatagram(Mailslot::datagramm("neu", gut), QHostAddress::LocalHost, port);
+    QTRY_COMPARE_WITH_TIMEOUT(empfangen.size(), 2, 3000);
+    QTest::qWait(50);
+    EXPECT_EQ(empfangen.size(), 2);
     // A second one on the same port cannot open it.
     Mailslot zweiter(ui, 150);
     zweiter.nameSetzen("KANAL");
