@@ -58,9 +58,10 @@ bool UebungVerfuegbar(const Netzkanal& k) {
 
 QStringList Nachrichtendateien(const Netzkanal& k) {
     QDir dir(k.ordner.isEmpty() ? QStringLiteral(".") : k.ordner);
-    const QFileInfoList treffer = dir.entryInfoList(
-        {k.nachrichtenMuster()},
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
+    const QFileInfoList treffer = dir.entryInfoList({k.nachrichtenMuster()},
+                                                    QDir::AllEntries | QDir::System | QDir::Hidden |
+                                                        QDir::NoDotAndDotDot | QDir::CaseSensitive,
+                                                    QDir::NoSort);
     struct Datei {
         QString pfad;
         qint64 zeit;
@@ -91,8 +92,8 @@ void KanalDateienLoeschen(const Netzkanal& k) {
         entfernen(p);
     QDir dir(k.ordner.isEmpty() ? QStringLiteral(".") : k.ordner);
     for (const QString& name :
-         dir.entryList({k.nachrichtenMuster()},
-                       QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+         dir.entryList({k.nachrichtenMuster()}, QDir::AllEntries | QDir::System | QDir::Hidden |
+                                                    QDir::NoDotAndDotDot | QDir::CaseSensitive))
         entfernen(k.ordner + name);
 }
 

@@ -218,6 +218,10 @@ TEST_F(Lehrer, BeendenLoeschtDieKanaldateienAberNichtDieEinesAnderenKanals) {
     QFile fremd(anderer.erlaubnis());
     fremd.open(QIODevice::WriteOnly);
     fremd.close();
+    // A channel differing only in case is another channel.
+    const QString gross = dir.path() + "/klasse7-qvrnetzuebung-TN-AAAAAAAAAAAA.dat";
+    QFile(gross).open(QIODevice::WriteOnly);
+    EXPECT_EQ(leitung->dateienSammeln(), 0);
     leitung->zulassen(false);
     EXPECT_FALSE(UebungVerfuegbar(k));
     leitung->zulassen(true);
@@ -231,6 +235,7 @@ TEST_F(Lehrer, BeendenLoeschtDieKanaldateienAberNichtDieEinesAnderenKanals) {
     EXPECT_FALSE(QFileInfo::exists(k.einstellungen()));
     EXPECT_FALSE(QFileInfo::exists(k.erlaubnis()));
     EXPECT_TRUE(QFileInfo::exists(anderer.erlaubnis()));
+    EXPECT_TRUE(QFileInfo::exists(gross));
     // After the end reports change nothing.
     melden({"TN-INIT", kKennungA, "Anna", "10:00:00"});
     EXPECT_TRUE(leitung->teilnehmerListe().isEmpty());
