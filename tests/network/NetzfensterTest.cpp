@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -180,6 +181,19 @@ TEST(Kontrollanzeige, GitterBeschriftungUndErlaubnis) {
     QFile f(ziel);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().count("\r\n"), 2);
+
+    // A comment joins the information in the protocol markup; a blank one does not.
+    for (const char* text : {"  Gut gemacht  ", "   "}) {
+        spaeter(0, [text] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), "Kommentar zur Übungsinformation hinzufügen");
+            d->findChild<QPlainTextEdit*>("Memo1")->setPlainText(text);
+            d->findChild<QPushButton*>("OKBtn")->click();
+        });
+        form.KommBtn->click();
+    }
+    EXPECT_TRUE(a.leitung.information().endsWith("\r\n<tit>Kommentar\r\nGut gemacht"));
 
     a.ui.bestaetigungen.push_back(true);
     form.NetzUebBeendenBtn->click();
