@@ -125,7 +125,7 @@ TMasterProtForm::TMasterProtForm(Netzleitung& leitung, UiPort& ui, Druckplatz& d
     connect(&leitung_, &Netzleitung::beendetSignal, this, &TMasterProtForm::beschriftungSetzen);
     gitterFuellen();
     beschriftungSetzen();
-    resize(820, 420);
+    resize(1000, 420);
 }
 
 void TMasterProtForm::beschriftungSetzen() {
@@ -181,8 +181,9 @@ void TMasterProtForm::gitterFuellen() {
     const QFontMetrics m(TabGrid->font());
     for (int c = 0; c < spalten; ++c) {
         int breite = TabGrid->columnWidth(c);
+        // The cell's text, its margin and the grid's own padding.
         for (const QStringList& z : zeilen)
-            breite = std::max(breite, m.horizontalAdvance(z.value(c)) + 10);
+            breite = std::max(breite, m.horizontalAdvance(z.value(c)) + 18);
         TabGrid->setColumnWidth(c, breite);
     }
 }
