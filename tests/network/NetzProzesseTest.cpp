@@ -177,7 +177,9 @@ TEST(NetzProzesse, FalscheEingabenUndUnlesbareEinstellungen) {
 
 TEST(NetzProzesse, MailslotImEigenenNetzwerkNamensraum) {
     QProcess probe;
-    probe.start("unshare", {"-rn", "true"});
+    // A namespace of our own with its loopback up; without one the test cannot keep off the
+    // real network.
+    probe.start("unshare", {"-rn", "ip", "link", "set", "lo", "up"});
     if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
         GTEST_SKIP() << "no network namespace available";
     QTemporaryDir dir;
