@@ -10,10 +10,10 @@
 #include "cli/BestenlisteBefehl.h"
 #include "cli/BlattBefehl.h"
 #include "cli/KonsolenUiPort.h"
+#include "cli/NetzBefehle.h"
 #include "cli/PaketBefehl.h"
 #include "cli/RenderBefehl.h"
 #include "cli/SerienBefehl.h"
-#include "cli/NetzBefehle.h"
 #include "cli/TafelBefehl.h"
 #include "cli/UebungBefehl.h"
 #include "cli/ZusatzBefehle.h"
@@ -163,9 +163,11 @@ int befehlAusfuehren(const QString& befehl, const QStringList& args, KonsolenUiP
     if (befehl == QLatin1String("blatt")) return BlattBefehl(args, ui);
     if (befehl == QLatin1String("tafel")) return TafelBefehl(args, ui);
     using Befehl = int (*)(const QStringList&, KonsolenUiPort&);
-    const std::pair<const char*, Befehl> zusatz[] = {
-        {"eigenschaften", EigenschaftenBefehl}, {"notiz", NotizBefehl}, {"mail", MailBefehl},
-        {"teilnehmen", TeilnehmenBefehl},       {"leiten", LeitenBefehl}};
+    const std::pair<const char*, Befehl> zusatz[] = {{"eigenschaften", EigenschaftenBefehl},
+                                                     {"notiz", NotizBefehl},
+                                                     {"mail", MailBefehl},
+                                                     {"teilnehmen", TeilnehmenBefehl},
+                                                     {"leiten", LeitenBefehl}};
     for (const auto& [name, ausfuehren] : zusatz)
         if (befehl == QLatin1String(name)) {
             const int ende = ausfuehren(args, ui);
