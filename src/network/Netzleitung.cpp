@@ -227,7 +227,8 @@ void Netzleitung::zeilenBehandeln(const QString& rechner, const QStringList& p) 
     const QString& art = p[0];
     using G = Kontrollgitter;
     if (art == QLatin1String("TN-INIT")) {
-        if (p.size() < 4 || p[1].isEmpty()) return;
+        // A flood of announcements from the network must not grow the grid without end.
+        if (p.size() < 4 || p[1].isEmpty() || teilnehmer_.size() >= kMaxTeilnehmer) return;
         teilnehmer_ << p[1];
         const int r = int(teilnehmer_.size());
         gitter_.setzen(r, G::Nr, QString::number(r));

@@ -27,6 +27,9 @@ struct Netzverbindung {
     quint16 port = 41583;
 };
 
+// Far more than a room holds; the rows a teacher's display and memory can always carry.
+inline constexpr qsizetype kMaxTeilnehmer = 1000;
+
 inline const QString kKeineNetzuebung = QStringLiteral("Es ist keine Netzwerk-Übung aktiv.");
 
 // The teacher's side of a network exercise: publishes the exercise as channel files, takes the

@@ -132,6 +132,11 @@ TEST_F(Lehrer, ZweimalBeitretenGibtZweiZeilen_UnbekannteKennungAendertNichts) {
     // Saving two pupils gives three lines.
     EXPECT_EQ(leitung->gitter().alsText().count("\r\n"), 3);
     EXPECT_EQ(leitung->gitter().alsText().split("\r\n")[1].split('\t').size(), 16);
+    // A flood of announcements stops at the bound.
+    for (int i = 0; i < 1200; ++i)
+        melden({"TN-INIT", QString::number(i), "x", "10:00:00"});
+    EXPECT_EQ(leitung->teilnehmerListe().size(), kMaxTeilnehmer);
+    EXPECT_EQ(leitung->gitter().zeilen(), kMaxTeilnehmer + 1);
 }
 
 TEST_F(Lehrer, AktionOhneAntwortnummerNurInDenSummen_ZahlenNachsichtig) {
