@@ -431,114 +431,133 @@ bool Zuordnungsuebung::zuordnen(int karte, int ziel) {
     return true;
 }
 
-void Zuordnungsuebung::beurteilen(int karte, int ziel, QPoint abwurf) {
-    UebDataTyp& ueb = lauf_.daten();
-    Uebungspanel* panel = lauf_.panel();
-    const Einstellungen& einst = lauf_.einstellungen();
-    ObjDataTyp& k = obj(karte);
-    ObjDataTyp& z = obj(ziel);
-    const QString kText = q(Vergleichsbezeichnung(k));
-    const QString zText = q(Vergleichsbezeichnung(z));
-    const bool lueckentext = lauf_.dokument().Header.DokTyp == dok::Lueckentext;
-    const int m = modus();
-    const bool richtig = KarteGehoertAufZiel(k, z);
+namespace {
 
+// The protocol line of one attempt, worded by the query mode and the document type.
+QString Zuordnungszeile(bool richtig, int modus, bool lueckentext, const QString& kText,
+                        const QString& zText) {
     if (richtig) {
-        QString text;
-        if (m == abfragemodus::EinzelPosition)
-            text = lueckentext ? QStringLiteral("RICHTIG - Der Lücke %1 wird der richtige "
+        if (modus == abfragemodus::EinzelPosition)
+            return lueckentext ? QStringLiteral("RICHTIG - Der Lücke %1 wird der richtige "
                                                 "Lückentext zugeordnet")
                                      .arg(zText)
                                : QStringLiteral("RICHTIG - Der Position von %1 wird das richtige "
                                                 "Text-/Bildkärtchen zugeordnet")
                                      .arg(zText);
-        else if (m == abfragemodus::EinzelKarte)
-            text =
-                lueckentext
-                    ? QStringLiteral("RICHTIG - Lückentext %1 wird richtig zugeordnet").arg(kText)
-                    : QStringLiteral("RICHTIG - Text-/Bildkärtchen %1 wird richtig zugeordnet")
-                          .arg(kText);
-        else
-            text = lueckentext ? QStringLiteral("RICHTIG - Lückentext %1 wird der richtigen "
-                                                "Lücke zugeordnet")
-                                     .arg(kText)
-                               : QStringLiteral("RICHTIG - Text-/Bildkärtchen %1 wird der "
-                                                "richtigen Position zugeordnet")
-                                     .arg(kText);
-        lauf_.ProtokolliereSchritt(1, text, true);
-        if (ueb.ZuordnungRichtigItemIndex != 2) {
-            lauf_.ZeigeRueckmeldung(einst.RichtigText, rueckmeldefarbe::RichtigText);
-            if (panel) panel->karteFaerben(karte, rueckmeldefarbe::KarteRichtig);
-            lauf_.SpieleTon(einst.RichtigTonDatei);
-            lauf_.uhrAktualisieren();
-            lauf_.Warte(750);
-            if (ueb.ZuordnungFalschItemIndex != 2 && panel)
-                panel->karteFaerben(karte, std::nullopt);
-        }
-        z.DeckStatus = ueb.ZuordnungRichtigItemIndex == 0   ? DeckStatus::Sichtbar
-                       : ueb.ZuordnungRichtigItemIndex == 1 ? DeckStatus::GruenesHaekchen
-                                                            : DeckStatus::OhneRueckmeldung;
-        lauf_.ZeigeRueckmeldung(QString(), rueckmeldefarbe::Neutral);
-        if (m == abfragemodus::EinzelKarte) {
-            karteSichtbar_[std::size_t(karte)] = false;
-            if (panel) panel->karteZeigen(karte, false);
-        } else {
-            karteDa_[std::size_t(karte)] = false;
-            karteSichtbar_[std::size_t(karte)] = false;
-            if (panel) panel->karteEntfernen(karte);
-        }
-        lauf_.objektNeuZeichnen(ziel);
-        ueb.Richtig += 1.0;
-    } else {
-        const QString text =
-            m == abfragemodus::EinzelPosition
-                ? (lueckentext ? QStringLiteral("FALSCH - Der Lücke %1 wird der Lückentext %2 "
-                                                "zugeordnet")
-                               : QStringLiteral("FALSCH - Der Position von %1 wird das "
-                                                "Text-/Bildkärtchen %2 zugeordnet"))
-                      .arg(zText, kText)
-                : (lueckentext ? QStringLiteral("FALSCH - Lückentext %1 wird der Lücke von %2 "
-                                                "zugeordnet")
-                               : QStringLiteral("FALSCH - Text-/Bildkärtchen %1 wird der "
-                                                "Position von %2 zugeordnet"))
-                      .arg(kText, zText);
-        lauf_.ProtokolliereSchritt(1, text, true);
-        if (ueb.ZuordnungRichtigItemIndex != 2) {
-            if (panel) panel->karteFaerben(karte, rueckmeldefarbe::KarteFalsch);
-            lauf_.ZeigeRueckmeldung(einst.FalschText, rueckmeldefarbe::FalschText);
-            lauf_.SpieleTon(einst.FalschTonDatei);
-            lauf_.uhrAktualisieren();
-            lauf_.Warte(100);
-        }
-        if (m == abfragemodus::EinzelKarte) {
-            lauf_.Warte(900);
-            karteSichtbar_[std::size_t(karte)] = false;
-            if (panel) panel->karteZeigen(karte, false);
-        } else if (ueb.ZuordnungFalschItemIndex < 2) {
-            rueckflug(karte, abwurf);
-            if (panel) panel->karteFaerben(karte, std::nullopt);
-        }
-        if (ueb.ZuordnungFalschItemIndex == 1) {
-            z.DeckStatus = DeckStatus::RotesKreuz;
-            lauf_.objektNeuZeichnen(ziel);
-        } else if (ueb.ZuordnungFalschItemIndex == 2) {
-            z.DeckStatus = DeckStatus::OhneRueckmeldung;
-            lauf_.objektNeuZeichnen(ziel);
-            karteSichtbar_[std::size_t(karte)] = false;
-            if (panel) panel->karteZeigen(karte, false);
-        }
-        if (ueb.ZuordnungFalschItemIndex != 2) {
-            if (panel) {
-                panel->karteFaerben(karte, std::nullopt);
-                panel->haekchenbilanzZeigen(std::nullopt);
-            }
-            lauf_.ZeigeRueckmeldung(QString(), rueckmeldefarbe::Neutral);
-        }
-        z.UebWert1 += 1;
-        k.UebWert2 += 1;
-        ueb.Fehlversuche += 1.0;
+        if (modus == abfragemodus::EinzelKarte)
+            return lueckentext
+                       ? QStringLiteral("RICHTIG - Lückentext %1 wird richtig zugeordnet")
+                             .arg(kText)
+                       : QStringLiteral("RICHTIG - Text-/Bildkärtchen %1 wird richtig zugeordnet")
+                             .arg(kText);
+        return lueckentext ? QStringLiteral("RICHTIG - Lückentext %1 wird der richtigen "
+                                            "Lücke zugeordnet")
+                                 .arg(kText)
+                           : QStringLiteral("RICHTIG - Text-/Bildkärtchen %1 wird der "
+                                            "richtigen Position zugeordnet")
+                                 .arg(kText);
     }
+    if (modus == abfragemodus::EinzelPosition)
+        return (lueckentext ? QStringLiteral("FALSCH - Der Lücke %1 wird der Lückentext %2 "
+                                             "zugeordnet")
+                            : QStringLiteral("FALSCH - Der Position von %1 wird das "
+                                             "Text-/Bildkärtchen %2 zugeordnet"))
+            .arg(zText, kText);
+    return (lueckentext ? QStringLiteral("FALSCH - Lückentext %1 wird der Lücke von %2 "
+                                         "zugeordnet")
+                        : QStringLiteral("FALSCH - Text-/Bildkärtchen %1 wird der "
+                                         "Position von %2 zugeordnet"))
+        .arg(kText, zText);
+}
+
+} // namespace
+
+void Zuordnungsuebung::beurteilen(int karte, int ziel, QPoint abwurf) {
+    const ObjDataTyp& k = obj(karte);
+    const ObjDataTyp& z = obj(ziel);
+    const bool richtig = KarteGehoertAufZiel(k, z);
+    const bool lueckentext = lauf_.dokument().Header.DokTyp == dok::Lueckentext;
+    lauf_.ProtokolliereSchritt(1,
+                               Zuordnungszeile(richtig, modus(), lueckentext,
+                                               q(Vergleichsbezeichnung(k)),
+                                               q(Vergleichsbezeichnung(z))),
+                               true);
+    if (richtig)
+        richtigZugeordnet(karte, ziel);
+    else
+        falschZugeordnet(karte, ziel, abwurf);
     lauf_.nachVersuch(ziel, richtig);
+}
+
+void Zuordnungsuebung::richtigZugeordnet(int karte, int ziel) {
+    UebDataTyp& ueb = lauf_.daten();
+    Uebungspanel* panel = lauf_.panel();
+    const Einstellungen& einst = lauf_.einstellungen();
+    ObjDataTyp& z = obj(ziel);
+    if (ueb.ZuordnungRichtigItemIndex != 2) {
+        lauf_.ZeigeRueckmeldung(einst.RichtigText, rueckmeldefarbe::RichtigText);
+        if (panel) panel->karteFaerben(karte, rueckmeldefarbe::KarteRichtig);
+        lauf_.SpieleTon(einst.RichtigTonDatei);
+        lauf_.uhrAktualisieren();
+        lauf_.Warte(750);
+        if (ueb.ZuordnungFalschItemIndex != 2 && panel) panel->karteFaerben(karte, std::nullopt);
+    }
+    z.DeckStatus = ueb.ZuordnungRichtigItemIndex == 0   ? DeckStatus::Sichtbar
+                   : ueb.ZuordnungRichtigItemIndex == 1 ? DeckStatus::GruenesHaekchen
+                                                        : DeckStatus::OhneRueckmeldung;
+    lauf_.ZeigeRueckmeldung(QString(), rueckmeldefarbe::Neutral);
+    if (modus() == abfragemodus::EinzelKarte) {
+        karteSichtbar_[std::size_t(karte)] = false;
+        if (panel) panel->karteZeigen(karte, false);
+    } else {
+        karteDa_[std::size_t(karte)] = false;
+        karteSichtbar_[std::size_t(karte)] = false;
+        if (panel) panel->karteEntfernen(karte);
+    }
+    lauf_.objektNeuZeichnen(ziel);
+    ueb.Richtig += 1.0;
+}
+
+void Zuordnungsuebung::falschZugeordnet(int karte, int ziel, QPoint abwurf) {
+    UebDataTyp& ueb = lauf_.daten();
+    Uebungspanel* panel = lauf_.panel();
+    const Einstellungen& einst = lauf_.einstellungen();
+    ObjDataTyp& k = obj(karte);
+    ObjDataTyp& z = obj(ziel);
+    if (ueb.ZuordnungRichtigItemIndex != 2) {
+        if (panel) panel->karteFaerben(karte, rueckmeldefarbe::KarteFalsch);
+        lauf_.ZeigeRueckmeldung(einst.FalschText, rueckmeldefarbe::FalschText);
+        lauf_.SpieleTon(einst.FalschTonDatei);
+        lauf_.uhrAktualisieren();
+        lauf_.Warte(100);
+    }
+    if (modus() == abfragemodus::EinzelKarte) {
+        lauf_.Warte(900);
+        karteSichtbar_[std::size_t(karte)] = false;
+        if (panel) panel->karteZeigen(karte, false);
+    } else if (ueb.ZuordnungFalschItemIndex < 2) {
+        rueckflug(karte, abwurf);
+        if (panel) panel->karteFaerben(karte, std::nullopt);
+    }
+    if (ueb.ZuordnungFalschItemIndex == 1) {
+        z.DeckStatus = DeckStatus::RotesKreuz;
+        lauf_.objektNeuZeichnen(ziel);
+    } else if (ueb.ZuordnungFalschItemIndex == 2) {
+        z.DeckStatus = DeckStatus::OhneRueckmeldung;
+        lauf_.objektNeuZeichnen(ziel);
+        karteSichtbar_[std::size_t(karte)] = false;
+        if (panel) panel->karteZeigen(karte, false);
+    }
+    if (ueb.ZuordnungFalschItemIndex != 2) {
+        if (panel) {
+            panel->karteFaerben(karte, std::nullopt);
+            panel->haekchenbilanzZeigen(std::nullopt);
+        }
+        lauf_.ZeigeRueckmeldung(QString(), rueckmeldefarbe::Neutral);
+    }
+    z.UebWert1 += 1;
+    k.UebWert2 += 1;
+    ueb.Fehlversuche += 1.0;
 }
 
 void Zuordnungsuebung::rueckflug(int karte, QPoint abwurf) {

@@ -61,6 +61,8 @@ public:
 protected: // the cluster kind drags the same cards into baskets
     int modus() const;
     void beurteilen(int karte, int ziel, QPoint abwurf);
+    void richtigZugeordnet(int karte, int ziel);
+    void falschZugeordnet(int karte, int ziel, QPoint abwurf);
     void ZeigeNaechsteKarte(bool weiterschalten);
     void ZeigeNaechstePosition(bool weiterschalten);
     void rueckflug(int karte, QPoint abwurf);
