@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "cli/ArbeitsblattBefehl.h"
 #include "cli/BestenlisteBefehl.h"
 #include "cli/BlattBefehl.h"
 #include "cli/KonsolenUiPort.h"
@@ -13,6 +14,7 @@
 #include "cli/RenderBefehl.h"
 #include "cli/SerienBefehl.h"
 #include "cli/UebungBefehl.h"
+#include "cli/ZusatzBefehle.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/DokumentJson.h"
 #include "exercise/Serienpaket.h"
@@ -37,8 +39,12 @@ const char* const kGebrauch =
     "      [--gewichtung N] [--minuten N]\n"
     "  kreidolin-tool paket --liste PAKET.kdusp\n"
     "  kreidolin-tool bestenliste DATEI.hsc [--json]\n"
+    "  kreidolin-tool arbeitsblatt DATEI.kdl ZIEL.(emf|wmf|svg|pdf|png) [Optionen]\n"
     "  kreidolin-tool blatt ART ANZAHL ZIEL.png [--size BxH] [--linienfarbe RRGGBB]\n"
-    "      [--hintergrund RRGGBB]\n";
+    "      [--hintergrund RRGGBB]\n"
+    "  kreidolin-tool eigenschaften DATEI.kdl\n"
+    "  kreidolin-tool notiz DATEI [--json]\n"
+    "  kreidolin-tool mail DATEI.kdl [--option 0|1|2] [--setup ORDNER] [--senden]\n";
 
 void ausgeben(const QByteArray& text) {
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
@@ -148,6 +154,7 @@ int main(int argc, char** argv) {
         return args.contains(QLatin1String("--laid-out")) ? DumpAngeordnetBefehl(args, ui)
                                                           : dump(args, ui);
     if (befehl == QLatin1String("render")) return RenderBefehl(args, ui);
+    if (befehl == QLatin1String("arbeitsblatt")) return ArbeitsblattBefehl(args, ui);
     if (befehl == QLatin1String("build")) return build(args, ui);
     if (befehl == QLatin1String("uebung"))
         return !args.isEmpty() && IstSerienpaket(args[0]) ? SerienBefehl(args, ui)
@@ -155,5 +162,13 @@ int main(int argc, char** argv) {
     if (befehl == QLatin1String("paket")) return PaketBefehl(args, ui);
     if (befehl == QLatin1String("bestenliste")) return BestenlisteBefehl(args, ui);
     if (befehl == QLatin1String("blatt")) return BlattBefehl(args, ui);
+    using Befehl = int (*)(const QStringList&, KonsolenUiPort&);
+    const std::pair<const char*, Befehl> zusatz[] = {
+        {"eigenschaften", EigenschaftenBefehl}, {"notiz", NotizBefehl}, {"mail", MailBefehl}};
+    for (const auto& [name, ausfuehren] : zusatz)
+        if (befehl == QLatin1String(name)) {
+            const int ende = ausfuehren(args, ui);
+            return ende == kGebrauchZeigen ? gebrauch() : ende;
+        }
     return gebrauch();
 }

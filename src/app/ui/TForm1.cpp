@@ -4,11 +4,14 @@
 #include "app/ui/Puzzleverdrahtung.h"
 #include "app/ui/Tafelverdrahtung.h"
 #include "app/ui/Uebungsverdrahtung.h"
+#include "app/ui/Zusatzverdrahtung.h"
 #include "board/Tafelspeichern.h"
 #include "board/ui/Ansichtsknoepfe.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
 #include "exercise/Uebungslauf.h"
+#include "view/layout/Kreuzverbindung.h"
+#include "worksheet/ui/TArbeitsblattForm.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -103,6 +106,8 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     leinwandErzeugen();
     tafelErzeugen();
     druckErzeugen();
+    zusatzErzeugen();
+    arbeitsblattErzeugen();
     uebungErzeugen();
 
     szene_.ZoomStufe = 0;
@@ -329,6 +334,7 @@ void TForm1::menuesNachAnsicht() {
     Oeffnen1->setEnabled(z.oeffnen);
     Schriftart1->setEnabled(z.schriftart);
     if (druck_) druck_->freigeben(z.lernansicht);
+    if (Arbeitsblatterstellen1) Arbeitsblatterstellen1->setEnabled(z.lernansicht);
     if (!themenMenue_) return;
     Schliessen1->setEnabled(z.schliessen);
     themenMenue_->menue()->menuAction()->setEnabled(z.themenauswahl);
@@ -345,7 +351,9 @@ void TForm1::aufteilen() {
     const Fensteraufteilung a = FensterAufteilen(v);
     TitelPan->setGeometry(a.titelleiste);
     TitelPan->setVisible(v.titelSichtbar);
-    DokTitelLab->setGeometry(titelknoepfe_ ? titelknoepfe_->anordnen(a.titelPanel) : a.titelPanel);
+    QRect titel = titelknoepfe_ ? titelknoepfe_->anordnen(a.titelPanel) : a.titelPanel;
+    if (zusatz_) titel = zusatz_->anordnen(titel);
+    DokTitelLab->setGeometry(titel);
     LogoImg->setGeometry(a.logo);
     // The panel's edge line faces the canvas on either side.
     if (WerkzeugPan->property("links").toBool() != v.werkzeugLinks) {
@@ -720,6 +728,66 @@ void TForm1::druckErzeugen() {
         this, menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")), Speichernunter1,
         leinwand_->steuerung(), dok_, *druckplatz_, umgebung_.ui);
     tafel_->ansicht().ansichtDrucken = [this] { druck_->Drucken1Click(); };
+}
+
+void TForm1::zusatzErzeugen() {
+    ZusatzDienste d;
+    d.speichernNachfrage = [this] {
+        return SpeichernNachfrage(dok_, umgebung_.ui, [this] { return themen_->Speichern(); });
+    };
+    d.titelAuffrischen = [this] { titelleisteAktualisieren(); };
+    d.ansichtKopieren = [this] { tafel_->ansicht().ClipbordBtnClick(); };
+    d.webadresse = [this] { return zentral_.Webadresse; };
+    d.setupOrdner = umgebung_.ordner.setup;
+    zusatz_ = std::make_unique<Zusatzverdrahtung>(
+        this, TitelPan, menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")),
+        Tauschboerse1->menuAction(), menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1")),
+        dok_, umgebung_.ui, *druckplatz_, std::move(d));
+}
+
+void TForm1::arbeitsblattErzeugen() {
+    arbeitsblattForm_ = std::make_unique<TArbeitsblattForm>(dok_, szene_, *aufbau_, *druckplatz_,
+                                                            umgebung_.ui, this);
+    arbeitsblattForm_->handZeiger = zeigerformen_->zeiger(Zeigerform::Hand);
+    Arbeitsblatterstellen1 = new QAction(QStringLiteral("&Arbeitsblatt erstellen..."), this);
+    Arbeitsblatterstellen1->setObjectName(QStringLiteral("Arbeitsblatterstellen1"));
+    Arbeitsblatterstellen1->setToolTip(QStringLiteral("Arbeitsblatt erstellen"));
+    if (auto* datei = menuBar()->findChild<QMenu*>(QStringLiteral("Datei1"))) {
+        // A group of its own after the printing entries.
+        QAction* nach = druck_ ? druck_->Druckereinrichtung1 : nullptr;
+        const QList<QAction*> eintraege = datei->actions();
+        QAction* vor = eintraege.value(eintraege.indexOf(nach) + 2);
+        datei->insertAction(vor, Arbeitsblatterstellen1);
+        datei->insertSeparator(vor);
+    }
+    connect(Arbeitsblatterstellen1, &QAction::triggered, this,
+            &TForm1::Arbeitsblatterstellen1Click);
+}
+
+void TForm1::Arbeitsblatterstellen1Click() {
+    if (!Arbeitsblatterstellen1->isEnabled()) return;
+    arbeitsblattForm_->Zeigen();
+    if (dok_.Header.DokTyp == dok::Kreuzverbindung) {
+        // The sheet shuffled the right column; the learning view gets its rows back.
+        StelleKreuzverbindungHer(dok_);
+        if (auto* abbrechen = findChild<QAction*>(QStringLiteral("Lernkarte1")))
+            abbrechen->trigger();
+        else
+            szeneAufbauen();
+    }
+}
+
+void TForm1::ArbeitsblattAnwenden(const QString& einstellungen) {
+    if (arbeitsblattForm_) arbeitsblattForm_->ArbeitsblattAnwenden(einstellungen);
+}
+
+void TForm1::AufgabeAnwenden(const QString& aufgabe) {
+    if (arbeitsblattForm_) arbeitsblattForm_->AufgabeAnwenden(aufgabe);
+}
+
+QString TForm1::ArbeitsblattEinstellungen(const QString& bisher) {
+    if (!arbeitsblattForm_) return bisher;
+    return kreidolin::ArbeitsblattText(arbeitsblattForm_->sitzung().einstellungen);
 }
 
 int TForm1::werkzeug() const {

@@ -35,6 +35,7 @@ class Startinfopanel;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
+class TArbeitsblattForm;
 class Ergebnisse;
 class Serienverdrahtung;
 class UebungsOptionenMenue;
@@ -47,6 +48,7 @@ class Leinwandbild;
 class Puzzleverdrahtung;
 class Tafelverdrahtung;
 class Uebungsverdrahtung;
+class Zusatzverdrahtung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
@@ -111,6 +113,9 @@ protected:
     void ZeigerpositionenLoeschen() override;
     void DokumentGeschlossen() override;
     qint64 BildSpeicherGrenze() const override { return BildSpeicherBytes(einst_); }
+    void ArbeitsblattAnwenden(const QString& einstellungen) override;
+    void AufgabeAnwenden(const QString& aufgabe) override;
+    QString ArbeitsblattEinstellungen(const QString& bisher) override;
 
     // Closing the program.
     // The one abort question of a running exercise or sliding puzzle (ask, and on yes end it;
@@ -209,7 +214,19 @@ private:
     // Printing the view: the File menu's entries and the board's print button.
     void druckErzeugen();
     std::unique_ptr<Druckverdrahtung> druck_;
+    // Document properties, the note box, sending the document by e-mail, the copy entry.
+    void zusatzErzeugen();
+    std::unique_ptr<Zusatzverdrahtung> zusatz_;
+    // The worksheet window, made at start and kept for the run, and its menu entry.
+    void arbeitsblattErzeugen();
+    void Arbeitsblatterstellen1Click();
+    std::unique_ptr<TArbeitsblattForm> arbeitsblattForm_;
+    QAction* Arbeitsblatterstellen1 = nullptr;
 
+public:
+    TArbeitsblattForm& arbeitsblattForm() { return *arbeitsblattForm_; }
+
+private:
     // Exercise runs: their menu, buttons, clock and panels.
     void uebungErzeugen();
     std::unique_ptr<Uebungsverdrahtung> uebung_;
@@ -222,6 +239,7 @@ public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
     Uebungsverdrahtung& uebung() { return *uebung_; }
     Tafelverdrahtung& tafel() { return *tafel_; }
+    Zusatzverdrahtung& zusatz() { return *zusatz_; }
 
     // Topic navigation: the folder's documents in the menu "&Themenauswahl", the title bar's
     // next / previous buttons, opening, closing and saving documents.
