@@ -71,6 +71,20 @@ protected:
     std::unique_ptr<Uebungsaufbau> aufbau;
     Uebungslauf* lauf = nullptr;
     Serienlauf* serie = nullptr;
+    // The window around the series: it reads the documents and keeps what it was shown.
+    struct Serienfenster : Serienwirt {
+        SerieFixture* f = nullptr;
+        bool dokumentLaden(const QString& pfad, qint64 offset) override {
+            DokumentDienste u;
+            return DokumentLesen(f->dok, pfad, false, offset, f->ui, u);
+        }
+        void serienprotokollZeigen(const QString& t) override { f->gezeigtesProtokoll = t; }
+        void serienEndfensterZeigen(const SerienEndwerte& w) override {
+            f->endfenster.push_back(w);
+        }
+        void serienStatus(int k, int n) override { f->serienStatus.emplace_back(k, n); }
+        void startseiteZeigen() override { ++f->startseiten; }
+    } serienwirt;
     QString gezeigtesProtokoll;
     std::vector<SerienEndwerte> endfenster;
     std::vector<std::pair<int, int>> serienStatus;
@@ -88,15 +102,8 @@ protected:
             std::make_unique<Uebungsaufbau>(dok, ansicht, einst, Uebungsordner{}, ui, start, wirt);
         lauf = &aufbau->lauf();
         serie = &aufbau->serie();
-        SerienDienste& s = serie->dienste();
-        s.dokumentLaden = [this](const QString& pfad, qint64 offset) {
-            DokumentDienste u;
-            return DokumentLesen(dok, pfad, false, offset, ui, u);
-        };
-        s.protokollZeigen = [this](const QString& t) { gezeigtesProtokoll = t; };
-        s.endfensterZeigen = [this](const SerienEndwerte& w) { endfenster.push_back(w); };
-        s.serienStatus = [this](int k, int n) { serienStatus.emplace_back(k, n); };
-        s.startseiteZeigen = [this] { ++startseiten; };
+        serienwirt.f = this;
+        serie->wirtSetzen(&serienwirt);
         lauf->beobachterAnmelden(&status);
     }
 

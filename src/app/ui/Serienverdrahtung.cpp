@@ -56,28 +56,8 @@ Serienverdrahtung::Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& erg
         }
     }
 
-    SerienDienste& d = uebung_.aufbau().serie().dienste();
-    d.dokumentLaden = [this](const QString& pfad, qint64 offset) {
-        return dienste_.dokumentLaden && dienste_.dokumentLaden(pfad, offset);
-    };
-    d.uebungspanelVerbergen = [this] { uebung_.panel().hide(); };
-    d.protokollZeigen = [this](const QString& text) { ergebnisse_.protokollZeigen(text, true); };
-    d.endfensterZeigen = [this](const SerienEndwerte& w) {
-        UebSerieFertigForm& f = fertigForm();
-        f.werteSetzen(w);
-        f.exec();
-        QWidget* protokoll = ergebnisse_.protokollForm();
-        if (!protokoll->isVisible()) protokoll->setWindowModality(Qt::NonModal);
-    };
-    d.statusVerbergen = [this] {
-        uebung_.status().hide();
-        status_->hide();
-    };
-    d.serienStatus = [this](int k, int n) { status_->setzen(k, n); };
-    d.startseiteZeigen = [this] {
-        if (dienste_.startseiteZeigen) dienste_.startseiteZeigen();
-    };
     serie_ = &uebung_.aufbau().serie();
+    serie_->wirtSetzen(this);
     beobachter_ = std::make_unique<Statusbeobachter>(*this);
     uebung_.lauf().beobachterAnmelden(beobachter_.get());
 
@@ -101,7 +81,40 @@ Serienverdrahtung::Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& erg
 
 Serienverdrahtung::~Serienverdrahtung() {
     uebung_.lauf().beobachterAbmelden(beobachter_.get());
-    serie_->dienste() = {};
+    serie_->wirtSetzen(nullptr);
+}
+
+bool Serienverdrahtung::dokumentLaden(const QString& pfad, qint64 offset) {
+    return dienste_.dokumentLaden && dienste_.dokumentLaden(pfad, offset);
+}
+
+void Serienverdrahtung::uebungspanelVerbergen() {
+    uebung_.panel().hide();
+}
+
+void Serienverdrahtung::serienprotokollZeigen(const QString& text) {
+    ergebnisse_.protokollZeigen(text, true);
+}
+
+void Serienverdrahtung::serienEndfensterZeigen(const SerienEndwerte& werte) {
+    UebSerieFertigForm& f = fertigForm();
+    f.werteSetzen(werte);
+    f.exec();
+    QWidget* protokoll = ergebnisse_.protokollForm();
+    if (!protokoll->isVisible()) protokoll->setWindowModality(Qt::NonModal);
+}
+
+void Serienverdrahtung::statusVerbergen() {
+    uebung_.status().hide();
+    status_->hide();
+}
+
+void Serienverdrahtung::serienStatus(int teiluebung, int anzahl) {
+    status_->setzen(teiluebung, anzahl);
+}
+
+void Serienverdrahtung::startseiteZeigen() {
+    if (dienste_.startseiteZeigen) dienste_.startseiteZeigen();
 }
 
 UebungsserieForm& Serienverdrahtung::form() {
