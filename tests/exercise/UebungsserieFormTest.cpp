@@ -47,7 +47,8 @@ protected:
         }
         form = std::make_unique<UebungsserieForm>(ui);
         form->dokumentenOrdner = [this] { return ordner; };
-        form->serieStarten = [this](const SerienAuswahl& a) { gestartet.push_back(a); };
+        QObject::connect(form.get(), &UebungsserieForm::serieStarten,
+                         [this](const SerienAuswahl& a) { gestartet.push_back(a); });
         form->show();
     }
 

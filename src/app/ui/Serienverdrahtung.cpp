@@ -123,7 +123,8 @@ UebungsserieForm& Serienverdrahtung::form() {
         form_->dokumentenOrdner = [this] {
             return dienste_.dokumentenOrdner ? dienste_.dokumentenOrdner() : QString();
         };
-        form_->serieStarten = [this](const SerienAuswahl& a) { starten(a); };
+        connect(form_, &UebungsserieForm::serieStarten, this,
+                [this](const SerienAuswahl& a) { starten(a); });
     }
     return *form_;
 }
@@ -132,11 +133,11 @@ UebSerieFertigForm& Serienverdrahtung::fertigForm() {
     if (!fertig_) {
         fertig_ = new UebSerieFertigForm(fenster_);
         // Opened from a modal window, the protocol window must be modal too to take input.
-        fertig_->protokollZeigen = [this] {
+        connect(fertig_, &UebSerieFertigForm::protokollZeigen, this, [this] {
             QWidget* f = ergebnisse_.protokollForm();
             if (!f->isVisible()) f->setWindowModality(Qt::ApplicationModal);
             ergebnisse_.ProtokollderletztenUebung1Click();
-        };
+        });
     }
     return *fertig_;
 }

@@ -45,10 +45,10 @@ Uebungsverdrahtung::Uebungsverdrahtung(Uebungsfenster fenster, Dokument& dok,
         const ObjDataTyp& o = dok_.Objekte[std::size_t(i)];
         return istUebungsPunktTyp(o.Typ) && o.PunktInUebung == 1;
     };
-    panel_->punktAktivieren = [this](QPointF p) {
+    connect(panel_, &Uebungsflaechenpanel::punktAktivieren, this, [this](QPointF p) {
         const int i = Trefferpruefung(dok_, p, szene_.AnsichtModus, szene_.Ebenen);
         if (i >= 0 && dienste_.punktAktivieren) dienste_.punktAktivieren(i);
-    };
+    });
 
     ZeitTimer = new QTimer(this);
     ZeitTimer->setObjectName(QStringLiteral("ZeitTimer"));

@@ -87,7 +87,7 @@ void Ergebnisse::menueZustand(bool lernansicht) {
 UebFertigForm* Ergebnisse::fertigForm() {
     if (!fertig_) {
         fertig_ = new UebFertigForm(fenster_);
-        fertig_->protokollZeigen = [this] {
+        connect(fertig_, &UebFertigForm::protokollZeigen, this, [this] {
             // A window beside the modal end window takes no input; one it owns does.
             UebProtokollForm* f = protokollForm();
             if (f->parentWidget() != fertig_) {
@@ -96,16 +96,16 @@ UebFertigForm* Ergebnisse::fertigForm() {
                 f->setGeometry(lage);
             }
             ProtokollderletztenUebung1Click();
-        };
-        fertig_->bestenlisteZeigen = [this] {
+        });
+        connect(fertig_, &UebFertigForm::bestenlisteZeigen, this, [this] {
             if (lauf_ && netzlauf(lauf_->daten().UebungsArt))
                 listeZeigen(true);
             else
                 Bestenliste1Click();
-        };
-        fertig_->inBestenlisteEintragen = [this] {
+        });
+        connect(fertig_, &UebFertigForm::inBestenlisteEintragen, this, [this] {
             if (aufbau_) aufbau_->ende().inBestenlisteEintragen(*lauf_);
-        };
+        });
     }
     return fertig_;
 }

@@ -74,19 +74,19 @@ void Kartenpanel::paintEvent(QPaintEvent*) {
 void Kartenpanel::greifen(QPoint global) {
     zieht_ = true;
     letzter_ = global;
-    if (gegriffen) gegriffen(objekt_);
+    emit gegriffen(objekt_);
 }
 
 void Kartenpanel::ziehen(QPoint global) {
     const QPoint schritt = global - letzter_;
     letzter_ = global;
-    if (gezogen && !schritt.isNull()) gezogen(objekt_, schritt);
+    if (!schritt.isNull()) emit gezogen(objekt_, schritt);
 }
 
 void Kartenpanel::loslassen() {
     zieht_ = false;
     finger_ = -1;
-    if (losgelassen) losgelassen(objekt_);
+    emit losgelassen(objekt_);
 }
 
 bool Kartenpanel::event(QEvent* e) {

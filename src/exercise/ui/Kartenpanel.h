@@ -13,6 +13,7 @@ namespace kreidolin {
 // One card of the exercise panel: a text or a picture on a coloured panel that the pupil drags
 // with the mouse or a finger. It only reports the pointer; the run decides what happens.
 class Kartenpanel : public QFrame {
+    Q_OBJECT
 public:
     Kartenpanel(int objekt, QString text, QImage bild, QWidget* parent);
 
@@ -21,10 +22,12 @@ public:
     // Shows another text or picture (an answer box ticked or not, a mark).
     void gestalten(QString text, QImage bild);
 
-    std::function<void(int objekt)> gegriffen;
-    std::function<void(int objekt, QPoint verschiebung)> gezogen;
-    std::function<void(int objekt)> losgelassen;
+signals:
+    void gegriffen(int objekt);
+    void gezogen(int objekt, QPoint verschiebung);
+    void losgelassen(int objekt);
 
+public:
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;

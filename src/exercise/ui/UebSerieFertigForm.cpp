@@ -73,9 +73,7 @@ UebSerieFertigForm::UebSerieFertigForm(QWidget* parent) : KreidolinDialog(parent
     spalte->addSpacing(8);
     spalte->addLayout(knoepfe);
 
-    connect(ProtokollBtn, &QPushButton::clicked, this, [this] {
-        if (protokollZeigen) protokollZeigen();
-    });
+    connect(ProtokollBtn, &QPushButton::clicked, this, [this] { emit protokollZeigen(); });
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -125,7 +125,7 @@ std::optional<QPointF> Uebungsflaechenpanel::imDokument(QPoint p) const {
 void Uebungsflaechenpanel::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || lauf_.ansichtModus() != ansicht::UebungLaeuft) return;
     if (const auto d = imDokument(e->position().toPoint()))
-        if (punktAktivieren && istAktiverPunkt && istAktiverPunkt(*d)) punktAktivieren(*d);
+        if (istAktiverPunkt && istAktiverPunkt(*d)) emit punktAktivieren(*d);
 }
 
 void Uebungsflaechenpanel::mouseMoveEvent(QMouseEvent* e) {
@@ -175,15 +175,15 @@ Kartenpanel* Uebungsflaechenpanel::neueKarte(int objekt, const QString& text, co
         alt->deleteLater();
     }
     auto* k = new Kartenpanel(objekt, text, bild, this);
-    k->gegriffen = [this](int o) {
+    connect(k, &Kartenpanel::gegriffen, this, [this](int o) {
         if (lauf_.art()) lauf_.art()->karteGreifen(o);
-    };
-    k->gezogen = [this](int o, QPoint v) {
+    });
+    connect(k, &Kartenpanel::gezogen, this, [this](int o, QPoint v) {
         if (lauf_.art()) lauf_.art()->karteZiehen(o, v);
-    };
-    k->losgelassen = [this](int o) {
+    });
+    connect(k, &Kartenpanel::losgelassen, this, [this](int o) {
         if (lauf_.art()) lauf_.art()->karteLoslassen(o);
-    };
+    });
     karten_[objekt] = k;
     return k;
 }

@@ -23,15 +23,18 @@ class Uebungslauf;
 // instruction, the feedback and the cards on the right, text fields over the gaps, and the
 // frame `UebMoveAnker` around the target under a dragged card.
 class Uebungsflaechenpanel : public QWidget, public Uebungspanel {
+    Q_OBJECT
 public:
     Uebungsflaechenpanel(Uebungslauf& lauf, const Dokument& dok, const Szene& szene,
                          QWidget* parent);
 
-    // An info point or link under the pointer (page fractions): the hand shows over it, a left
-    // press activates it.
+    // Whether an info point or link lies under the pointer (page fractions): the hand shows
+    // over it, and a left press activates it.
     std::function<bool(QPointF punkt)> istAktiverPunkt;
-    std::function<void(QPointF punkt)> punktAktivieren;
+signals:
+    void punktAktivieren(QPointF punkt);
 
+public:
     // The scene's displayed bitmap changed, all of it or where one object lies.
     void bildAktualisiert();
     void bildAktualisiert(const DRechteck& umriss);

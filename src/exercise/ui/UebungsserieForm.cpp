@@ -271,7 +271,7 @@ void UebungsserieForm::StartBtnClick() {
     a.info = infoText();
     a.modus = std::max(0, ZuordnungFalschRadio->itemIndex());
     accept();
-    if (serieStarten) serieStarten(a);
+    emit serieStarten(a);
 }
 
 void UebungsserieForm::UebSerieSpeichernBtnClick() {
