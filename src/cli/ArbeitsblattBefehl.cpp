@@ -1,5 +1,6 @@
 #include "cli/ArbeitsblattBefehl.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
@@ -14,6 +15,11 @@
 #include "cli/KonsolenUiPort.h"
 #include "cli/RenderBefehl.h"
 #include "core/datei/DokumentDatei.h"
+#include "core/datei/IniDatei.h"
+#include "core/datei/SicheresSchreiben.h"
+#include "core/einstellungen/Arbeitsordner.h"
+#include "core/einstellungen/Einstellungen.h"
+#include "core/einstellungen/ZentraleVorgaben.h"
 #include "view/szene/LernansichtLeseschritte.h"
 #include "view/szene/Szene.h"
 #include "view/szene/Szenenaufbau.h"
@@ -75,6 +81,14 @@ int ArbeitsblattBefehl(const QStringList& args, KonsolenUiPort& ui) {
     // Every option's value is checked before the document is read.
     const QLocale locale;
     Arbeitsblattsitzung sitzung;
+    {
+        // The footer's web address as the program configures it.
+        Einstellungen einst;
+        const Arbeitsordner ordner =
+            ArbeitsordnerDesProgramms(QCoreApplication::applicationDirPath());
+        sitzung.webadresse = FusszeilenAdresse(
+            ZentraleVorgabenAnwenden(einst, IniDatei::lesen(ordner.configIni)).Webadresse);
+    }
     Druckfelder druck = ArbeitsblattDruckVorgabe(locale);
     Szene szene;
     std::optional<unsigned> seed;
@@ -263,10 +277,9 @@ int ArbeitsblattBefehl(const QStringList& args, KonsolenUiPort& ui) {
             drucker.setTitle(kArbeitsblattDruckenTitel);
             ok = ZeichnungDrucken(drucker, zeichnung, std::get<Druckmasse>(masse));
         }
-        ok = ok && datei.flush() && datei.error() == QFileDevice::NoError;
-        if (!ok || !datei.commit()) {
-            ui.schreibe(QStringLiteral("%1 kann nicht geschrieben werden: %2")
-                            .arg(pfade[1], datei.errorString()));
+        const Schreibergebnis ergebnis = SicherAbschliessen(datei, ok);
+        if (ergebnis != Schreibergebnis::Geschrieben) {
+            ui.schreibe(TextSchreibfehler(pfade[1], ergebnis));
             return 1;
         }
     } else if (const auto fehler = ZeichnungSpeichern(zeichnung, pfade[1], *format)) {

@@ -12,6 +12,15 @@
 
 namespace kreidolin {
 
+QString FusszeilenAdresse(const QString& webadresse) {
+    QString a = webadresse.trimmed();
+    for (const QLatin1String schema : {QLatin1String("https://"), QLatin1String("http://")})
+        if (a.startsWith(schema, Qt::CaseInsensitive)) a.remove(0, schema.size());
+    while (a.endsWith(QLatin1Char('/')))
+        a.chop(1);
+    return a.isEmpty() ? kStandardWebadresse : a;
+}
+
 namespace {
 
 bool bildBrauchbar(const QImage& b) {

@@ -21,6 +21,9 @@ constexpr double kEinheitenProCm = 62.5;
 inline const QString kErstelltMit = QStringLiteral("Erstellt mit Kreidolin.");
 inline const QString kStandardWebadresse = QStringLiteral("www.kreidolin.de");
 
+// The configured web address as the footer prints it: without its scheme and final "/".
+QString FusszeilenAdresse(const QString& webadresse);
+
 // What a rendering reads beside the controls: the document, the learning view it was opened
 // in (its page bitmap and displayed bitmap), the window's cross-connection seed.
 struct ArbeitsblattQuelle {

@@ -76,6 +76,23 @@ TEST(ArbeitsblattText, VorgabenUndLesen) {
     EXPECT_EQ(ArbeitsblattText(k), "|0|3|1|1|0.0|0.0|100.0|0|0|");
 }
 
+// The footer prints the configured address as a reader types it.
+TEST(ArbeitsblattFusszeile, WebadresseOhneSchema) {
+    const struct {
+        const char* eingestellt;
+        const char* gedruckt;
+    } faelle[] = {
+        {"https://www.kreidolin.de/", "www.kreidolin.de"},
+        {"HTTP://schule.example/lernen//", "schule.example/lernen"},
+        {"  www.schule.example  ", "www.schule.example"},
+        {"", "www.kreidolin.de"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(FusszeilenAdresse(QString::fromUtf8(f.eingestellt)),
+                  QString::fromUtf8(f.gedruckt))
+            << f.eingestellt;
+}
+
 TEST(ArbeitsblattKopf, BeschriftungenUndOhneKopf) {
     Blatt b("Sachunterricht/Sonnenblume.kdl");
     b.sitzung.einstellungen.fach = b.sitzung.einstellungen.blattNr = true;

@@ -37,8 +37,8 @@
 #include "core/datei/Bilddatei.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/IniDatei.h"
+#include "core/datei/SicheresSchreiben.h"
 #include "core/dienste/Anzeigepruefung.h"
-#include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/Systemdienste.h"
 #include "core/dienste/UiPort.h"
 #include "core/einstellungen/DokumentStartwerte.h"
@@ -175,6 +175,7 @@ void TForm1::fensterErzeugen() {
     LernKartPicImg = new Leinwandbild(LernKartPan);
     LernKartPicImg->setObjectName(QStringLiteral("LernKartPicImg"));
     LernKartPicImg->anzeigeSetzen(&szene_.Anzeigebild);
+    LernKartPicImg->szeneSetzen(&szene_);
     LernKartPicImg->installEventFilter(this);
     StartInfoPan = new Startinfopanel(LernKartPan);
 
@@ -290,7 +291,8 @@ bool TForm1::event(QEvent* e) {
 }
 
 void TForm1::ersteAktivierung() {
-    speicher_.laden();
+    if (const EinstellungenGelesen gelesen = speicher_.laden(); gelesen.unlesbar())
+        umgebung_.ui.warnung(TextEinstellungenUnlesbar(speicher_.dateipfad(), gelesen));
     EinstellungenLaden(einst_, speicher_, zufall_);
     zentral_ = ZentraleVorgabenAnwenden(einst_, IniDatei::lesen(umgebung_.ordner.configIni));
     BildleserGrenzeSetzen(einst_.BildSpeicherMB);
@@ -658,8 +660,9 @@ void TForm1::freigeben() {
     netzwerkAufraeumen();
     StartschriftMerken(dok_, einst_);
     einst_.LetzterThemenordner = themen_->listenordner();
-    if (!EinstellungenSpeichern(einst_, speicher_, umgebung_.geheim))
-        MeldeNichtGeschrieben(umgebung_.ui, speicher_.dateipfad());
+    if (const Schreibergebnis e = EinstellungenSpeichern(einst_, speicher_, umgebung_.geheim);
+        e != Schreibergebnis::Geschrieben)
+        MeldeSchreibfehler(umgebung_.ui, speicher_.dateipfad(), e);
 }
 
 void TForm1::leinwandErzeugen() {
@@ -766,6 +769,7 @@ void TForm1::arbeitsblattErzeugen() {
 
 void TForm1::Arbeitsblatterstellen1Click() {
     if (!Arbeitsblatterstellen1->isEnabled()) return;
+    arbeitsblattForm_->sitzung().webadresse = FusszeilenAdresse(zentral_.Webadresse);
     arbeitsblattForm_->Zeigen();
     if (dok_.Header.DokTyp == dok::Kreuzverbindung) {
         // The sheet shuffled the right column; the learning view gets its rows back.
