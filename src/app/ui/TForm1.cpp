@@ -440,8 +440,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
-    const Tastenbefehl befehl =
-        HauptfensterTaste(dok_, szene_.AnsichtModus, e->key(), e->modifiers());
+    const Tastenbefehl befehl = HauptfensterTaste(dok_, ansicht_.modus(), e->key(), e->modifiers());
     switch (befehl.art) {
     case Tastenbefehl::Art::Frage:
         dok_.AktFrageNummer = befehl.frage;

@@ -68,7 +68,7 @@ public:
     const QString& aktuellerOrdner() const { return aktuellerOrdner_; }
     const QString& startdokument() const { return startdokument_; }
     const QString& protokollStartordner() const { return protokollStartordner_; }
-    int ansichtModus() const { return szene_.AnsichtModus; }
+    int ansichtModus() const { return ansicht_.modus(); }
     int werkzeug() const;
     const Zeigerformen& zeigerformen() const { return *zeigerformen_; }
     const Farbschema& farbschema() const { return farben_; }
@@ -133,7 +133,7 @@ private:
     void ersteAktivierung();
     void lernansichtZeigen();
     void menuesNachAnsicht();
-    Menuezustand menues() const { return MenuezustandIn(szene_.AnsichtModus); }
+    Menuezustand menues() const { return MenuezustandIn(ansicht_.modus()); }
     void aufteilen();
     QSize werkzeugleisteInhalt() const;
     void maximiert(bool ohneRahmen);
