@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -112,7 +113,7 @@ TEST_F(TForm1Fixture, FirstActivationLoadsSettingsAppliesCentralDefaultsAndShows
     EXPECT_EQ(f.windowTitle(), "Kreidolin - Basissystem");
     EXPECT_FALSE(f.einstellungen().OptSound);
     EXPECT_EQ(f.einstellungen().WerkzeugPos, 1);
-    EXPECT_EQ(kind<QWidget>("WerkzeugPan")->x(), 8);
+    EXPECT_EQ(kind<QWidget>("WerkzeugScroll")->x(), 8);
     EXPECT_EQ(f.protokollStartordner(), "/srv/protokolle/");
     EXPECT_EQ(f.themenordner(), programm());
     EXPECT_EQ(f.aktuellerOrdner(), programm());
@@ -266,12 +267,12 @@ TEST_F(TForm1Fixture, HelpOpensTheHelpPageOrSaysWhyNot) {
 
 TEST_F(TForm1Fixture, TheToolBarSideAndFoldingFollowTheMenu) {
     TForm1& f = starten();
-    auto* leiste = kind<QWidget>("WerkzeugPan");
+    auto* leiste = kind<QWidget>("WerkzeugScroll");
     const int breite = kind<QWidget>("ZentralPan")->width();
     // 118 pixels, or what the captions of its controls need in this font.
     const int leisteBreite = leiste->width();
     EXPECT_GE(leisteBreite, 118);
-    EXPECT_GE(leisteBreite, leiste->layout()->minimumSize().width());
+    EXPECT_GE(leisteBreite, kind<QWidget>("WerkzeugPan")->layout()->minimumSize().width());
     EXPECT_EQ(leiste->x(), breite - leisteBreite);
     kind<QAction>("WerkzeugleisteLinks1")->trigger();
     EXPECT_EQ(f.einstellungen().WerkzeugPos, 1);
@@ -285,8 +286,9 @@ TEST_F(TForm1Fixture, TheToolBarSideAndFoldingFollowTheMenu) {
     EXPECT_EQ(kind<QAction>("Werkzeugleisteklappen1")->text(), "Werkzeugleiste auf&klappen");
 }
 
-// At its least size the window still shows every control of the tool bar whole, and the
-// first window fits the screen it opens on.
+// At its least size the window still reaches every control of the tool bar whole (scrolled
+// into view where the column is higher than the window), and the first window fits the screen
+// it opens on.
 TEST_F(TForm1Fixture, AtItsLeastSizeEveryToolBarControlIsReachable) {
     TForm1& f = starten();
     const QRect frei = f.screen()->availableGeometry();
@@ -296,12 +298,16 @@ TEST_F(TForm1Fixture, AtItsLeastSizeEveryToolBarControlIsReachable) {
         f.WerkzeugleisteSeite(seite);
         f.resize(f.minimumSize());
         QCoreApplication::processEvents();
+        EXPECT_EQ(f.size(), f.minimumSize());
+        auto* rollen = kind<QScrollArea>("WerkzeugScroll");
         auto* zentral = kind<QWidget>("ZentralPan");
+        EXPECT_TRUE(zentral->rect().contains(rollen->geometry()));
         int gesehen = 0;
         for (QAbstractButton* k : kind<QWidget>("WerkzeugPan")->findChildren<QAbstractButton*>()) {
             if (!k->isVisibleTo(&f)) continue;
-            const QRect r(k->mapTo(zentral, QPoint(0, 0)), k->size());
-            EXPECT_TRUE(zentral->rect().contains(r)) << k->objectName().toStdString();
+            rollen->ensureWidgetVisible(k, 0, 0);
+            const QRect r(k->mapTo(rollen->viewport(), QPoint(0, 0)), k->size());
+            EXPECT_TRUE(rollen->viewport()->rect().contains(r)) << k->objectName().toStdString();
             EXPECT_GE(k->width(), k->fontMetrics().horizontalAdvance(k->text()))
                 << k->text().toStdString();
             ++gesehen;

@@ -22,6 +22,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 
@@ -116,9 +118,10 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     ZeigerpositionenLoeschen();
     ZeigerwerkzeugWaehlen();
 
-    // Every control stays reachable, and the first window fits the screen it opens on.
+    // Every control stays reachable (the tool bar scrolls), and the first window fits the
+    // screen it opens on.
     setMinimumSize(FensterMindestgroesse(werkzeugleisteInhalt(), Aufteilungsvorgaben{}.titelHoehe,
-                                         menuBar()->sizeHint().height()));
+                                         menuBar()->sizeHint().height(), rollbalkenBreite()));
     if (const QScreen* s = screen())
         setGeometry(StartfensterLage(s->availableGeometry(), minimumSize()));
     aufteilen();
@@ -126,6 +129,10 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
 
 QSize TForm1::werkzeugleisteInhalt() const {
     return WerkzeugPan->layout() ? WerkzeugPan->layout()->minimumSize() : QSize();
+}
+
+int TForm1::rollbalkenBreite() const {
+    return WerkzeugScroll->verticalScrollBar()->sizeHint().width();
 }
 
 TForm1::~TForm1() = default;
@@ -173,8 +180,19 @@ void TForm1::fensterErzeugen() {
     LernKartPicImg->installEventFilter(this);
     StartInfoPan = new Startinfopanel(LernKartPan);
 
-    WerkzeugPan = new QWidget(zentral_Pan);
+    WerkzeugScroll = new QScrollArea(zentral_Pan);
+    WerkzeugScroll->setObjectName(QStringLiteral("WerkzeugScroll"));
+    WerkzeugScroll->setFrameShape(QFrame::NoFrame);
+    WerkzeugScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    WerkzeugScroll->setFocusPolicy(Qt::NoFocus);
+    WerkzeugScroll->setWidgetResizable(true);
+    WerkzeugPan = new QWidget;
     WerkzeugPan->setObjectName(QStringLiteral("WerkzeugPan"));
+    WerkzeugScroll->setWidget(WerkzeugPan);
+    // A control that gets the focus by the keyboard scrolls into view.
+    connect(qApp, &QApplication::focusChanged, WerkzeugScroll, [this](QWidget*, QWidget* jetzt) {
+        if (jetzt && WerkzeugPan->isAncestorOf(jetzt)) WerkzeugScroll->ensureWidgetVisible(jetzt);
+    });
     WerkzeugPan->setAttribute(Qt::WA_StyledBackground, true);
     WerkzeugPan->setStyleSheet(
         QStringLiteral("#WerkzeugPan { background: %1; border-left: 1px solid %2; }"
@@ -342,6 +360,8 @@ void TForm1::aufteilen() {
     v.werkzeugLinks = einst_.WerkzeugPos != 0;
     v.geklappt = werkzeugleisteGeklappt_;
     v.werkzeugInhaltBreite = werkzeugleisteInhalt().width();
+    v.werkzeugInhaltHoehe = werkzeugleisteInhalt().height();
+    v.rollbalkenBreite = rollbalkenBreite();
     const Fensteraufteilung a = FensterAufteilen(v);
     TitelPan->setGeometry(a.titelleiste);
     TitelPan->setVisible(v.titelSichtbar);
@@ -353,8 +373,10 @@ void TForm1::aufteilen() {
         WerkzeugPan->style()->unpolish(WerkzeugPan);
         WerkzeugPan->style()->polish(WerkzeugPan);
     }
-    WerkzeugPan->setGeometry(a.werkzeugleiste);
-    WerkzeugPan->setVisible(a.werkzeugleisteSichtbar);
+    WerkzeugScroll->setGeometry(a.werkzeugleiste);
+    WerkzeugScroll->setVerticalScrollBarPolicy(a.werkzeugleisteRollt ? Qt::ScrollBarAlwaysOn
+                                                                     : Qt::ScrollBarAlwaysOff);
+    WerkzeugScroll->setVisible(a.werkzeugleisteSichtbar);
     LernKartPan->setGeometry(a.lernKartPan);
     LernKartPicImg->setGeometry(a.lernKartPicImg);
     StartInfoPan->setGeometry(QRect(QPoint(0, 0), a.lernKartPan.size()));

@@ -25,6 +25,7 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 
 namespace kreidolin {
 
@@ -130,6 +131,7 @@ private:
     Menuezustand menues() const { return MenuezustandIn(szene_.AnsichtModus); }
     void aufteilen();
     QSize werkzeugleisteInhalt() const;
+    int rollbalkenBreite() const;
     void maximiert(bool ohneRahmen);
     void titelleisteAktualisieren();
     void startInfoAktualisieren();
@@ -178,6 +180,7 @@ private:
     QLabel* DokTitelLab = nullptr;
     QLabel* LogoImg = nullptr;
     QWidget* WerkzeugPan = nullptr;
+    QScrollArea* WerkzeugScroll = nullptr; // holds `WerkzeugPan`; scrolls on low screens
     QPushButton* KlappPan = nullptr;
     QWidget* LernKartPan = nullptr;
     Leinwandbild* LernKartPicImg = nullptr;
