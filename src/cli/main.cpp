@@ -40,6 +40,24 @@ const char* const kGebrauch =
     "  kreidolin-tool blatt ART ANZAHL ZIEL.png [--size BxH] [--linienfarbe RRGGBB]\n"
     "      [--hintergrund RRGGBB]\n";
 
+// One line per command for --help.
+const char* const kBefehle =
+    "\nBefehle:\n"
+    "  info         nennt Format, Titel, Dokumenttyp und Zahl der Objekte eines Dokuments\n"
+    "  dump         gibt ein Dokument als JSON aus (--laid-out: angeordnet für eine Fenstergröße)\n"
+    "  build        schreibt ein Dokument aus einer JSON-Quelle\n"
+    "  render       zeichnet die Lernansicht eines Dokuments in eine PNG-Datei\n"
+    "  uebung       führt eine Übung oder ein Übungs-Serien-Paket ohne Fenster aus (JSON-Ausgabe)\n"
+    "  paket        schreibt ein Übungs-Serien-Paket aus einem Ordner (--liste: zeigt seinen "
+    "Inhalt)\n"
+    "  bestenliste  gibt eine Bestenliste aus, wie das Fenster sie exportiert (--json: als JSON)\n"
+    "  blatt        zeichnet ein liniertes Tafelblatt in eine PNG-Datei\n"
+    "\nOptionen:\n"
+    "  --help       zeigt diese Hilfe\n"
+    "  --version    zeigt die Programmversion\n"
+    "\nBeendigungsstatus: 0 bei Erfolg, 1 bei falscher Eingabe, 2 wenn das Dokument nicht\n"
+    "gelesen werden kann (uebung).\n";
+
 void ausgeben(const QByteArray& text) {
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
 }
@@ -142,6 +160,15 @@ int main(int argc, char** argv) {
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) return gebrauch();
     const QString befehl = args.takeFirst();
+    if (befehl == QLatin1String("--help")) {
+        std::fputs(kGebrauch, stdout);
+        std::fputs(kBefehle, stdout);
+        return 0;
+    }
+    if (befehl == QLatin1String("--version")) {
+        std::fputs("kreidolin-tool " KREIDOLIN_VERSION "\n", stdout);
+        return 0;
+    }
     KonsolenUiPort ui;
     if (befehl == QLatin1String("info")) return info(args, ui);
     if (befehl == QLatin1String("dump"))

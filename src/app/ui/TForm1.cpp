@@ -278,8 +278,8 @@ void TForm1::menueErzeugen() {
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
-    eintrag(hilfe, QStringLiteral("Inhalt1"), QStringLiteral("&Inhalt"), &TForm1::Inhalt1Click,
-            QKeySequence::HelpContents);
+    // F1 opens the page of the window it is pressed in (HilfeTaste), this entry the index.
+    eintrag(hilfe, QStringLiteral("Inhalt1"), QStringLiteral("&Inhalt"), &TForm1::Inhalt1Click);
     hilfe->addSeparator();
     eintrag(hilfe, QStringLiteral("Info1"), QStringLiteral("&Info..."), &TForm1::Info1Click);
 }
