@@ -23,6 +23,7 @@
 #include "HauptfensterStart.h"
 #include "app/ui/TForm1.h"
 #include "core/datei/DokumentDatei.h"
+#include "core/ui/HilfeTaste.h"
 #include "core/ui/TDateiordnerForm.h"
 #include "core/ui/TSchriftartForm.h"
 #include "support/FakeGeheimSpeicher.h"
@@ -263,6 +264,16 @@ TEST_F(TForm1Fixture, HelpOpensTheHelpPageOrSaysWhyNot) {
               QStringList({"Die Datei \"file://" + programm() +
                            "hilfe/index.html\" kann nicht geöffnet werden. Sie benötigen einen "
                            "Webbrowser (z.B. Internet Explorer) um dieses Dokument anzusehen."}));
+}
+
+// F1 belongs to the window it is pressed in; "&Inhalt" opens the index.
+TEST_F(TForm1Fixture, F1InTheMainWindowOpensItsOwnPage) {
+    TForm1& f = starten();
+    HilfeTaste taste(programm() + "hilfe/", ui);
+    qApp->installEventFilter(&taste);
+    QTest::keyClick(&f, Qt::Key_F1);
+    qApp->removeEventFilter(&taste);
+    EXPECT_EQ(ui.geoeffnet, QStringList({"file://" + programm() + "hilfe/hauptfenster.html"}));
 }
 
 TEST_F(TForm1Fixture, TheToolBarSideAndFoldingFollowTheMenu) {

@@ -1,0 +1,63 @@
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Ausgabe {
+    int status = -1;
+    QString text;
+};
+
+Ausgabe aufrufen(const QString& programm, const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY"); // both answer without a display
+    env.remove("QT_QPA_PLATFORM");
+    p.setProcessEnvironment(env);
+    p.start(programm, args);
+    if (!p.waitForFinished(30000)) return {};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
+}
+
+} // namespace
+
+TEST(Aufrufhilfe, BothProgramsNameTheirVersionAndUsage) {
+    struct Fall {
+        const char* programm;
+        const char* version;
+        const char* gebrauch;
+    };
+    for (const Fall& f : {Fall{KREIDOLIN_PROGRAMM, "Kreidolin " KREIDOLIN_VERSION "\n",
+                               "Gebrauch: kreidolin [DOKUMENT.kdl | ORDNER]\n"},
+                          Fall{KREIDOLIN_TOOL, "kreidolin-tool " KREIDOLIN_VERSION "\n",
+                               "Gebrauch:\n  kreidolin-tool info DATEI.kdl\n"}}) {
+        SCOPED_TRACE(f.programm);
+        const Ausgabe v = aufrufen(f.programm, {"--version"});
+        EXPECT_EQ(v.status, 0);
+        EXPECT_EQ(v.text, QString::fromUtf8(f.version));
+        const Ausgabe h = aufrufen(f.programm, {"--help"});
+        EXPECT_EQ(h.status, 0);
+        EXPECT_TRUE(h.text.startsWith(QString::fromUtf8(f.gebrauch))) << h.text.toStdString();
+        EXPECT_TRUE(h.text.contains("  --help ")) << h.text.toStdString();
+        EXPECT_TRUE(h.text.contains("  --version ")) << h.text.toStdString();
+    }
+}
+
+// Every command the tool takes has its line in --help, so that a new one is not forgotten.
+TEST(Aufrufhilfe, TheToolsHelpHasALineForEveryCommand) {
+    QFile quelle(QStringLiteral(KREIDOLIN_SOURCE_DIR "/src/cli/main.cpp"));
+    ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
+    static const QRegularExpression kBefehl(
+        QStringLiteral(R"re(befehl == QLatin1String\("(\w+)"\))re"));
+    const QString hilfe = aufrufen(KREIDOLIN_TOOL, {"--help"}).text;
+    int befehle = 0;
+    for (auto m = kBefehl.globalMatch(QString::fromUtf8(quelle.readAll())); m.hasNext();
+         ++befehle) {
+        const QString name = m.next().captured(1);
+        EXPECT_TRUE(QRegularExpression("\n  " + name + " +\\S").match(hilfe).hasMatch())
+            << name.toStdString();
+    }
+    EXPECT_GE(befehle, 8);
+}
