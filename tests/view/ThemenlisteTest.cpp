@@ -72,7 +72,7 @@ TEST(ThemenSeiten, PagesOf60WithTheLastPageHoldingTheLast60) {
     EXPECT_FALSE(s.Sichtbar(60));
     EXPECT_FALSE(s.VorherigeMoeglich());
     EXPECT_TRUE(s.NaechsteMoeglich(n));
-    EXPECT_EQ(ThemenSeiten::NaechsteText(n), "Nächste 60 Dokumente anzeigen (von 130)");
+    EXPECT_EQ(ThemenSeiten::NaechsteText(n), "Nächste 60 Do&kumente anzeigen (von 130)");
     s.Naechste(n);
     EXPECT_EQ(s.Seitenanfang(), 60);
     s.Naechste(n);

@@ -89,10 +89,10 @@ Serienverdrahtung::Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& erg
     QAction* vor = nullptr;
     for (QAction* a : menue->actions())
         if (a->objectName() == QLatin1String("Lernkarte1")) vor = a;
-    Uebungsserie1 = new QAction(QStringLiteral("Übungs-Serie erstellen..."), menue);
+    Uebungsserie1 = new QAction(QStringLiteral("Übungs-Se&rie erstellen..."), menue);
     Uebungsserie1->setObjectName(QStringLiteral("Uebungsserie1"));
     UebungsSerienPaketausfuehren1 =
-        new QAction(QStringLiteral("Übungs-Serien-Paket ausführen..."), menue);
+        new QAction(QStringLiteral("Übungs-Serien-Paket aus&führen..."), menue);
     UebungsSerienPaketausfuehren1->setObjectName(QStringLiteral("UebungsSerienPaketausfuehren1"));
     menue->insertAction(vor, Uebungsserie1);
     menue->insertAction(vor, UebungsSerienPaketausfuehren1);

@@ -236,7 +236,7 @@ void TForm1::menueErzeugen() {
     Autorenfunktion1 = datei->addAction(QStringLiteral("&Autorenfunktion"));
     Autorenfunktion1->setObjectName(QStringLiteral("Autorenfunktion1"));
     datei->addSeparator();
-    eintrag(datei, QStringLiteral("Beenden1"), QStringLiteral("&Beenden"), &TForm1::Beenden1Click,
+    eintrag(datei, QStringLiteral("Beenden1"), QStringLiteral("B&eenden"), &TForm1::Beenden1Click,
             QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* anzeige = menuBar()->addMenu(QStringLiteral("An&zeige"));
@@ -281,7 +281,7 @@ void TForm1::menueErzeugen() {
     // F1 opens the page of the window it is pressed in (HilfeTaste), this entry the index.
     eintrag(hilfe, QStringLiteral("Inhalt1"), QStringLiteral("&Inhalt"), &TForm1::Inhalt1Click);
     hilfe->addSeparator();
-    eintrag(hilfe, QStringLiteral("Info1"), QStringLiteral("&Info..."), &TForm1::Info1Click);
+    eintrag(hilfe, QStringLiteral("Info1"), QStringLiteral("In&fo..."), &TForm1::Info1Click);
 }
 
 bool TForm1::event(QEvent* e) {
