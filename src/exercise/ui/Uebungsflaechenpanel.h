@@ -88,6 +88,7 @@ private:
     std::optional<DRechteck> markiert_;
     std::map<int, Kartenpanel*> karten_;
     std::map<int, QLineEdit*> felder_;
+    void tabfolgeSetzen();
 };
 
 } // namespace kreidolin
