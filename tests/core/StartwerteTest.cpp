@@ -94,6 +94,23 @@ TEST(Arbeitsordner, DataIsTakenBesideTheProgramElseFromTheInstalledFolder) {
     EXPECT_EQ(o.configIni, share.path() + "/config.ini");
 }
 
+// Installed as a package (bin/ beside share/kreidolin/), the program keeps its work in the
+// user's data folder even where it could write beside itself.
+TEST(Arbeitsordner, AnInstalledProgramNeverWritesBesideItself) {
+    QTemporaryDir wurzel;
+    QDir().mkpath(wurzel.path() + "/usr/bin");
+    QDir().mkpath(wurzel.path() + "/usr/share/kreidolin/hilfe");
+    const Arbeitsordner o = ArbeitsordnerDesProgramms(wurzel.path() + "/usr/bin");
+    EXPECT_EQ(o.hilfe, wurzel.path() + "/usr/share/kreidolin/hilfe/");
+    EXPECT_FALSE(o.protokolle.startsWith(wurzel.path())) << o.protokolle.toStdString();
+    EXPECT_FALSE(o.chronik.startsWith(wurzel.path()));
+
+    // Run from its build folder, with the help beside it, it works there.
+    QDir().mkpath(wurzel.path() + "/usr/bin/hilfe");
+    EXPECT_EQ(ArbeitsordnerDesProgramms(wurzel.path() + "/usr/bin").protokolle,
+              wurzel.path() + "/usr/bin/protokolle/");
+}
+
 TEST(Arbeitsordner, TrailingSlash) {
     EXPECT_EQ(MitSchraegstrich("/a/b"), "/a/b/");
     EXPECT_EQ(MitSchraegstrich("/a/b//"), "/a/b/");
