@@ -61,3 +61,24 @@ TEST(Aufrufhilfe, TheToolsHelpHasALineForEveryCommand) {
     }
     EXPECT_GE(befehle, 8);
 }
+
+// The manual page of the tool describes every command and every option its usage names.
+TEST(Aufrufhilfe, TheToolsManualPageHasEveryCommandAndOption) {
+    QFile seite(QStringLiteral(KREIDOLIN_SOURCE_DIR "/data/man/kreidolin-tool.1"));
+    ASSERT_TRUE(seite.open(QIODevice::ReadOnly));
+    // In the page's source options are written with escaped hyphens.
+    const QString text = QString::fromUtf8(seite.readAll()).replace("\\-", "-");
+    const QString hilfe = aufrufen(KREIDOLIN_TOOL, {"--help"}).text;
+    static const QRegularExpression kOption(QStringLiteral(R"(--[a-z-]+)"));
+    static const QRegularExpression kBefehl(QStringLiteral(R"(\n  kreidolin-tool (\w+))"));
+    int gesehen = 0;
+    for (auto m = kOption.globalMatch(hilfe); m.hasNext(); ++gesehen) {
+        const QString option = m.next().captured(0);
+        EXPECT_TRUE(text.contains(option)) << option.toStdString();
+    }
+    for (auto m = kBefehl.globalMatch(hilfe); m.hasNext(); ++gesehen) {
+        const QString befehl = m.next().captured(1);
+        EXPECT_TRUE(text.contains(".BI \"" + befehl + " ")) << befehl.toStdString();
+    }
+    EXPECT_GE(gesehen, 25);
+}
