@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QThread>
@@ -204,6 +205,46 @@ void QtUiPort::warteCursor(bool an) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+namespace {
+
+// Shows itself only when the work runs longer than half a second, and keeps the window
+// painting while it runs.
+class Fortschrittsdialog : public Fortschritt {
+public:
+    Fortschrittsdialog(const QString& titel, int gesamt, bool abbrechbar, QWidget* ueber)
+        : dialog_(titel, abbrechbar ? QStringLiteral("Abbrechen") : QString(), 0,
+                  std::max(1, gesamt), ueber) {
+        dialog_.setWindowTitle(QStringLiteral("Kreidolin"));
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(500);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        if (!abbrechbar) dialog_.setCancelButton(nullptr);
+        dialog_.setValue(0);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~Fortschrittsdialog() override { QApplication::restoreOverrideCursor(); }
+
+    bool weiter(int erledigt) override {
+        dialog_.setValue(std::clamp(erledigt, 0, dialog_.maximum()));
+        // The dialog is window-modal: only its own button takes input meanwhile.
+        QApplication::processEvents();
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    QProgressDialog dialog_;
+};
+
+} // namespace
+
+std::unique_ptr<Fortschritt> QtUiPort::fortschritt(const QString& titel, int gesamt,
+                                                   bool abbrechbar) {
+    QWidget* ueber = QApplication::activeModalWidget();
+    if (!ueber) ueber = hauptfenster_;
+    return std::make_unique<Fortschrittsdialog>(titel, gesamt, abbrechbar, ueber);
 }
 
 void QtUiPort::statusZeigen(const QString& text) {

@@ -185,11 +185,11 @@ void UebungsserieForm::EinlesenBtnClick() {
         OrdnerEdit1->setFocus();
         return;
     }
-    {
-        WarteCursor warten(ui_);
-        eintraege_ =
-            SerienOrdnerEinlesen(ordner, StdGewichtungEdit->value(), StdtZeitEdit->value());
-    }
+    // Cancelled, the list stays as it was.
+    auto gelesen =
+        SerienOrdnerEinlesen(ordner, StdGewichtungEdit->value(), StdtZeitEdit->value(), ui_);
+    if (!gelesen) return;
+    eintraege_ = std::move(*gelesen);
     gitterFuellen();
 }
 
@@ -287,7 +287,6 @@ void UebungsserieForm::UebSerieSpeichernBtnClick() {
     p.titel = ProtokollTitelEdit->text();
     p.info = infoText();
     p.dokumente = eintraege_;
-    WarteCursor warten(ui_);
     SerienpaketSchreiben(*ziel, p, ui_);
 }
 
