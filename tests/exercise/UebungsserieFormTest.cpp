@@ -49,6 +49,8 @@ protected:
         form->dokumentenOrdner = [this] { return ordner; };
         form->serieStarten = [this](const SerienAuswahl& a) { gestartet.push_back(a); };
         form->show();
+        // The folder is read once the window stands.
+        QCoreApplication::processEvents();
     }
 
     QString zelle(int zeile, int spalte) const { return form->Grid1->item(zeile, spalte)->text(); }

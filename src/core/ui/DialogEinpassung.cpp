@@ -33,6 +33,11 @@ bool DialogEinpassen(QDialog& dialog, QSize frei) {
     rollen->setFrameShape(QFrame::NoFrame);
     rollen->setWidgetResizable(true);
     rollen->setWidget(innen);
+    // Fixed bars: a bar that came and went with the content's size would lay the dialog out
+    // anew without end (a table inside that fits its width, for one).
+    const bool zuHoch = noetig.height() > platz.height(), zuBreit = noetig.width() > platz.width();
+    rollen->setVerticalScrollBarPolicy(zuHoch ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    rollen->setHorizontalScrollBarPolicy(zuBreit ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     // The dialog's own background shows through.
     rollen->viewport()->setAutoFillBackground(false);
     innen->setAutoFillBackground(false);

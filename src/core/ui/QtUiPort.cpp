@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -228,14 +229,21 @@ public:
     ~Fortschrittsdialog() override { QApplication::restoreOverrideCursor(); }
 
     bool weiter(int erledigt) override {
-        dialog_.setValue(std::clamp(erledigt, 0, dialog_.maximum()));
-        // The dialog is window-modal: only its own button takes input meanwhile.
-        QApplication::processEvents();
+        // A few times a second is enough for the eye; more would slow the work itself down.
+        if (!takt_.isValid() || takt_.elapsed() >= 50) {
+            takt_.start();
+            // Shows the dialog once the work has run for the minimum duration.
+            dialog_.setValue(std::clamp(erledigt, 0, dialog_.maximum()));
+            // Window-modal: only its own button takes input meanwhile. Short work never gets
+            // here and leaves the event loop alone.
+            if (dialog_.isVisible()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
         return !dialog_.wasCanceled();
     }
 
 private:
     QProgressDialog dialog_;
+    QElapsedTimer takt_;
 };
 
 } // namespace

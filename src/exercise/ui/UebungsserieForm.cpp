@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -174,7 +175,10 @@ void UebungsserieForm::showEvent(QShowEvent* e) {
     const QString ordner = OrdnerEdit1->text().trimmed();
     if ((ordner.isEmpty() || !QFileInfo(ordner).isDir()) && dokumentenOrdner)
         OrdnerEdit1->setText(dokumentenOrdner());
-    EinlesenBtnClick();
+    // Read once the window stands: a large folder shows its progress over it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) EinlesenBtnClick();
+    });
 }
 
 void UebungsserieForm::EinlesenBtnClick() {
