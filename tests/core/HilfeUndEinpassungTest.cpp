@@ -3,12 +3,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMap>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSet>
+#include <QSpacerItem>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -170,4 +174,23 @@ TEST(DialogEinpassung, ADialogHigherThanTheScreenScrollsAndASmallOneStays) {
     l->addWidget(new QLineEdit);
     EXPECT_FALSE(DialogEinpassen(klein, frei));
     EXPECT_EQ(klein.findChild<QScrollArea*>(), nullptr);
+}
+
+// As the program shows them: its own dialogs are fitted, Qt's message boxes size themselves.
+TEST(DialogEinpassung, TheFilterFitsTheProgramsDialogsAndLeavesMessageBoxesAlone) {
+    DialogEinpassung filter;
+    qApp->installEventFilter(&filter);
+    const QSize frei = QGuiApplication::primaryScreen()->availableGeometry().size();
+    FakeUiPort ui;
+    TDateiordnerForm ordner(ui);
+    // Higher than any screen.
+    ordner.layout()->addItem(new QSpacerItem(10, frei.height() + 200));
+    ordner.show();
+    EXPECT_NE(ordner.findChild<QScrollArea*>("EinpassungScroll"), nullptr);
+    EXPECT_LE(ordner.height(), frei.height());
+
+    QMessageBox box(QMessageBox::Warning, "Kreidolin", QString(400, QChar('x')));
+    box.show();
+    EXPECT_EQ(box.findChild<QScrollArea*>("EinpassungScroll"), nullptr);
+    qApp->removeEventFilter(&filter);
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLayout>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -57,7 +58,12 @@ bool DialogEinpassen(QDialog& dialog, QSize frei) {
 bool DialogEinpassung::eventFilter(QObject* objekt, QEvent* e) {
     if (e->type() == QEvent::Show && objekt->isWidgetType()) {
         auto* dialog = qobject_cast<QDialog*>(objekt);
-        if (dialog && dialog->isWindow() && dialog->screen())
+        // The program's own dialogs; Qt's message boxes, file and progress dialogs size
+        // themselves.
+        const bool eigener = dialog && !qobject_cast<QMessageBox*>(dialog) &&
+                             QByteArray(dialog->metaObject()->className())
+                                 .startsWith(QByteArrayLiteral("kreidolin::"));
+        if (eigener && dialog->isWindow() && dialog->screen())
             DialogEinpassen(*dialog, dialog->screen()->availableGeometry().size());
     }
     return false;

@@ -12,7 +12,8 @@ namespace kreidolin {
 // already) and stays as it is.
 bool DialogEinpassen(QDialog& dialog, QSize frei);
 
-// Fits every dialog of the run as it is shown. Installed once on the application.
+// Fits every dialog of the program as it is shown (not Qt's own message boxes, file and progress
+// dialogs). Installed once on the application.
 class DialogEinpassung : public QObject {
     Q_OBJECT
 public:
