@@ -31,6 +31,8 @@ void ablegen(QWidget* w, const char* name, int breite = 760) {
     QApplication::processEvents();
     QImage bild = w->grab().toImage();
     if (bild.width() > breite) bild = bild.scaledToWidth(breite, Qt::SmoothTransformation);
+    // True colour: a palette of 256 bands the page pictures' skies, and dithered it is no
+    // smaller.
     bild = bild.convertToFormat(QImage::Format_RGB888);
     const QString pfad = zielordner + QString::fromLatin1(name) + QStringLiteral(".png");
     if (!bild.save(pfad, "PNG", 9)) std::fprintf(stderr, "%s not written\n", qPrintable(pfad));
