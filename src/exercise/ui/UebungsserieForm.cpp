@@ -120,6 +120,8 @@ UebungsserieForm::UebungsserieForm(UiPort& ui, QWidget* parent) : KreidolinDialo
         QString(kStandardSerienInfo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     InfoMemo->setObjectName(QStringLiteral("InfoMemo"));
     InfoMemo->setMinimumHeight(80);
+    // The protocol takes "<tab>" for a tab stop; the key goes on to the next control.
+    InfoMemo->setTabChangesFocus(true);
     auto* protokoll = new QGridLayout;
     protokoll->addWidget(new QLabel(QStringLiteral("Titel für das Protokoll:")), 0, 0);
     protokoll->addWidget(ProtokollTitelEdit, 0, 1);
