@@ -8,9 +8,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include "Dialogliste.h"
 #include "HauptfensterStart.h"
+#include "core/ui/DialogEinpassung.h"
 
 using namespace kreidolin;
 
@@ -103,4 +106,23 @@ TEST(Bildschirmgroessen, InnerRunOnTheScreenItWasGiven) {
         ++gesehen;
     }
     EXPECT_GE(gesehen, 20);
+
+    // Every dialog fits the screen (scrolling where it must) and cuts no button's caption off.
+    DialogEinpassung einpassung;
+    qApp->installEventFilter(&einpassung);
+    for (const test::Fenster& f : test::kFenster) {
+        SCOPED_TRACE(f.name);
+        test::Umgebung u;
+        std::unique_ptr<QDialog> d = f.erzeugen(u);
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        EXPECT_LE(d->height(), frei.height());
+        EXPECT_LE(d->width(), frei.width());
+        for (QAbstractButton* k : d->findChildren<QAbstractButton*>()) {
+            if (!k->isVisibleTo(d.get()) || k->text().isEmpty()) continue;
+            const int noetig = k->fontMetrics().horizontalAdvance(QString(k->text()).remove('&'));
+            EXPECT_GE(k->width(), noetig) << k->text().toStdString();
+        }
+    }
+    qApp->removeEventFilter(&einpassung);
 }
