@@ -30,7 +30,7 @@ TEST(Aufrufhilfe, BothProgramsNameTheirVersionAndUsage) {
         const char* gebrauch;
     };
     for (const Fall& f : {Fall{KREIDOLIN_PROGRAMM, "Kreidolin " KREIDOLIN_VERSION "\n",
-                               "Gebrauch: kreidolin [DOKUMENT.kdl | ORDNER]\n"},
+                               "Gebrauch: kreidolin [DOKUMENT.kdl | PAKET.kdusp | ORDNER]\n"},
                           Fall{KREIDOLIN_TOOL, "kreidolin-tool " KREIDOLIN_VERSION "\n",
                                "Gebrauch:\n  kreidolin-tool info DATEI.kdl\n"}}) {
         SCOPED_TRACE(f.programm);

@@ -50,6 +50,16 @@ TEST_F(KommandozeileFixture, ADocumentIsOpenedAndItsFolderListed) {
     EXPECT_EQ(relativ.startdokument, wurzel() + "themen/Tiere.kdl");
 }
 
+// Opened from the file manager, a series package is run rather than read as a document.
+TEST_F(KommandozeileFixture, ASeriesPackageIsRunAndItsFolderListed) {
+    const StartAuswahl a = KommandozeileAuswerten({dir.filePath("themen/Tiere.KDUSP")}, "", "/p/");
+    EXPECT_EQ(a.themenordner, wurzel() + "themen/");
+    EXPECT_EQ(a.serienpaket, wurzel() + "themen/Tiere.KDUSP");
+    EXPECT_EQ(a.startdokument, "");
+    EXPECT_EQ(KommandozeileAuswerten({dir.filePath("themen/Tiere.kdl")}, "", "/p/").serienpaket,
+              "");
+}
+
 TEST_F(KommandozeileFixture, AMissingDocumentIsStillHandedToTheReader) {
     // The reader reports a missing file with its own message.
     const StartAuswahl a = KommandozeileAuswerten({dir.filePath("themen/Fehlt.kdl")}, "", "/p/");

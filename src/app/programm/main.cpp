@@ -20,12 +20,13 @@
 namespace {
 
 const char* const kAufruf =
-    "Gebrauch: kreidolin [DOKUMENT.kdl | ORDNER]\n"
+    "Gebrauch: kreidolin [DOKUMENT.kdl | PAKET.kdusp | ORDNER]\n"
     "\n"
     "Kreidolin zeigt Lerndokumente im Unterricht, deckt ihre Abfragefelder auf, dient als Tafel\n"
     "und führt Dokumente als Übungen aus.\n"
     "\n"
     "  DOKUMENT.kdl  öffnet das Dokument; sein Ordner wird zum Themenordner\n"
+    "  PAKET.kdusp   führt das Übungs-Serien-Paket aus\n"
     "  ORDNER        wird zum Themenordner, dessen Dokumente das Menü Themenauswahl anbietet\n"
     "\n"
     "Optionen:\n"

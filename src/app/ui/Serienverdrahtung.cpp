@@ -157,10 +157,14 @@ void Serienverdrahtung::UebungsSerienPaketausfuehren1Click() {
     const auto pfad = ui_.dateiOeffnenWaehlen(
         QStringLiteral("Kreidolin-Übungs-Serien-Paket öffnen"), kSerienpaketFilter,
         dienste_.dokumentenOrdner ? dienste_.dokumentenOrdner() : QString());
-    if (!pfad) return;
+    if (pfad) PaketAusfuehren(*pfad);
+}
+
+void Serienverdrahtung::PaketAusfuehren(const QString& pfad) {
+    if (uebung_.lauf().LaeuftSchonMelden()) return;
     Serienpaket paket;
-    if (!SerienpaketOeffnen(*pfad, paket, ui_)) return;
-    serie_->PaketStarten(*pfad, paket);
+    if (!SerienpaketOeffnen(pfad, paket, ui_)) return;
+    serie_->PaketStarten(pfad, paket);
 }
 
 } // namespace kreidolin

@@ -325,13 +325,19 @@ void TForm1::ersteAktivierung() {
 
     lernansichtZeigen();
 
-    themen_->Starten(KommandozeileAuswerten(umgebung_.argumente, zentral_.Themenordner,
-                                            umgebung_.ordner.programm, einst_.LetzterThemenordner));
+    const StartAuswahl start =
+        KommandozeileAuswerten(umgebung_.argumente, zentral_.Themenordner,
+                               umgebung_.ordner.programm, einst_.LetzterThemenordner);
+    themen_->Starten(start);
 
     StartInfoPan->textSetzen(leinwand_->weissesBlattMoeglich());
     startInfoAktualisieren();
 
     themenlisteLesen();
+
+    // A package opened from the file manager runs once the window stands.
+    if (!start.serienpaket.isEmpty())
+        QTimer::singleShot(0, this, [this, p = start.serienpaket] { serien_->PaketAusfuehren(p); });
 }
 
 void TForm1::lernansichtZeigen() {
