@@ -95,11 +95,16 @@ void naechsteFrage(benchmark::State& state, int dokTyp) {
     Einstellungen einst;
     einst.OptSound = false;
     einst.OptUebNameEingabe = false;
-    UebungslaufDienste d;
-    d.szeneNeuZeichnen = [&] { aufbau.SzeneAufbauen(); };
-    d.objektNeuZeichnen = [&](int i) { aufbau.ObjektNeuZeichnen(i); };
-    d.objekteNeuZeichnen = [&] { aufbau.ObjekteNeuZeichnen(); };
-    Uebungslauf lauf(dok, szene, einst, {}, ui, start, d);
+    // The window's redraws, without a window.
+    struct Wirt : Uebungswirt {
+        Szenenaufbau& a;
+        explicit Wirt(Szenenaufbau& a) : a(a) {}
+        void szeneNeuZeichnen() override { a.SzeneAufbauen(); }
+        void objektNeuZeichnen(int i) override { a.ObjektNeuZeichnen(i); }
+        void objekteNeuZeichnen() override { a.ObjekteNeuZeichnen(); }
+    } wirt(aufbau);
+    Ansichtsmodus ansicht(szene);
+    Uebungslauf lauf(dok, ansicht, einst, {}, ui, start, &wirt);
     Rechenpanel panel;
     lauf.panelSetzen(&panel);
     lauf.StartUebung(false, false, 0);

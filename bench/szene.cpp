@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "board/ui/Leinwandbild.h"
+#include "canvas/ui/Leinwandbild.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/dienste/StillerUiPort.h"
 #include "core/modell/ObjektTypen.h"

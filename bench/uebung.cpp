@@ -78,10 +78,15 @@ void BM_UrteilUndFeldZeichnen(benchmark::State& state) {
     Einstellungen einst;
     einst.OptSound = false;
     einst.OptUebNameEingabe = false;
-    UebungslaufDienste d;
-    d.szeneNeuZeichnen = [&] { aufbau.SzeneAufbauen(); };
-    d.objektNeuZeichnen = [&](int i) { aufbau.ObjektNeuZeichnen(i); };
-    Uebungslauf lauf(dok, szene, einst, {}, ui, start, d);
+    // The window's redraws, without a window.
+    struct Wirt : Uebungswirt {
+        Szenenaufbau& a;
+        explicit Wirt(Szenenaufbau& a) : a(a) {}
+        void szeneNeuZeichnen() override { a.SzeneAufbauen(); }
+        void objektNeuZeichnen(int i) override { a.ObjektNeuZeichnen(i); }
+    } wirt(aufbau);
+    Ansichtsmodus ansicht(szene);
+    Uebungslauf lauf(dok, ansicht, einst, {}, ui, start, &wirt);
     lauf.StartUebung(false, false, 0);
     for (auto _ : state) {
         auto* art = dynamic_cast<Zuordnungsuebung*>(lauf.art());

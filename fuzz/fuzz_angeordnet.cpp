@@ -4,8 +4,8 @@
 #include <QJsonDocument>
 
 #include "FuzzHilfen.h"
-#include "cli/DokumentJson.h"
 #include "core/datei/DokumentDatei.h"
+#include "core/datei/DokumentJson.h"
 #include "core/dienste/StillerUiPort.h"
 #include "view/szene/LernansichtLeseschritte.h"
 #include "view/szene/Szene.h"

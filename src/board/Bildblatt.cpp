@@ -6,7 +6,7 @@
 #include "board/Bildeinpassung.h"
 #include "board/Blattbild.h"
 #include "board/Tafelstrich.h"
-#include "board/Zeigersteuerung.h"
+#include "canvas/Zeigersteuerung.h"
 #include "core/datei/Bildspeicher.h"
 #include "core/dienste/UiPort.h"
 

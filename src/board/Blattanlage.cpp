@@ -1,7 +1,7 @@
 #include "board/Blattanlage.h"
 
-#include "board/Werkzeug.h"
-#include "board/Zeigersteuerung.h"
+#include "canvas/Werkzeug.h"
+#include "canvas/Zeigersteuerung.h"
 #include "core/modell/Dokument.h"
 #include "view/szene/Seitenbild.h"
 

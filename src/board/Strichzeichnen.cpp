@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "board/Werkzeug.h"
+#include "canvas/Werkzeug.h"
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Bildoperationen.h"
 

@@ -5,6 +5,7 @@
 
 #include "core/datei/DokumentDatei.h"
 #include "core/dienste/UiPort.h"
+#include "core/modell/DeckStatus.h"
 #include "core/modell/Dokument.h"
 #include "view/szene/Szene.h"
 
@@ -43,10 +44,10 @@ bool TafelAlsDokumentSpeichern(Dokument& dok, Szene& szene, UiPort& ui, Dokument
     const Szenenbilder bildschirm(szene);
     for (size_t i = 0; i < dok.Objekte.size(); ++i) {
         ObjDataTyp& o = dok.Objekte[i];
-        o.DeckStatusGemerkt = 0;
-        if (o.DeckStatus != -1) continue;
-        o.DeckStatusGemerkt = -1;
-        o.DeckStatus = 0;
+        o.DeckStatusGemerkt = DeckStatus::Sichtbar;
+        if (o.DeckStatus != DeckStatus::Verdeckt) continue;
+        o.DeckStatusGemerkt = DeckStatus::Verdeckt;
+        o.DeckStatus = DeckStatus::Sichtbar;
         if (dienste.objektZeichnen) dienste.objektZeichnen(int(i));
     }
 
@@ -68,7 +69,7 @@ bool TafelAlsDokumentSpeichern(Dokument& dok, Szene& szene, UiPort& ui, Dokument
     }
 
     for (ObjDataTyp& o : dok.Objekte)
-        if (o.DeckStatusGemerkt == -1) o.DeckStatus = -1;
+        if (o.DeckStatusGemerkt == DeckStatus::Verdeckt) o.DeckStatus = DeckStatus::Verdeckt;
     bildschirm.zurueck(szene);
     if (dienste.anzeigeErneuern) dienste.anzeigeErneuern();
     return geschrieben;

@@ -3,9 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "board/Leinwandkoordinaten.h"
 #include "board/Strichzeichnen.h"
-#include "board/Werkzeug.h"
+#include "canvas/Leinwandkoordinaten.h"
+#include "canvas/Werkzeug.h"
 #include "core/zeichnen/Bildoperationen.h"
 #include "core/zeichnen/Zeichenfaden.h"
 #include "core/zeichnen/Zusatzschriften.h"

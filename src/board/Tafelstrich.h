@@ -6,8 +6,8 @@
 #include <QString>
 #include <functional>
 
-#include "board/Strichmaschine.h"
 #include "board/Tafelwerkzeuge.h"
+#include "canvas/Strichmaschine.h"
 
 namespace kreidolin {
 

@@ -7,10 +7,11 @@
 #include <QRegularExpression>
 #include <cstdio>
 
-#include "cli/DokumentJson.h"
 #include "cli/KonsolenUiPort.h"
 #include "core/datei/Bilddatei.h"
 #include "core/datei/DokumentDatei.h"
+#include "core/datei/DokumentJson.h"
+#include "core/modell/DeckStatus.h"
 #include "view/szene/LernansichtLeseschritte.h"
 #include "view/szene/Nummerierung.h"
 #include "view/szene/Szene.h"
@@ -130,7 +131,7 @@ int RenderBefehl(const QStringList& args, KonsolenUiPort& ui) {
     if (nummerModus >= 0) aufbau.NummerModusSetzen(nummerModus, false);
     if (aufdecken)
         for (auto& o : dok.Objekte)
-            o.DeckStatus = 0;
+            o.DeckStatus = DeckStatus::Sichtbar;
     szene.ZoomStufe = zoom;
     aufbau.SzeneAufbauen();
     return BildSpeichern(szene.Anzeigebild, pfade[1], ui) ? 0 : 1;

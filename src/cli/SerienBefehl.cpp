@@ -13,7 +13,7 @@
 #include "core/dienste/Systemdienste.h"
 #include "exercise/Serienlauf.h"
 #include "exercise/Serienpaket.h"
-#include "exercise/Uebungsende.h"
+#include "exercise/Uebungsaufbau.h"
 #include "view/szene/LernansichtLeseschritte.h"
 #include "view/szene/Szenenaufbau.h"
 
@@ -73,6 +73,34 @@ private:
     QString name_;
 };
 
+// The tool as the host of a series: a graded sub-exercise is noted, and the series waits at "Mit
+// Klick auf OK startet die nächste Teilübung." until the script goes on.
+class SerienWirt : public KonsolenWirt {
+public:
+    using KonsolenWirt::KonsolenWirt;
+    bool wartet = false;
+    QJsonArray teile;
+
+    void serieFortsetzen(Serienlauf& serie) override {
+        const UebDataTyp& u = serie.lauf().daten();
+        const UebungsserieDokTyp& d = serie.daten().Dokumente[std::size_t(serie.daten().SerienPos)];
+        QJsonObject t;
+        t[QStringLiteral("Titel")] = d.Titel;
+        t[QStringLiteral("Dateiname")] = d.DateinameKlein;
+        t[QStringLiteral("Gewichtung")] = d.Gewichtung;
+        t[QStringLiteral("Minuten")] = d.Minuten;
+        t[QStringLiteral("Richtig")] = u.Richtig;
+        t[QStringLiteral("Fehlversuche")] = u.Fehlversuche;
+        t[QStringLiteral("OffenePositionen")] = u.OffenePositionen;
+        t[QStringLiteral("Gesamtleistung")] = u.Gesamtleistung;
+        t[QStringLiteral("GesamtleistungText")] = u.GesamtleistungText;
+        t[QStringLiteral("Note")] = u.Note;
+        t[QStringLiteral("EndeGrund")] = u.EndeGrund;
+        teile.append(t);
+        wartet = true;
+    }
+};
+
 } // namespace
 
 int SerienBefehl(const QStringList& args, KonsolenUiPort& konsole) {
@@ -97,66 +125,24 @@ int SerienBefehl(const QStringList& args, KonsolenUiPort& konsole) {
     LernansichtLeseschritte leseschritte(aufbau);
     SkriptUiPort ui;
     BenannteStartDienste start(einst, aufruf->name);
-    UebungslaufDienste dienste;
-    dienste.szeneNeuZeichnen = [&] {
-        szene.ZoomStufe = 0;
-        aufbau.SzeneAufbauen();
-    };
-    Uebungslauf lauf(dok, szene, einst, {ordner.programm, ordner.sound}, ui, start, dienste);
+    SerienWirt wirt(szene, aufbau);
+    Ansichtsmodus ansicht(szene);
+    Uebungsaufbau uebung(dok, ansicht, einst, {ordner.programm, ordner.sound}, ui, start, wirt);
+    Uebungslauf& lauf = uebung.lauf();
+    Serienlauf* serie = &uebung.serie();
     if (aufruf->seed) lauf.zufall().seed(*aufruf->seed);
-
-    KonsolenEndfenster fenster;
-    bool wartet = false;
-    QJsonArray teile;
-    std::unique_ptr<Serienlauf> serie;
-    UebungsendeDienste ed;
-    ed.protokollUmfeld = [&] {
-        ProtokollUmfeld u;
-        u.titel = dok.Header.titel;
-        u.dokumentDatei = dok.Header.Dateiname;
-        u.dokTyp = dok.Header.DokTyp;
-        u.dokUnterTyp = dok.Header.DokUnterTyp;
-        serie->umfeldErgaenzen(u);
-        return u;
-    };
-    ed.serieFortsetzen = [&] {
-        const UebDataTyp& u = lauf.daten();
-        const UebungsserieDokTyp& d =
-            serie->daten().Dokumente[std::size_t(serie->daten().SerienPos)];
-        QJsonObject t;
-        t[QStringLiteral("Titel")] = d.Titel;
-        t[QStringLiteral("Dateiname")] = d.DateinameKlein;
-        t[QStringLiteral("Gewichtung")] = d.Gewichtung;
-        t[QStringLiteral("Minuten")] = d.Minuten;
-        t[QStringLiteral("Richtig")] = u.Richtig;
-        t[QStringLiteral("Fehlversuche")] = u.Fehlversuche;
-        t[QStringLiteral("OffenePositionen")] = u.OffenePositionen;
-        t[QStringLiteral("Gesamtleistung")] = u.Gesamtleistung;
-        t[QStringLiteral("GesamtleistungText")] = u.GesamtleistungText;
-        t[QStringLiteral("Note")] = u.Note;
-        t[QStringLiteral("EndeGrund")] = u.EndeGrund;
-        teile.append(t);
-        // The run waits at "Mit Klick auf OK startet die nächste Teilübung."
-        wartet = true;
-    };
-    Uebungsende ende(einst, ui, fenster, ed);
-    lauf.dienste().BeendeUebung = [&](Uebungslauf& l) { ende.BeendeUebung(l); };
-    lauf.dienste().BerechneNote = [&](double leistung) {
-        return BerechneNote(leistung, NotenskalaDerUebung(lauf.daten()));
-    };
-    SerienDienste sd;
-    sd.dokumentLaden = [&](const QString& pfad, qint64 offset) {
+    serie->dienste().dokumentLaden = [&](const QString& pfad, qint64 offset) {
         return DokumentLesen(dok, pfad, false, offset, ui, leseschritte);
     };
-    serie = std::make_unique<Serienlauf>(
-        lauf, einst, ui, [&] { return start.teilnehmerNameErfragen(); }, sd);
+    bool& wartet = wirt.wartet;
+    QJsonArray& teile = wirt.teile;
 
     const auto fortsetzen = [&] {
         wartet = false;
         serie->SetzeSerieFort();
     };
     ui.antworten.push_back(true); // "Die Übungs-Serie wird jetzt gestartet. Fortfahren?"
-    serie->PaketStarten(paketPfad, paket);
+    serie->paketStarten(paketPfad, paket);
     Treiber treiber(lauf, ui);
     if (aufruf->loesen) {
         for (int runde = 0; serie->aktiv() && runde < 2 * int(paket.dokumente.size()) + 2;

@@ -21,6 +21,7 @@
 #include "core/modell/ObjektTypen.h"
 #include "exercise/Notenskala.h"
 #include "exercise/Optionsuebernahme.h"
+#include "exercise/Uebungsaufbau.h"
 #include "exercise/Uebungsende.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Vergleichsbezeichnung.h"
@@ -60,6 +61,20 @@ private:
     const Dokument& dok_;
     bool gemerkt_ = false;
     QJsonArray status_;
+};
+
+// The options the command line sets, over those of the dialogs.
+class Optionsvorgaben : public Uebungsbeobachter {
+public:
+    explicit Optionsvorgaben(const std::vector<std::pair<QString, int>>& optionen)
+        : optionen_(optionen) {}
+    void optionenErgaenzen(UebDataTyp& ueb) override {
+        for (const auto& [name, wert] : optionen_)
+            OptionSetzen(ueb, name, wert);
+    }
+
+private:
+    const std::vector<std::pair<QString, int>>& optionen_;
 };
 
 struct Aufruf {
@@ -182,37 +197,16 @@ int UebungBefehl(const QStringList& args, KonsolenUiPort& konsole) {
 
     SkriptUiPort ui;
     GespeicherteStartDienste start(einst);
-    UebungslaufDienste dienste;
-    dienste.nachOptionen = [&](UebDataTyp& ueb) {
-        for (const auto& [name, wert] : aufruf->optionen)
-            OptionSetzen(ueb, name, wert);
-    };
-    dienste.serienDokumentLaden = [] { return true; };
-    dienste.szeneNeuZeichnen = [&] {
-        szene.ZoomStufe = 0;
-        aufbau.SzeneAufbauen();
-    };
     // A batch run has no end window, saves no protocol and enters no best list unless asked to.
     einst.OptUebErgebAnzeigen = false;
     einst.OptAutoProtSpeichern = false;
     einst.OptErgebBestListEintragen = false;
-    KonsolenEndfenster endfenster;
-    UebungsendeDienste endDienste;
-    endDienste.dokumentDatei = [&] { return dok.Header.Dateiname; };
-    endDienste.protokollUmfeld = [&] {
-        ProtokollUmfeld u;
-        u.titel = dok.Header.titel;
-        u.dokumentDatei = dok.Header.Dateiname;
-        u.dokTyp = dok.Header.DokTyp;
-        u.dokUnterTyp = dok.Header.DokUnterTyp;
-        return u;
-    };
-    Uebungsende uebungsende(einst, ui, endfenster, endDienste);
-    dienste.BeendeUebung = [&](Uebungslauf& l) { uebungsende.BeendeUebung(l); };
-    Uebungslauf lauf(dok, szene, einst, {ordner.programm, ordner.sound}, ui, start, dienste);
-    lauf.dienste().BerechneNote = [&](double leistung) {
-        return BerechneNote(leistung, NotenskalaDerUebung(lauf.daten()));
-    };
+    KonsolenWirt wirt(szene, aufbau);
+    Ansichtsmodus ansicht(szene);
+    Uebungsaufbau uebung(dok, ansicht, einst, {ordner.programm, ordner.sound}, ui, start, wirt);
+    Uebungslauf& lauf = uebung.lauf();
+    Optionsvorgaben vorgabenSetzen(aufruf->optionen);
+    lauf.beobachterAnmelden(&vorgabenSetzen);
     if (aufruf->seed) lauf.zufall().seed(*aufruf->seed);
     Endzustand ende(dok);
     lauf.beobachterAnmelden(&ende);
@@ -230,10 +224,10 @@ int UebungBefehl(const QStringList& args, KonsolenUiPort& konsole) {
             }
         }
     }
-    if (aufruf->bestenliste && uebungsende.werte().eintragenAnbieten)
-        uebungsende.InBestenlisteEintragen(lauf);
+    if (aufruf->bestenliste && uebung.ende().werte().eintragenAnbieten)
+        uebung.ende().inBestenlisteEintragen(lauf);
     QJsonObject ergebnis = ergebnisJson(lauf.daten(), ende.deckStatus(), ui.meldungen);
-    ergebnis[QStringLiteral("ProtokollText")] = endfenster.protokoll;
+    ergebnis[QStringLiteral("ProtokollText")] = uebung.ende().letztesProtokoll();
     const QByteArray json = QJsonDocument(ergebnis).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
     return 0;

@@ -8,7 +8,6 @@
 #include <deque>
 #include <optional>
 
-#include "cli/UebungArtAktionen.h"
 #include "core/dienste/StillerUiPort.h"
 #include "core/einstellungen/Arbeitsordner.h"
 #include "core/einstellungen/Einstellungen.h"
@@ -17,8 +16,10 @@
 #include "exercise/UebungsStartDienste.h"
 #include "exercise/Uebungsende.h"
 #include "exercise/Uebungslauf.h"
+#include "exercise/Uebungswirt.h"
 #include "exercise/Vergleichsbezeichnung.h"
 #include "exercise/Zuordnungsuebung.h"
+#include "view/szene/Szenenaufbau.h"
 
 namespace kreidolin {
 
@@ -77,39 +78,11 @@ std::optional<QJsonArray> SkriptLesen(const QString& pfad);
 // The settings and central defaults as the program reads them on this machine.
 Einstellungen ProgrammEinstellungen(const Arbeitsordner& ordner, quint32 seed);
 
+// Carries out the script's actions on a run; what an action means for the cards, questions,
+// baskets or pairs the run's kind knows itself.
 class Treiber {
 public:
     Treiber(Uebungslauf& lauf, SkriptUiPort& ui) : lauf_(lauf), ui_(ui) {}
-
-    Zuordnungsuebung* zuordnung() { return dynamic_cast<Zuordnungsuebung*>(lauf_.art()); }
-    Dokument& dok() { return lauf_.dokument(); }
-
-    int karteMit(const QString& text) {
-        Zuordnungsuebung* z = zuordnung();
-        if (!z) return -1;
-        for (int k : z->ziehbareKarten())
-            if (Vergleichsbezeichnung(dok().Objekte[std::size_t(k)]) == text) return k;
-        return -1;
-    }
-    int zielMit(const QString& text) {
-        for (std::size_t i = 0; i < dok().Objekte.size(); ++i) {
-            const ObjDataTyp& o = dok().Objekte[i];
-            if (lauf_.art()->istAbfrageobjekt(o) && o.DeckStatus == DeckStatus::Offen &&
-                Vergleichsbezeichnung(o) == text)
-                return int(i);
-        }
-        return -1;
-    }
-    int feldMit(const QString& text) {
-        Zuordnungsuebung* z = zuordnung();
-        if (!z) return -1;
-        const AbfrageListe& liste = lauf_.liste();
-        for (std::size_t j = 0; j < liste.size(); ++j)
-            if (z->feldSichtbar(int(j)) &&
-                Vergleichsbezeichnung(dok().Objekte[std::size_t(liste[j].ziel)]) == text)
-                return int(j);
-        return -1;
-    }
 
     // One action; an error text when it cannot be done.
     QString ausfuehren(const QJsonObject& a) {
@@ -139,93 +112,18 @@ public:
             lauf_.Lernkarte1Click();
             return {};
         }
-        if (const auto art = ArtAktionAusfuehren(lauf_, a)) return *art;
-        Zuordnungsuebung* z = zuordnung();
-        if (!z) return QStringLiteral("diese Übungsart kennt die Aktion nicht");
-        if (a.contains(QStringLiteral("ziehe"))) {
-            const QString karte = a.value(QStringLiteral("ziehe")).toString();
-            const int k = karteMit(karte);
-            if (k < 0) return QStringLiteral("kein offenes Kärtchen \"%1\"").arg(karte);
-            if (a.value(QStringLiteral("daneben")).toBool()) {
-                z->zuordnen(k, -1);
-                return {};
-            }
-            const QString ziel = a.value(QStringLiteral("auf")).toString();
-            const int t = zielMit(ziel);
-            if (t < 0) return QStringLiteral("keine offene Position \"%1\"").arg(ziel);
-            z->zuordnen(k, t);
-            return {};
-        }
-        if (a.contains(QStringLiteral("tippe"))) {
-            const QString ziel = a.value(QStringLiteral("tippe")).toString();
-            const int j = feldMit(ziel);
-            if (j < 0) return QStringLiteral("kein Eingabefeld \"%1\"").arg(ziel);
-            z->eingabeSetzen(j, a.value(QStringLiteral("text")).toString());
-            return {};
-        }
-        if (a.contains(QStringLiteral("weiter"))) {
-            if (z->weiterObjekt() < 0) return QStringLiteral("kein \"Weiter\"-Kärtchen");
-            z->PruefeTexteingaben();
-            return {};
-        }
-        return QStringLiteral("unbekannte Aktion");
+        if (const auto art = lauf_.art()->aktionAusfuehren(a)) return *art;
+        return QStringLiteral("diese Übungsart kennt die Aktion nicht");
     }
 
     // Every open position its right answer, in the order the run asks; positions no card can
-    // answer are named.
+    // answer are named, and stay open: the run is given up, as a pupil would.
     void loesen() {
-        if (ArtLoesen(lauf_)) return;
-        Zuordnungsuebung* z = zuordnung();
-        if (!z) return;
-        const AbfrageListe liste = lauf_.liste();
-        const int modus = lauf_.daten().AbfrageModusItemIndex;
-        if (modus == abfragemodus::Texteingabe) {
-            for (std::size_t j = 0; j < liste.size(); ++j)
-                if (z->feldSichtbar(int(j)))
-                    z->eingabeSetzen(
-                        int(j), Vergleichsbezeichnung(dok().Objekte[std::size_t(liste[j].ziel)]));
-            if (lauf_.laeuft()) z->PruefeTexteingaben();
-            return;
-        }
-        QSet<QString> kartentexte;
-        for (const AbfrageEintrag& k : liste)
-            kartentexte.insert(Vergleichsbezeichnung(dok().Objekte[std::size_t(k.karte)]));
-        for (const AbfrageEintrag& e : liste) {
-            if (e.ziel < 0) continue;
-            const QString text = Vergleichsbezeichnung(dok().Objekte[std::size_t(e.ziel)]);
-            if (!kartentexte.contains(text))
-                ui_.meldungen
-                    << QStringLiteral("Keine Karte beantwortet die Position \"%1\".").arg(text);
-        }
-        for (std::size_t runde = 0; runde < 4 * liste.size() + 4 && lauf_.laeuft(); ++runde) {
-            int karte = -1, ziel = -1;
-            if (modus == abfragemodus::EinzelPosition) {
-                ziel = z->markiertesZiel();
-                if (ziel >= 0)
-                    karte = karteMit(Vergleichsbezeichnung(dok().Objekte[std::size_t(ziel)]));
-            } else if (modus == abfragemodus::EinzelKarte) {
-                const auto karten = z->ziehbareKarten();
-                if (!karten.empty()) {
-                    karte = karten.front();
-                    ziel = zielMit(Vergleichsbezeichnung(dok().Objekte[std::size_t(karte)]));
-                }
-            } else {
-                for (const AbfrageEintrag& e : liste) {
-                    if (e.ziel < 0 ||
-                        dok().Objekte[std::size_t(e.ziel)].DeckStatus != DeckStatus::Offen)
-                        continue;
-                    karte = karteMit(Vergleichsbezeichnung(dok().Objekte[std::size_t(e.ziel)]));
-                    if (karte >= 0) {
-                        ziel = e.ziel;
-                        break;
-                    }
-                }
-            }
-            if (karte < 0 || ziel < 0) break;
-            z->zuordnen(karte, ziel);
-        }
-        if (lauf_.laeuft()) {
-            // What no card answers stays open: the run is given up, as a pupil would.
+        Uebungsart* art = lauf_.art();
+        for (const QString& text : art->unbeantwortbarePositionen())
+            ui_.meldungen
+                << QStringLiteral("Keine Karte beantwortet die Position \"%1\".").arg(text);
+        if (art->selbstLoesen() && lauf_.laeuft()) {
             ui_.antworten.push_front(true);
             lauf_.Lernkarte1Click();
         }
@@ -236,16 +134,19 @@ private:
     SkriptUiPort& ui_;
 };
 
-// The end of a run without windows: the protocol is kept, the end window is left at once.
-class KonsolenEndfenster : public UebungsendeFenster {
+// The tool as the host of a run: no window, so no end window; the scene is built at the
+// panel's size where the run asks for it.
+class KonsolenWirt : public Uebungswirt {
 public:
-    QString protokoll;
-    void protokollZeigen(const QString& text, bool ersetzen) override {
-        protokoll = ersetzen ? text : protokoll + text;
+    KonsolenWirt(Szene& szene, Szenenaufbau& aufbau) : szene_(szene), aufbau_(aufbau) {}
+    void szeneNeuZeichnen() override {
+        szene_.ZoomStufe = 0;
+        aufbau_.SzeneAufbauen();
     }
-    void endfensterFuellen(const Endfensterwerte&) override {}
-    bool endfensterZeigen() override { return false; }
-    bool nurNichtGeloesteWiederholen() const override { return false; }
+
+private:
+    Szene& szene_;
+    Szenenaufbau& aufbau_;
 };
 
 } // namespace kreidolin

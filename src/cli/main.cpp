@@ -8,13 +8,14 @@
 
 #include "cli/BestenlisteBefehl.h"
 #include "cli/BlattBefehl.h"
-#include "cli/DokumentJson.h"
 #include "cli/KonsolenUiPort.h"
 #include "cli/PaketBefehl.h"
 #include "cli/RenderBefehl.h"
 #include "cli/SerienBefehl.h"
 #include "cli/UebungBefehl.h"
+#include "cli/ZusatzBefehle.h"
 #include "core/datei/DokumentDatei.h"
+#include "core/datei/DokumentJson.h"
 #include "exercise/Serienpaket.h"
 
 using namespace kreidolin;
@@ -38,7 +39,10 @@ const char* const kGebrauch =
     "  kreidolin-tool paket --liste PAKET.kdusp\n"
     "  kreidolin-tool bestenliste DATEI.hsc [--json]\n"
     "  kreidolin-tool blatt ART ANZAHL ZIEL.png [--size BxH] [--linienfarbe RRGGBB]\n"
-    "      [--hintergrund RRGGBB]\n";
+    "      [--hintergrund RRGGBB]\n"
+    "  kreidolin-tool eigenschaften DATEI.kdl\n"
+    "  kreidolin-tool notiz DATEI [--json]\n"
+    "  kreidolin-tool mail DATEI.kdl [--option 0|1|2] [--setup ORDNER] [--senden]\n";
 
 // One line per command for --help.
 const char* const kBefehle =
@@ -52,6 +56,10 @@ const char* const kBefehle =
     "Inhalt)\n"
     "  bestenliste  gibt eine Bestenliste aus, wie das Fenster sie exportiert (--json: als JSON)\n"
     "  blatt        zeichnet ein liniertes Tafelblatt in eine PNG-Datei\n"
+    "  eigenschaften  zeigt, was das Fenster Dokumenteigenschaften zu einem Dokument nennt\n"
+    "  notiz        liest eine Text- oder RTF-Datei, wie die Notizbox sie einliest (--json)\n"
+    "  mail         stellt die Nachricht zusammen, mit der ein Dokument per E-Mail geht\n"
+    "               (--senden: übergibt sie dem Mailprogramm)\n"
     "\nOptionen:\n"
     "  --help       zeigt diese Hilfe\n"
     "  --version    zeigt die Programmversion\n"
@@ -182,5 +190,13 @@ int main(int argc, char** argv) {
     if (befehl == QLatin1String("paket")) return PaketBefehl(args, ui);
     if (befehl == QLatin1String("bestenliste")) return BestenlisteBefehl(args, ui);
     if (befehl == QLatin1String("blatt")) return BlattBefehl(args, ui);
+    using Befehl = int (*)(const QStringList&, KonsolenUiPort&);
+    const std::pair<const char*, Befehl> zusatz[] = {
+        {"eigenschaften", EigenschaftenBefehl}, {"notiz", NotizBefehl}, {"mail", MailBefehl}};
+    for (const auto& [name, ausfuehren] : zusatz)
+        if (befehl == QLatin1String(name)) {
+            const int ende = ausfuehren(args, ui);
+            return ende == kGebrauchZeigen ? gebrauch() : ende;
+        }
     return gebrauch();
 }

@@ -8,18 +8,11 @@
 #include "exercise/Rueckmeldung.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Uebungspanel.h"
+#include "exercise/Urteile.h"
 #include "exercise/Vergleichsbezeichnung.h"
 #include "view/layout/Koerbelayout.h"
 
 namespace kreidolin {
-
-namespace {
-
-QString korbKennung(int korb) {
-    return QStringLiteral("Korb#%1").arg(korb);
-}
-
-} // namespace
 
 QRect KorbRahmen(const Dokument& dok, int korb, const QRect& bild) {
     const DRechteck& rand = dok.Header.EinrueckRand;
@@ -35,8 +28,12 @@ QRect KorbRahmen(const Dokument& dok, int korb, const QRect& bild) {
 
 Clusteruebung::Clusteruebung(Uebungslauf& lauf) : Zuordnungsuebung(lauf) {}
 
+void Clusteruebung::markierungAnpassen() {
+    ZuordnungsfelderAufdecken(lauf_.dokument());
+}
+
 bool Clusteruebung::istAbfrageobjekt(const ObjDataTyp& o) const {
-    return o.Typ == typ::ClusterAbfrageText || o.Typ == typ::ClusterAbfrageBild;
+    return Typmerkmale(o.Typ).korbziel;
 }
 
 QString Clusteruebung::anweisung() const {
@@ -91,7 +88,7 @@ void Clusteruebung::inKorb(int karte, int korb, QPoint abwurf) {
     Dokument& dok = lauf_.dokument();
     ObjDataTyp& k = obj(karte);
     const QString name = QStringLiteral("\"") + Vergleichsbezeichnung(k) + QStringLiteral("\"");
-    const bool richtig = k.BildKenn == korbKennung(korb);
+    const bool richtig = KarteGehoertInKorb(k, korb);
     const bool einzeln = modus() == abfragemodus::EinzelKarte;
     if (richtig) {
         lauf_.ProtokolliereSchritt(

@@ -19,7 +19,7 @@ public:
 
     bool istAbfrageobjekt(const ObjDataTyp& obj) const override;
     void vorbereiten() override {}
-    void markierungAnpassen() override {}
+    void markierungAnpassen() override;
     QString anweisung() const override;
     int markiertesZiel() const override { return -1; }
 
@@ -28,6 +28,10 @@ public:
     // Drops the card into basket `ziel` (1 .. columns); 0 or -1 is beside every basket, where
     // nothing is judged.
     bool zuordnen(int karte, int ziel) override;
+    // The tool's participant.
+    QStringList unbeantwortbarePositionen() const override { return {}; }
+    bool selbstLoesen() override;
+    std::optional<QString> aktionAusfuehren(const QJsonObject& aktion) override;
 
     // The basket under the card being dragged, or -1.
     int korbUnterKarte() const { return korb_; }

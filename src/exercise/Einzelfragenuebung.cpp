@@ -7,6 +7,7 @@
 #include "exercise/Spaltenordnung.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Uebungspanel.h"
+#include "exercise/Urteile.h"
 #include "exercise/Vergleichsbezeichnung.h"
 
 namespace kreidolin {
@@ -161,7 +162,7 @@ void Einzelfragenuebung::beantworten(int karte) {
     UebDataTyp& ueb = lauf_.daten();
     ObjDataTyp& frage = obj(q);
     const QString text = Vergleichsbezeichnung(obj(karte));
-    const bool richtig = text == Vergleichsbezeichnung(frage);
+    const bool richtig = AntwortBeantwortetFrage(obj(karte), frage);
     const bool rueckmeldung = ueb.ZuordnungRichtigItemIndex != 2;
     if (richtig) {
         lauf_.ProtokolliereSchritt(

@@ -21,6 +21,9 @@ public:
     void karteLoslassen(int karte) override;
     // Answers the question shown with the card (the target is always the question's answer).
     bool zuordnen(int karte, int ziel) override;
+    // The tool's participant.
+    bool selbstLoesen() override;
+    std::optional<QString> aktionAusfuehren(const QJsonObject& aktion) override;
 
     // The answer cards shown now, in card order, and the grid place (1 .. 6) of a card.
     std::vector<int> gezeigteKarten() const;

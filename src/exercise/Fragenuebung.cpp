@@ -78,7 +78,7 @@ int Fragenuebung::offeneZaehlen() const {
 }
 
 void Fragenuebung::zeitlimitErreicht() {
-    lauf_.Beenden();
+    lauf_.beenden();
 }
 
 void Fragenuebung::karteZiehen(int, QPoint) {

@@ -7,6 +7,7 @@
 #include "exercise/Rueckmeldung.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Uebungspanel.h"
+#include "exercise/Urteile.h"
 #include "exercise/Vergleichsbezeichnung.h"
 #include "view/layout/Kreuzverbindung.h"
 #include "view/szene/LayoutAufrufe.h"
@@ -60,6 +61,7 @@ void Kreuzverbindungsuebung::markierungAnpassen() {
         partner.DeckStatus = DeckStatus::Offen;
         if (!istAbfrageobjekt(partner)) partner.UebWert1 = partner.UebWert2 = 0;
     }
+    ZuordnungsfelderAufdecken(lauf_.dokument());
 }
 
 void Kreuzverbindungsuebung::abfrageListeBauen() {
@@ -131,7 +133,7 @@ int Kreuzverbindungsuebung::positionenGesamt(int) const {
 }
 
 void Kreuzverbindungsuebung::zeitlimitErreicht() {
-    lauf_.Beenden();
+    lauf_.beenden();
 }
 
 void Kreuzverbindungsuebung::ansichtVerlassen() {
@@ -214,7 +216,7 @@ void Kreuzverbindungsuebung::verbinden() {
     Uebungspanel* panel = lauf_.panel();
     ObjDataTyp& z = obj(ziel);
     ObjDataTyp& a = obj(auswahl);
-    const bool richtig = z.BildKenn == a.BildKenn;
+    const bool richtig = ElementeBildenPaar(a, z);
     const QString paar = QStringLiteral("%1 wird mit %2 verbunden")
                              .arg(q(Vergleichsbezeichnung(a)), q(Vergleichsbezeichnung(z)));
     if (richtig) {

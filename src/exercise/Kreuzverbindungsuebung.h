@@ -34,6 +34,9 @@ public:
     void karteLoslassen(int karte) override;
     // Selects `karte`, then connects it with `ziel` as two clicks would.
     bool zuordnen(int karte, int ziel) override;
+    // The tool's participant.
+    bool selbstLoesen() override;
+    std::optional<QString> aktionAusfuehren(const QJsonObject& aktion) override;
 
     // The selected element (`AktAuswahl`), or -1.
     int auswahl() const { return AktAuswahl; }

@@ -38,6 +38,7 @@ public:
 
     bool istAbfrageobjekt(const ObjDataTyp& obj) const override;
     void vorbereiten() override;
+    bool anteiligeWertung() const override { return true; }
     void panelAufbauen() override;
     QString anweisung() const override;
     void karteGreifen(int karte) override;
@@ -45,6 +46,9 @@ public:
     // Ticks or unticks an answer box as a press would; with the question's "Weiter" card
     // (the object of its "OK" button) the ticks are judged.
     bool zuordnen(int karte, int ziel) override;
+    // The tool's participant.
+    bool selbstLoesen() override;
+    std::optional<QString> aktionAusfuehren(const QJsonObject& aktion) override;
 
     // The answer boxes of the question asked now, in document order.
     std::vector<int> antwortboxen() const;

@@ -22,27 +22,36 @@ PuzzleStatuswerte PuzzleStatuswerteBilden(const Schiebepuzzle& p, qint64 vergang
     return w;
 }
 
-Puzzlelauf::Puzzlelauf(Uebungslauf& lauf, Szene& szene, UiPort& ui, PuzzleDienste dienste)
-    : lauf_(lauf), szene_(szene), ui_(ui), dienste_(std::move(dienste)) {}
+Puzzlelauf::Puzzlelauf(Uebungslauf& lauf, UiPort& ui, PuzzleDienste dienste)
+    : lauf_(lauf), szene_(lauf.ansicht().szene()), ui_(ui), dienste_(std::move(dienste)) {
+    ansichtVerbindung_ =
+        QObject::connect(&lauf_.ansicht(), &Ansichtsmodus::gewechselt, [this](int vorher, int) {
+            if (vorher == ansicht::Schiebepuzzle) verlassen();
+        });
+}
+
+Puzzlelauf::~Puzzlelauf() {
+    QObject::disconnect(ansichtVerbindung_);
+}
 
 bool Puzzlelauf::laeuft() const {
-    return szene_.AnsichtModus == ansicht::Schiebepuzzle;
+    return lauf_.ansicht().ist(ansicht::Schiebepuzzle);
 }
 
 bool Puzzlelauf::Schiebepuzzle1Click() {
-    if (lauf_.LaeuftSchonMelden()) return false;
-    auto& dienste = lauf_.dienste();
-    if (dienste.uebungenBtnSetzen) dienste.uebungenBtnSetzen(true);
+    if (lauf_.laeuftSchonMelden()) return false;
+    Uebungswirt& wirt = lauf_.wirt();
+    wirt.uebungenKnopfSetzen(true);
     const std::optional<PuzzleOptionen> optionen =
         dienste_.optionenDialog ? dienste_.optionenDialog() : PuzzleOptionen{};
     if (!optionen) {
-        if (dienste.uebungenBtnSetzen) dienste.uebungenBtnSetzen(false);
+        wirt.uebungenKnopfSetzen(false);
         return false;
     }
 
     // The picture of the view as it is now, before the view changes for the puzzle.
     quelle_ = szene_.Anzeigebild.isNull() ? szene_.Szenenbild : szene_.Anzeigebild;
-    szene_.AnsichtModus = ansicht::Schiebepuzzle;
+    lauf_.ansicht().setzen(ansicht::Schiebepuzzle);
     if (dienste_.puzzleansichtZeigen) dienste_.puzzleansichtZeigen();
 
     const int n = std::clamp(optionen->teileIndex, 0, 3) + Schiebepuzzle::MinTeile;
@@ -56,7 +65,7 @@ bool Puzzlelauf::Schiebepuzzle1Click() {
         panel_->teileLegen(puzzle_, masse_);
     }
     statusAktualisieren();
-    if (dienste.uhrLaufen) dienste.uhrLaufen(true);
+    wirt.uhrLaufen(true);
     return true;
 }
 
@@ -70,10 +79,10 @@ void Puzzlelauf::Klick(int teil) {
         panel_->teilZeigen(puzzle_.LochTeil);
         panel_->sofortZeichnen();
     }
-    if (lauf_.dienste().uhrLaufen) lauf_.dienste().uhrLaufen(false);
+    lauf_.wirt().uhrLaufen(false);
     lauf_.SpieleTon(lauf_.einstellungen().RichtigTonDatei);
     ui_.information(QStringLiteral("Das Schiebepuzzle ist gelöst!"));
-    lauf_.UebungsansichtVerlassen();
+    lauf_.uebungsansichtVerlassen();
 }
 
 void Puzzlelauf::ZeitTimerTick() {

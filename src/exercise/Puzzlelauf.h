@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMetaObject>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -54,10 +55,14 @@ struct PuzzleDienste {
     std::function<void(const PuzzleStatuswerte&)> statusZeigen;
 };
 
-// One sliding puzzle at a time, on the exercise run's panel, clock and abort question.
+// One sliding puzzle at a time, on the exercise run's panel, clock, view mode and abort
+// question. When the view leaves the puzzle (solved or aborted), its tiles go.
 class Puzzlelauf {
 public:
-    Puzzlelauf(Uebungslauf& lauf, Szene& szene, UiPort& ui, PuzzleDienste dienste = {});
+    Puzzlelauf(Uebungslauf& lauf, UiPort& ui, PuzzleDienste dienste = {});
+    ~Puzzlelauf();
+    Puzzlelauf(const Puzzlelauf&) = delete;
+    Puzzlelauf& operator=(const Puzzlelauf&) = delete;
 
     void panelSetzen(Puzzlepanel* panel) { panel_ = panel; }
     // Seeds the shuffle; by default it is seeded from the clock at every start.
@@ -70,8 +75,6 @@ public:
     void ZeitTimerTick();
     // The panel changed its size: the same board at the new size.
     void NeuAnordnen();
-    // The run has left the puzzle for the learning view (solved or aborted): the tiles go.
-    void verlassen();
 
     bool laeuft() const;
     const Schiebepuzzle& brett() const { return puzzle_; }
@@ -79,9 +82,11 @@ public:
 
 private:
     void statusAktualisieren();
+    void verlassen();
 
     Uebungslauf& lauf_;
     Szene& szene_;
+    QMetaObject::Connection ansichtVerbindung_;
     UiPort& ui_;
     PuzzleDienste dienste_;
     Puzzlepanel* panel_ = nullptr;

@@ -62,31 +62,27 @@ Serienlauf::Serienlauf(Uebungslauf& lauf, const Einstellungen& einst, UiPort& ui
     : lauf_(lauf), einst_(einst), ui_(ui), nameErfragen_(std::move(teilnehmerNameErfragen)),
       dienste_(std::move(dienste)) {
     lauf_.beobachterAnmelden(this);
-    UebungslaufDienste& d = lauf_.dienste();
-    vorherOptionen_ = d.nachOptionen;
-    vorherLaden_ = d.serienDokumentLaden;
-    d.nachOptionen = [this, vorher = d.nachOptionen](UebDataTyp& ueb) {
-        if (vorher) vorher(ueb);
-        if (!startet_ || serie_.SerienPos >= int(serie_.Dokumente.size())) return;
-        SerienOptionenAnwenden(ueb, lauf_.dokument().Header.DokTyp, serie_.SerienZuordnungRichtig,
-                               serie_.SerienZuordnungFalsch,
-                               serie_.Dokumente[std::size_t(serie_.SerienPos)].Minuten);
-    };
-    d.serienDokumentLaden = [this, vorher = d.serienDokumentLaden]() {
-        if (!startet_) return vorher ? vorher() : false;
-        if (serie_.SerienPos < 0 || serie_.SerienPos >= int(serie_.Dokumente.size()) ||
-            !dienste_.dokumentLaden)
-            return false;
-        const UebungsserieDokTyp& e = serie_.Dokumente[std::size_t(serie_.SerienPos)];
-        if (serie_.PaketDatei.isEmpty()) return dienste_.dokumentLaden(e.Pfad, 0);
-        return dienste_.dokumentLaden(serie_.PaketDatei, e.PaketOffset);
-    };
 }
 
 Serienlauf::~Serienlauf() {
     lauf_.beobachterAbmelden(this);
-    lauf_.dienste().nachOptionen = vorherOptionen_;
-    lauf_.dienste().serienDokumentLaden = vorherLaden_;
+}
+
+void Serienlauf::optionenErgaenzen(UebDataTyp& ueb) {
+    if (!startet_ || serie_.SerienPos >= int(serie_.Dokumente.size())) return;
+    SerienOptionenAnwenden(ueb, lauf_.dokument().Header.DokTyp, serie_.SerienZuordnungRichtig,
+                           serie_.SerienZuordnungFalsch,
+                           serie_.Dokumente[std::size_t(serie_.SerienPos)].Minuten);
+}
+
+bool Serienlauf::dokumentLaden() {
+    if (!startet_) return true;
+    if (serie_.SerienPos < 0 || serie_.SerienPos >= int(serie_.Dokumente.size()) ||
+        !dienste_.dokumentLaden)
+        return false;
+    const UebungsserieDokTyp& e = serie_.Dokumente[std::size_t(serie_.SerienPos)];
+    if (serie_.PaketDatei.isEmpty()) return dienste_.dokumentLaden(e.Pfad, 0);
+    return dienste_.dokumentLaden(serie_.PaketDatei, e.PaketOffset);
 }
 
 bool Serienlauf::StarteSerie(bool nameErzwingen) {
@@ -116,7 +112,7 @@ bool Serienlauf::teilStarten() {
     if (!ok && aktiv_) {
         // A document that cannot be loaded stops the series; the reader has said why.
         aktiv_ = false;
-        lauf_.UebungsansichtVerlassen();
+        lauf_.uebungsansichtVerlassen();
     }
     return ok;
 }
@@ -165,7 +161,7 @@ void Serienlauf::beenden() {
     if (!s.PaketDatei.isEmpty() && dienste_.startseiteZeigen) dienste_.startseiteZeigen();
 }
 
-bool Serienlauf::PaketStarten(const QString& pfad, const Serienpaket& paket) {
+bool Serienlauf::paketStarten(const QString& pfad, const Serienpaket& paket) {
     serie_.SerienTitel = paket.titel;
     serie_.SerienInfo = paket.info;
     serie_.Dokumente = paket.dokumente;

@@ -45,14 +45,15 @@ struct SerienDienste {
 };
 
 // Runs a series: one sub-exercise after the other on the one run (kind 10), adds up their
-// weighted results and builds the total result and protocol. Plugs itself into the run's
-// option and loading hooks and watches the run for sub-protocol lines and an abort.
+// weighted results and builds the total result and protocol. Watches the run for its options,
+// sub-protocol lines and an abort; the run loads a sub-exercise's document through it.
 class Serienlauf : public Uebungsbeobachter {
 public:
     Serienlauf(Uebungslauf& lauf, const Einstellungen& einst, UiPort& ui,
                std::function<QString()> teilnehmerNameErfragen, SerienDienste dienste = {});
     ~Serienlauf() override;
 
+    Uebungslauf& lauf() { return lauf_; }
     UebungsserieDataTyp& daten() { return serie_; }
     const UebungsserieDataTyp& daten() const { return serie_; }
     SerienDienste& dienste() { return dienste_; }
@@ -67,12 +68,17 @@ public:
     void SetzeSerieFort();
 
     // Takes a package into the series and asks whether to start; true when it was started.
-    bool PaketStarten(const QString& pfad, const Serienpaket& paket);
+    bool paketStarten(const QString& pfad, const Serienpaket& paket);
+
+    // The document of the sub-exercise the series is starting; outside a series' start a run of
+    // kind 10 works on the open document.
+    bool dokumentLaden();
 
     // The sub-exercise's number and weight for its protocol.
     void umfeldErgaenzen(ProtokollUmfeld& umfeld) const;
 
     // Observer of the run.
+    void optionenErgaenzen(UebDataTyp& ueb) override;
     void serienProtokoll(const QString& zeile) override;
     void abgebrochen(const UebDataTyp& ueb) override;
 
@@ -89,9 +95,6 @@ private:
     SerienEndwerte endwerte_;
     bool aktiv_ = false;
     bool startet_ = false;
-    // The run's hooks as they were before, chained and given back at the end.
-    std::function<void(UebDataTyp&)> vorherOptionen_;
-    std::function<bool()> vorherLaden_;
 };
 
 // "Teilübung Nr. 2 von 3 ist beendet." with the note on the next one where one remains.

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "core/modell/DeckStatus.h"
+
 namespace kreidolin {
 
 // Kinds of run.
@@ -14,18 +16,6 @@ constexpr int NetzTeilnahme = 1;
 constexpr int NetzInitiiert = 2;
 constexpr int Serie = 10;
 } // namespace UebungsArten
-
-// Values of an object's DeckStatus during and around a run.
-namespace DeckStatus {
-constexpr int Verdeckt = -1;          // covered in the learning view; no answer field of the run
-constexpr int Offen = -5;             // still to be answered
-constexpr int Sichtbar = 0;           // label shown: solved, or not asked
-constexpr int GruenesHaekchen = -2;   // solved, green check
-constexpr int RotesKreuz = -3;        // closed after a failed attempt
-constexpr int OhneRueckmeldung = -4;  // closed without feedback
-constexpr int FalschBeantwortet = -6; // question answered wrongly, not asked again
-constexpr int VerbindungOffen = 5;    // cross connection: element open for connecting
-} // namespace DeckStatus
 
 // Why a run ended.
 namespace EndeGruende {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
+#include <optional>
 
 #include "core/modell/Dokument.h"
 
@@ -37,6 +40,9 @@ public:
     // The positions of the whole document, given its number of query objects (a kind whose
     // positions join several objects counts them itself).
     virtual int positionenGesamt(int abfrageobjekte) const { return abfrageobjekte; }
+    // Right and failed attempts count in fractions (multiple choice): the figures show two
+    // decimals.
+    virtual bool anteiligeWertung() const { return false; }
     // The time limit ran out; the kind ends the run.
     virtual void zeitlimitErreicht() = 0;
     // The target that is marked between drags, or -1.
@@ -56,6 +62,23 @@ public:
     // Judges an attempt with a known target, as a drop there would (the command-line tool
     // drives runs through this). -1 as target is a drop beside every position.
     virtual bool zuordnen(int karte, int ziel) = 0;
+
+    // A participant who knows every answer (`kreidolin-tool uebung --solve`): first the
+    // positions no card answers, by label, told before any attempt ...
+    virtual QStringList unbeantwortbarePositionen() const { return {}; }
+    // ... then every open position this kind can answer, answered right in the order the run
+    // asks. True when positions stay open that no answer fits, so that the participant gives up.
+    virtual bool selbstLoesen() = 0;
+    // One scripted action (`--script`): nullopt when this kind knows no such action, else an
+    // error text, empty when done.
+    virtual std::optional<QString> aktionAusfuehren(const QJsonObject& aktion) {
+        (void)aktion;
+        return std::nullopt;
+    }
 };
+
+// Labels and pictures of an assignment that a document of another kind holds are no positions
+// there: they are shown from the start.
+void ZuordnungsfelderAufdecken(Dokument& dok);
 
 } // namespace kreidolin

@@ -19,4 +19,10 @@ std::unique_ptr<Uebungsart> UebungsartFuer(int dokTyp, Uebungslauf& lauf) {
     return nullptr;
 }
 
+void ZuordnungsfelderAufdecken(Dokument& dok) {
+    for (ObjDataTyp& o : dok.Objekte)
+        if (o.Typ == typ::AbfrageBeschriftung || o.Typ == typ::AbfrageBild)
+            o.DeckStatus = DeckStatus::Sichtbar;
+}
+
 } // namespace kreidolin

@@ -20,6 +20,9 @@ struct Versuchsbericht {
 class Uebungsbeobachter {
 public:
     virtual ~Uebungsbeobachter() = default;
+    // Before the positions are marked, after the options were copied in: a series or the
+    // command line puts its own values over them.
+    virtual void optionenErgaenzen(UebDataTyp&) {}
     virtual void gestartet(const UebDataTyp&) {}
     virtual void statusGeaendert(const UebDataTyp&, const Statuswerte&) {}
     virtual void uhrGeaendert(const QString& uhrtext) { (void)uhrtext; }

@@ -6,7 +6,9 @@
 #include "exercise/Bestenlistenzugang.h"
 #include "exercise/Kennzahlen.h"
 #include "exercise/Protokolldatei.h"
+#include "exercise/Serienlauf.h"
 #include "exercise/Uebungslauf.h"
+#include "exercise/Uebungswirt.h"
 
 namespace kreidolin {
 
@@ -30,12 +32,31 @@ Endfensterwerte EndfensterwerteBilden(const UebDataTyp& ueb, const QString& uhrt
     return w;
 }
 
-Uebungsende::Uebungsende(const Einstellungen& einst, UiPort& ui, UebungsendeFenster& fenster,
-                         UebungsendeDienste dienste)
-    : einst_(einst), ui_(ui), fenster_(fenster), dienste_(std::move(dienste)) {}
+ProtokollUmfeld ProtokollUmfeldDesLaufs(const Uebungslauf& lauf, const Einstellungen& einst,
+                                        const Serienlauf* serie) {
+    const HeaderDataTyp& h = lauf.dokument().Header;
+    ProtokollUmfeld u;
+    u.titel = h.titel;
+    u.dokumentDatei = h.Dateiname;
+    u.dokTyp = h.DokTyp;
+    u.dokUnterTyp = h.DokUnterTyp;
+    u.komOrdner = einst.NetzKomOrdner;
+    u.komKanal = einst.NetzKomKanal;
+    if (serie) serie->umfeldErgaenzen(u);
+    return u;
+}
 
-bool Uebungsende::eintragen(UebDataTyp& ueb) {
-    const QString datei = dienste_.dokumentDatei ? dienste_.dokumentDatei() : QString();
+Uebungsende::Uebungsende(const Einstellungen& einst, UiPort& ui, Uebungswirt& wirt)
+    : einst_(einst), ui_(ui), wirt_(wirt) {}
+
+UebungsendeFenster& Uebungsende::fenster() {
+    UebungsendeFenster* f = wirt_.endfenster();
+    return f ? *f : ohneFenster_;
+}
+
+bool Uebungsende::eintragen(Uebungslauf& lauf) {
+    UebDataTyp& ueb = lauf.daten();
+    const QString datei = lauf.dokument().Header.Dateiname;
     if (datei.isEmpty()) return false;
     const QString pfad = IndividualBestlistePfad(einst_.BestListOrdner, datei);
     if (!TrageInBestenlisteEin(pfad, BestlistenEintragDerUebung(ueb, Computername(), dauerMs_),
@@ -45,16 +66,15 @@ bool Uebungsende::eintragen(UebDataTyp& ueb) {
     return true;
 }
 
-bool Uebungsende::InBestenlisteEintragen(Uebungslauf& lauf) {
-    UebDataTyp& ueb = lauf.daten();
-    if (ueb.InBestenliste) return true;
-    if (eintragen(ueb)) {
+bool Uebungsende::inBestenlisteEintragen(Uebungslauf& lauf) {
+    if (lauf.daten().InBestenliste) return true;
+    if (eintragen(lauf)) {
         werte_.eingetragen = true;
         werte_.eintragenAnbieten = false;
-        fenster_.endfensterFuellen(werte_);
+        fenster().endfensterFuellen(werte_);
         return true;
     }
-    if (dienste_.ordnerDialog) dienste_.ordnerDialog();
+    wirt_.ordnerDialog();
     return false;
 }
 
@@ -62,58 +82,57 @@ void Uebungsende::BeendeUebung(Uebungslauf& lauf) {
     UebDataTyp& ueb = lauf.daten();
     if (ueb.EndeGrund == EndeGruende::Laeuft) ueb.EndeGrund = EndeGruende::Fertig;
     dauerMs_ = lauf.vergangeneMs();
-    ueb.Note = BerechneNote(ueb.Gesamtleistung, NotenskalaDerUebung(ueb));
+    ueb.Note = lauf.note();
     const int art = ueb.UebungsArt;
-    if (art == UebungsArten::NetzTeilnahme && lauf.dienste().netzEndeMelden)
-        lauf.dienste().netzEndeMelden();
+    if (art == UebungsArten::NetzTeilnahme) wirt_.netzEndeMelden();
+    UebungsendeFenster& fenster = this->fenster();
 
     werte_ = EndfensterwerteBilden(ueb, lauf.uhrtext());
 
-    ProtokollUmfeld umfeld =
-        dienste_.protokollUmfeld ? dienste_.protokollUmfeld() : ProtokollUmfeld{};
+    ProtokollUmfeld umfeld = ProtokollUmfeldDesLaufs(lauf, einst_, serie_);
     if (umfeld.rechner.isEmpty()) umfeld.rechner = Computername();
     if (umfeld.benutzer.isEmpty()) umfeld.benutzer = Benutzername();
     ueb.Protokoll = ProtokollAufbauen(ueb, umfeld, lauf.uhrtext());
     protokoll_ = ueb.Protokoll + ueb.Ablauf;
-    fenster_.protokollZeigen(protokoll_, true);
+    fenster.protokollZeigen(protokoll_, true);
 
     if (einst_.OptAutoProtSpeichern)
-        ProtokollAutomatischSpeichern(
-            protokoll_, einst_.ProtOrdner,
-            dienste_.jetzt ? dienste_.jetzt() : QDateTime::currentDateTime(), Computername(), ui_);
+        ProtokollAutomatischSpeichern(protokoll_, einst_.ProtOrdner, wirt_.jetzt(), Computername(),
+                                      ui_);
 
     const bool vollstaendig = ueb.AbfragenUebung == ueb.AbfragenGesamt;
     // A document that was never saved has no best list to enter.
-    const bool mitDatei = dienste_.dokumentDatei && !dienste_.dokumentDatei().isEmpty();
+    const bool mitDatei = !lauf.dokument().Header.Dateiname.isEmpty();
     if (art == UebungsArten::Individual && vollstaendig && mitDatei) {
-        if (einst_.OptErgebBestListEintragen && eintragen(ueb))
+        if (einst_.OptErgebBestListEintragen && eintragen(lauf))
             werte_.eingetragen = true;
         else
             werte_.eintragenAnbieten = !ueb.InBestenliste;
     }
-    fenster_.endfensterFuellen(werte_);
+    fenster.endfensterFuellen(werte_);
 
-    const bool zeigen = einst_.OptUebErgebAnzeigen || art == UebungsArten::NetzTeilnahme;
+    // A host without an end window shows none.
+    const bool zeigen =
+        wirt_.endfenster() && (einst_.OptUebErgebAnzeigen || art == UebungsArten::NetzTeilnahme);
     if (!zeigen && art != UebungsArten::Serie)
         ui_.information(QStringLiteral("Die Übung ist beendet."));
 
     if (art == UebungsArten::Serie) {
-        if (dienste_.serieFortsetzen) dienste_.serieFortsetzen();
+        if (serie_) wirt_.serieFortsetzen(*serie_);
         return;
     }
-    while (zeigen && fenster_.endfensterZeigen()) {
+    while (zeigen && fenster.endfensterZeigen()) {
         if (art == UebungsArten::NetzTeilnahme) {
-            if (dienste_.netzWiederholen && dienste_.netzWiederholen()) return;
+            if (wirt_.netzWiederholen()) return;
             ui_.information(
                 QStringLiteral("Eine Wiederholung der Netzwerk-Übung wurde nicht zugelassen."));
             continue;
         }
-        const bool optionen = dienste_.optionenVorJederUebung && dienste_.optionenVorJederUebung();
-        const bool teil = werte_.wiederholenWaehlbar && fenster_.nurNichtGeloesteWiederholen();
+        const bool optionen = lauf.startDienste().optionenVorJederUebung();
+        const bool teil = werte_.wiederholenWaehlbar && fenster.nurNichtGeloesteWiederholen();
         if (lauf.StartUebung(optionen, teil, art)) return;
     }
-    if (art == UebungsArten::NetzTeilnahme && lauf.dienste().startbildWiederherstellen)
-        lauf.dienste().startbildWiederherstellen();
+    if (art == UebungsArten::NetzTeilnahme) wirt_.startbildWiederherstellen();
     ueb.UebungsArt = UebungsArten::Individual;
     lauf.BeendeUebungsansicht();
 }

@@ -2,16 +2,18 @@
 
 #include <QDateTime>
 #include <QString>
-#include <functional>
 
 #include "exercise/Notenskala.h"
 #include "exercise/Protokolltext.h"
 #include "exercise/UebDataTyp.h"
+#include "exercise/Uebungslauf.h"
 
 namespace kreidolin {
 
+class Serienlauf;
 class UiPort;
 class Uebungslauf;
+class Uebungswirt;
 struct Einstellungen;
 
 // What the end window shows of a finished run.
@@ -45,32 +47,25 @@ public:
     virtual bool nurNichtGeloesteWiederholen() const = 0;
 };
 
-// Where the end finds what lies outside the run.
-struct UebungsendeDienste {
-    std::function<QString()> dokumentDatei;
-    std::function<ProtokollUmfeld()> protokollUmfeld;
-    std::function<QDateTime()> jetzt = [] { return QDateTime::currentDateTime(); };
-    // The shared "show the options before each exercise" check.
-    std::function<bool()> optionenVorJederUebung;
-    // A series goes on with its next sub-exercise.
-    std::function<void()> serieFortsetzen;
-    // A network participant asks to join again; true when allowed and started.
-    std::function<bool()> netzWiederholen;
-    // The folder dialog of the menu "Dateiordner...".
-    std::function<void()> ordnerDialog;
-};
+// The protocol head's surroundings of a run: its document, the communication folder and channel
+// of a network run, and in a series the sub-exercise's number and weight.
+ProtokollUmfeld ProtokollUmfeldDesLaufs(const Uebungslauf& lauf, const Einstellungen& einst,
+                                        const Serienlauf* serie);
 
-// Grades a finished run, builds and shows its protocol, saves it, enters the best list and runs
-// the end window with its repeat. Plugged into the run as its end hook.
-class Uebungsende {
+// Builds and shows the protocol of a graded run, saves it, enters the best list and runs the end
+// window with its repeat, or hands a series its next step. The run's end, set by `Uebungsaufbau`;
+// what lies outside (the end window, the folder dialog, the network) it asks the host.
+class Uebungsende : public Laufende {
 public:
-    Uebungsende(const Einstellungen& einst, UiPort& ui, UebungsendeFenster& fenster,
-                UebungsendeDienste dienste);
+    Uebungsende(const Einstellungen& einst, UiPort& ui, Uebungswirt& wirt);
 
-    void BeendeUebung(Uebungslauf& lauf);
+    // The series whose sub-exercises end here, or none.
+    void serieSetzen(Serienlauf* serie) { serie_ = serie; }
+
+    void BeendeUebung(Uebungslauf& lauf) override;
 
     // "In Bestenliste eintragen" of the end window. True when entered.
-    bool InBestenlisteEintragen(Uebungslauf& lauf);
+    bool inBestenlisteEintragen(Uebungslauf& lauf);
 
     // The protocol of the last run as rendered (head, statistics and sequence).
     const QString& letztesProtokoll() const { return protokoll_; }
@@ -78,12 +73,20 @@ public:
     qint64 dauerMs() const { return dauerMs_; }
 
 private:
-    bool eintragen(UebDataTyp& ueb);
+    bool eintragen(Uebungslauf& lauf);
+    UebungsendeFenster& fenster();
 
     const Einstellungen& einst_;
     UiPort& ui_;
-    UebungsendeFenster& fenster_;
-    UebungsendeDienste dienste_;
+    Uebungswirt& wirt_;
+    Serienlauf* serie_ = nullptr;
+    // Stands in where the host has no end window: shows nothing and never repeats.
+    class OhneEndfenster : public UebungsendeFenster {
+        void protokollZeigen(const QString&, bool) override {}
+        void endfensterFuellen(const Endfensterwerte&) override {}
+        bool endfensterZeigen() override { return false; }
+        bool nurNichtGeloesteWiederholen() const override { return false; }
+    } ohneFenster_;
     QString protokoll_;
     Endfensterwerte werte_;
     qint64 dauerMs_ = 0;

@@ -8,6 +8,7 @@
 #include "core/modell/ObjektTypen.h"
 #include "exercise/Aktionssatz.h"
 #include "exercise/Kartenspalte.h"
+#include "exercise/Notenskala.h"
 #include "exercise/Optionsuebernahme.h"
 #include "exercise/Tondatei.h"
 #include "exercise/Uebungspanel.h"
@@ -28,11 +29,11 @@ bool laufOderPuzzle(int modus) {
 
 } // namespace
 
-Uebungslauf::Uebungslauf(Dokument& dok, Szene& szene, const Einstellungen& einst,
+Uebungslauf::Uebungslauf(Dokument& dok, Ansichtsmodus& ansicht, const Einstellungen& einst,
                          Uebungsordner ordner, UiPort& ui, UebungsStartDienste& start,
-                         UebungslaufDienste dienste)
-    : dok_(dok), szene_(szene), einst_(einst), ordner_(std::move(ordner)), ui_(ui), start_(start),
-      dienste_(std::move(dienste)) {}
+                         Uebungswirt* wirt)
+    : dok_(dok), ansicht_(ansicht), szene_(ansicht.szene()), einst_(einst),
+      ordner_(std::move(ordner)), ui_(ui), start_(start), wirt_(wirt ? wirt : &ohneWirt_) {}
 
 Uebungslauf::~Uebungslauf() = default;
 
@@ -46,13 +47,17 @@ void Uebungslauf::beobachterAbmelden(Uebungsbeobachter* b) {
 }
 
 void Uebungslauf::schritt(const QString& marke) {
-    if (dienste_.Protokollschritt) dienste_.Protokollschritt(marke);
+    wirt_->startschritt(marke);
 }
 
-bool Uebungslauf::StartUebung(bool showOptions, bool partialRepeat, int kind) {
+int Uebungslauf::note() const {
+    return BerechneNote(ueb_.Gesamtleistung, NotenskalaDerUebung(ueb_));
+}
+
+bool Uebungslauf::StartUebung(bool optionenZeigen, bool teilwiederholung, int laufart) {
     bool ergebnis = false;
     try {
-        ergebnis = starten(showOptions, partialRepeat, kind);
+        ergebnis = starten(optionenZeigen, teilwiederholung, laufart);
     } catch (const std::exception& e) {
         const QString meldung = QString::fromUtf8(e.what());
         schritt(QStringLiteral("-US-8000- ") + meldung);
@@ -68,39 +73,36 @@ bool Uebungslauf::StartUebung(bool showOptions, bool partialRepeat, int kind) {
     return ergebnis;
 }
 
-bool Uebungslauf::starten(bool showOptions, bool partialRepeat, int kind) {
+bool Uebungslauf::starten(bool optionenZeigen, bool teilwiederholung, int laufart) {
     schritt(QStringLiteral("-US-0000- ") + dok_.Header.Dateiname);
-    const auto btn = [this](bool an) {
-        if (dienste_.uebungenBtnSetzen) dienste_.uebungenBtnSetzen(an);
-    };
+    const auto btn = [this](bool an) { wirt_->uebungenKnopfSetzen(an); };
 
     schritt(QStringLiteral("-US-0010-"));
-    if (ueb_.UebungsArt == UebungsArten::NetzTeilnahme && kind != UebungsArten::NetzTeilnahme) {
+    if (ueb_.UebungsArt == UebungsArten::NetzTeilnahme && laufart != UebungsArten::NetzTeilnahme) {
         ui_.information(QStringLiteral("Die aktuelle Netzwerk-Übung muss zunächst beendet werden, "
                                        "um eine eigene Übung starten zu können."));
         return false;
     }
-    if (ueb_.UebungsArt == UebungsArten::NetzInitiiert && kind != UebungsArten::NetzInitiiert) {
+    if (ueb_.UebungsArt == UebungsArten::NetzInitiiert && laufart != UebungsArten::NetzInitiiert) {
         ui_.information(QStringLiteral(
             "Auf diesem Rechner wurde eine Netzwerk-Übung initiiert, die zuerst beendet werden "
             "muss. Daher kann im Moment keine eigene Übung gestartet werden."));
         return false;
     }
 
-    if (kind == UebungsArten::Serie &&
-        (!dienste_.serienDokumentLaden || !dienste_.serienDokumentLaden()))
+    if (laufart == UebungsArten::Serie && (!serienDokumentLaden_ || !serienDokumentLaden_()))
         return false;
 
     if (!BestaetigeAbbruch()) return false;
     // A run still on the panel (ended, or confirmed to be aborted) makes way.
-    if (szene_.AnsichtModus == ansicht::UebungLaeuft) {
+    if (ansicht_.ist(ansicht::UebungLaeuft)) {
         abbruchVermerken();
         if (panel_) panel_->leeren();
     }
 
     const int dokTyp = dok_.Header.DokTyp;
     schritt(QStringLiteral("-US-0020-"));
-    if (showOptions) {
+    if (optionenZeigen) {
         schritt(QStringLiteral("-US-0030-"));
         btn(true);
         if (dokTyp < 0 || dokTyp > dok::Kreuzverbindung || !start_.optionenDialogZeigen(dokTyp)) {
@@ -119,9 +121,9 @@ bool Uebungslauf::starten(bool showOptions, bool partialRepeat, int kind) {
         return false;
     }
 
-    if (kind != UebungsArten::NetzTeilnahme)
+    if (laufart != UebungsArten::NetzTeilnahme)
         OptionenUebernehmen(ueb_, dokTyp, start_.optionenWerte(dokTyp), einst_);
-    if (dienste_.nachOptionen) dienste_.nachOptionen(ueb_);
+    anAlle([this](Uebungsbeobachter& b) { b.optionenErgaenzen(ueb_); });
 
     schritt(QStringLiteral("-US-0050-"));
     art_->vorbereiten();
@@ -132,36 +134,33 @@ bool Uebungslauf::starten(bool showOptions, bool partialRepeat, int kind) {
     for (ObjDataTyp& o : dok_.Objekte) {
         if (!art_->istAbfrageobjekt(o)) continue;
         ++alleAbfragen;
-        o.DeckStatus = !partialRepeat || o.UebWert1 >= 1 || o.UebWert2 >= 1 ? DeckStatus::Offen
-                                                                            : DeckStatus::Sichtbar;
+        o.DeckStatus = !teilwiederholung || o.UebWert1 >= 1 || o.UebWert2 >= 1
+                           ? DeckStatus::Offen
+                           : DeckStatus::Sichtbar;
         o.UebWert1 = 0;
         o.UebWert2 = 0;
     }
     art_->markierungAnpassen();
 
     schritt(QStringLiteral("-US-0080-"));
-    if (dokTyp == dok::Cluster || dokTyp == dok::Kreuzverbindung)
-        for (ObjDataTyp& o : dok_.Objekte)
-            if (o.Typ == typ::AbfrageBeschriftung || o.Typ == typ::AbfrageBild)
-                o.DeckStatus = DeckStatus::Sichtbar;
 
     const int abzufragen = art_->offeneZaehlen();
     if (abzufragen == 0) {
         ui_.information(QStringLiteral("Dieses Dokument enthält keine Abfrageobjekte."));
-        if (kind != UebungsArten::Serie) {
+        if (laufart != UebungsArten::Serie) {
             btn(false);
             return false;
         }
     }
     schritt(QStringLiteral("-US-0090-"));
 
-    if (kind != UebungsArten::Serie) ueb_.TeilnehmerName.clear();
-    if (kind == UebungsArten::Individual && einst_.OptUebNameEingabe)
+    if (laufart != UebungsArten::Serie) ueb_.TeilnehmerName.clear();
+    if (laufart == UebungsArten::Individual && einst_.OptUebNameEingabe)
         ueb_.TeilnehmerName = start_.teilnehmerNameErfragen().left(30);
 
-    szene_.AnsichtModus = ansicht::UebungLaeuft;
+    ansicht_.setzen(ansicht::UebungLaeuft);
     ueb_.AbfragenUebung = abzufragen;
-    ueb_.AbfragenGesamt = partialRepeat ? art_->positionenGesamt(alleAbfragen) : abzufragen;
+    ueb_.AbfragenGesamt = teilwiederholung ? art_->positionenGesamt(alleAbfragen) : abzufragen;
     ueb_.AnzFalschwoerter =
         int(std::count_if(dok_.Objekte.begin(), dok_.Objekte.end(),
                           [](const ObjDataTyp& o) { return o.Typ == typ::Falschwort; }));
@@ -182,7 +181,7 @@ bool Uebungslauf::starten(bool showOptions, bool partialRepeat, int kind) {
     }
 
     schritt(QStringLiteral("-US-0120-"));
-    if (dienste_.uebungsansichtZeigen) dienste_.uebungsansichtZeigen();
+    wirt_->uebungsansichtZeigen();
     ueb_.BildBreite = panel_ ? std::max(0, panel_->groesse().width() - kKartenspalteBreite) : 0;
     szene_.ZoomStufe = 0;
     szeneNeuZeichnen();
@@ -192,14 +191,14 @@ bool Uebungslauf::starten(bool showOptions, bool partialRepeat, int kind) {
     schritt(QStringLiteral("-US-0130-"));
     ueb_.Ablauf.clear();
     ueb_.Protokoll.clear();
-    ueb_.UebungsArt = kind;
+    ueb_.UebungsArt = laufart;
     ueb_.Richtig = ueb_.Fehlversuche = ueb_.Erfolgsquote = 0.0;
     ueb_.Note = 0;
     ueb_.EndeGrund = EndeGruende::Laeuft;
     ueb_.OffenePositionen = art_->offeneZaehlen();
     startTick_ = ui_.tick();
     ueb_.StartTick = int(startTick_ & 0x7FFFFFFF);
-    if (kind != UebungsArten::NetzTeilnahme) ueb_.StartZeit = QDateTime::currentDateTime();
+    if (laufart != UebungsArten::NetzTeilnahme) ueb_.StartZeit = QDateTime::currentDateTime();
     ueb_.RestZeit = ueb_.ZeitLimitWert;
     ueb_.ListenPos = 0;
     ueb_.InBestenliste = false;
@@ -216,12 +215,12 @@ bool Uebungslauf::starten(bool showOptions, bool partialRepeat, int kind) {
     schritt(QStringLiteral("-US-0180-"));
     AktualisiereStatus();
     anAlle([this](Uebungsbeobachter& b) { b.gestartet(ueb_); });
-    if (dienste_.uhrLaufen) dienste_.uhrLaufen(true);
+    wirt_->uhrLaufen(true);
 
     schritt(QStringLiteral("-US-0190-"));
-    if (kind == UebungsArten::Serie && ueb_.OffenePositionen == 0) {
+    if (laufart == UebungsArten::Serie && ueb_.OffenePositionen == 0) {
         schritt(QStringLiteral("-US-0200-"));
-        Beenden();
+        beenden();
         schritt(QStringLiteral("-US-0210-"));
     }
     schritt(QStringLiteral("-US-0220-"));
@@ -242,70 +241,65 @@ void Uebungslauf::uhrAktualisieren() {
 }
 
 void Uebungslauf::ZeitTimerTick() {
-    if (szene_.AnsichtModus != ansicht::UebungLaeuft || ueb_.EndeGrund != EndeGruende::Laeuft)
-        return;
+    if (!laeuft()) return;
     // The clock's timer still fires during a feedback pause; the time limit must not end the run
     // in the middle of an attempt. The next tick after the pause sees it.
     if (wartet_) return;
-    if (dienste_.uhrLaufen) dienste_.uhrLaufen(false);
+    wirt_->uhrLaufen(false);
     uhrAktualisieren();
     if (ueb_.ZeitLimitIndex == 1 && ueb_.RestZeit <= 0) {
         AktZiel = -1;
         if (panel_) panel_->zielMarkieren(std::nullopt);
         ueb_.EndeGrund = EndeGruende::Zeitlimit;
-        if (ueb_.UebungsArt == UebungsArten::NetzTeilnahme && dienste_.netzEndeMelden)
-            dienste_.netzEndeMelden();
+        if (ueb_.UebungsArt == UebungsArten::NetzTeilnahme) wirt_->netzEndeMelden();
         ProtokolliereSchritt(1, kZeitlimitErreicht, true);
         ui_.information(kZeitlimitErreicht);
         art_->zeitlimitErreicht();
         return;
     }
-    if (dienste_.uhrLaufen) dienste_.uhrLaufen(true);
+    wirt_->uhrLaufen(true);
 }
 
 bool Uebungslauf::BestaetigeAbbruch() {
-    if (szene_.AnsichtModus == ansicht::UebungLaeuft && ueb_.EndeGrund == EndeGruende::Laeuft)
+    if (laeuft())
         return ui_.bestaetigung(QStringLiteral(
             "Die aktuelle Übung ist noch nicht beendet.\r\nÜbung wirklich abbrechen?"));
-    if (szene_.AnsichtModus == ansicht::Schiebepuzzle)
+    if (ansicht_.ist(ansicht::Schiebepuzzle))
         return ui_.bestaetigung(QStringLiteral(
             "Das aktuelle Schiebepuzzle ist noch nicht gelöst.\r\nÜbung wirklich abbrechen?"));
     return true;
 }
 
 void Uebungslauf::abbruchVermerken() {
-    if (szene_.AnsichtModus != ansicht::UebungLaeuft || ueb_.EndeGrund != EndeGruende::Laeuft)
-        return;
-    if (dienste_.uhrLaufen) dienste_.uhrLaufen(false);
+    if (!laeuft()) return;
+    wirt_->uhrLaufen(false);
     ueb_.EndeGrund = EndeGruende::Abgebrochen;
     if (ueb_.UebungsArt == UebungsArten::NetzTeilnahme) {
-        if (dienste_.startbildWiederherstellen) dienste_.startbildWiederherstellen();
-        if (dienste_.netzEndeMelden) dienste_.netzEndeMelden();
+        wirt_->startbildWiederherstellen();
+        wirt_->netzEndeMelden();
     }
     anAlle([this](Uebungsbeobachter& b) { b.abgebrochen(ueb_); });
 }
 
-bool Uebungslauf::AbbruchVorDokumentwechsel() {
+bool Uebungslauf::abbruchVorDokumentwechsel() {
     if (!BestaetigeAbbruch()) return false;
-    if (laufOderPuzzle(szene_.AnsichtModus)) UebungsansichtVerlassen();
+    if (laufOderPuzzle(ansicht_.modus())) uebungsansichtVerlassen();
     return true;
 }
 
 void Uebungslauf::BeendeUebungsansicht() {
     if (!BestaetigeAbbruch()) return;
-    UebungsansichtVerlassen();
+    uebungsansichtVerlassen();
 }
 
-void Uebungslauf::UebungsansichtVerlassen() {
-    const bool aktiv = szene_.AnsichtModus == ansicht::UebungLaeuft;
+void Uebungslauf::uebungsansichtVerlassen() {
+    const bool aktiv = ansicht_.ist(ansicht::UebungLaeuft);
     abbruchVermerken();
     if (!aktiv) {
-        // Nothing runs: only the view goes back (a network exercise offered here stays).
-        if (szene_.AnsichtModus == ansicht::Schiebepuzzle) {
-            szene_.AnsichtModus = ansicht::Lernansicht;
-            if (dienste_.puzzleVerlassen) dienste_.puzzleVerlassen();
-        }
-        if (dienste_.lernansichtZeigen) dienste_.lernansichtZeigen();
+        // Nothing runs: only the view goes back (a network exercise offered here stays). The
+        // puzzle hears of it from the view mode.
+        if (ansicht_.ist(ansicht::Schiebepuzzle)) ansicht_.setzen(ansicht::Lernansicht);
+        wirt_->lernansichtZeigen();
         return;
     }
     ueb_.UebungsArt = UebungsArten::Individual;
@@ -320,23 +314,23 @@ void Uebungslauf::UebungsansichtVerlassen() {
     if (art_) art_->ansichtVerlassen();
     dok_.AktFrageNummer = 1;
     szene_.ZoomStufe = 0;
-    szene_.AnsichtModus = ansicht::Lernansicht;
-    if (dienste_.lernansichtZeigen) dienste_.lernansichtZeigen();
+    ansicht_.setzen(ansicht::Lernansicht);
+    wirt_->lernansichtZeigen();
 }
 
-bool Uebungslauf::LaeuftSchonMelden() {
-    if (!laufOderPuzzle(szene_.AnsichtModus)) return false;
+bool Uebungslauf::laeuftSchonMelden() {
+    if (!laufOderPuzzle(ansicht_.modus())) return false;
     ui_.information(kNochNichtBeendet);
     return true;
 }
 
 void Uebungslauf::UebungStart1Click() {
-    if (LaeuftSchonMelden()) return;
+    if (laeuftSchonMelden()) return;
     StartUebung(start_.optionenVorJederUebung(), false, UebungsArten::Individual);
 }
 
 void Uebungslauf::UebOpt1Click() {
-    if (laufOderPuzzle(szene_.AnsichtModus)) {
+    if (laufOderPuzzle(ansicht_.modus())) {
         ui_.information(QStringLiteral(
             "Die Übungseinstellungen können nicht während der Übung geändert werden."));
         return;
@@ -363,7 +357,7 @@ void Uebungslauf::ProtokolliereSchritt(int ziel, const QString& text, bool mitZe
 }
 
 void Uebungslauf::AktualisiereStatus() {
-    KennzahlenBerechnen(ueb_, dok_.Header.DokTyp == dok::MultipleChoice);
+    KennzahlenBerechnen(ueb_, art_ && art_->anteiligeWertung());
     const Statuswerte s = StatuswerteBilden(ueb_);
     anAlle([&](Uebungsbeobachter& b) { b.statusGeaendert(ueb_, s); });
     uhrAktualisieren();
@@ -394,22 +388,19 @@ void Uebungslauf::Warte(int millisekunden) {
 }
 
 void Uebungslauf::objektNeuZeichnen(int objekt) {
-    if (dienste_.objektNeuZeichnen) dienste_.objektNeuZeichnen(objekt);
+    wirt_->objektNeuZeichnen(objekt);
 }
 
 void Uebungslauf::szeneNeuZeichnen() {
-    if (dienste_.szeneNeuZeichnen) dienste_.szeneNeuZeichnen();
+    wirt_->szeneNeuZeichnen();
 }
 
 void Uebungslauf::panelNeuAngeordnet() {
-    if (art_ && szene_.AnsichtModus == ansicht::UebungLaeuft) art_->panelAnpassen();
+    if (art_ && ansicht_.ist(ansicht::UebungLaeuft)) art_->panelAnpassen();
 }
 
 void Uebungslauf::objekteNeuZeichnen() {
-    if (dienste_.objekteNeuZeichnen)
-        dienste_.objekteNeuZeichnen();
-    else
-        szeneNeuZeichnen();
+    wirt_->objekteNeuZeichnen();
 }
 
 void Uebungslauf::nachVersuch(int ziel, bool richtig) {
@@ -418,9 +409,7 @@ void Uebungslauf::nachVersuch(int ziel, bool richtig) {
     Versuchsbericht bericht;
     bericht.ziel = ziel;
     bericht.richtig = richtig;
-    const int note = dienste_.BerechneNote ? dienste_.BerechneNote(ueb_.Gesamtleistung) : ueb_.Note;
-    bericht.aktion =
-        Aktionssatz(ueb_, dok_, ziel, uhrtext_, note, dok_.Header.DokTyp == dok::MultipleChoice);
+    bericht.aktion = Aktionssatz(ueb_, dok_, ziel, uhrtext_, note(), art_->anteiligeWertung());
     anAlle([&](Uebungsbeobachter& b) { b.versuch(ueb_, bericht); });
     AktZiel = -1;
     if (panel_) {
@@ -431,16 +420,17 @@ void Uebungslauf::nachVersuch(int ziel, bool richtig) {
     if (ueb_.OffenePositionen > 0)
         art_->naechsteAbfrage();
     else
-        Beenden();
+        beenden();
 }
 
-void Uebungslauf::Beenden() {
-    if (dienste_.uhrLaufen) dienste_.uhrLaufen(false);
+void Uebungslauf::beenden() {
+    wirt_->uhrLaufen(false);
     if (ueb_.EndeGrund == EndeGruende::Laeuft) ueb_.EndeGrund = EndeGruende::Fertig;
     uhrAktualisieren();
+    ueb_.Note = note();
     anAlle([this](Uebungsbeobachter& b) { b.beendet(ueb_); });
-    if (dienste_.BeendeUebung)
-        dienste_.BeendeUebung(*this);
+    if (ende_)
+        ende_->BeendeUebung(*this);
     else
         standardEnde();
 }

@@ -15,6 +15,8 @@
 #include "exercise/UebungsStartDienste.h"
 #include "exercise/Uebungsart.h"
 #include "exercise/Uebungsbeobachter.h"
+#include "exercise/Uebungswirt.h"
+#include "view/szene/Ansichtsmodus.h"
 #include "view/szene/Szene.h"
 
 namespace kreidolin {
@@ -23,38 +25,11 @@ class UiPort;
 class Uebungspanel;
 class Uebungslauf;
 
-// What a run needs from the main window around it. Each may be empty.
-struct UebungslaufDienste {
-    // The trace hook of the start's checkpoints.
-    std::function<void(const QString& schritt)> Protokollschritt;
-    // The window follows the view mode: exercise view (tool-bar flap hidden, panel placed over
-    // the canvas, status panel), or back to the learning view (which rebuilds the scene).
-    std::function<void()> uebungsansichtZeigen;
-    std::function<void()> lernansichtZeigen;
-    std::function<void(bool gedrueckt)> uebungenBtnSetzen;
-    std::function<void(bool an)> uhrLaufen;
-    // The scene at 100 % for the panel's picture, and one object drawn again.
-    std::function<void()> szeneNeuZeichnen;
-    // The objects drawn again over the page as it is (another question shown); without it the
-    // whole scene is built.
-    std::function<void()> objekteNeuZeichnen;
-    std::function<void(int objekt)> objektNeuZeichnen;
-    // Grading, protocol, end window and best list of a finished run; without it the run tells
-    // the participant it has ended and returns to the learning view.
-    std::function<void(Uebungslauf& lauf)> BeendeUebung;
-    // Grade or points for a total score.
-    std::function<int(double gesamtleistung)> BerechneNote;
-    // After the options were copied in: the overrides of a series, or of the command line.
-    std::function<void(UebDataTyp& ueb)> nachOptionen;
-    // A series loads its current document (kind 10); false when that failed.
-    std::function<bool()> serienDokumentLaden;
-    // Network participation: the start picture comes back, the initiator hears of the end.
-    std::function<void()> startbildWiederherstellen;
-    std::function<void()> netzEndeMelden;
-    // The sliding puzzle gives way to the learning view (solved or aborted).
-    std::function<void()> puzzleVerlassen;
-    // An info point or link on the exercise panel was clicked (page fractions).
-    std::function<void(int objekt)> punktAktivieren;
+// The end of a graded run: protocol, best list, end window and repeat (`Uebungsende`).
+class Laufende {
+public:
+    virtual ~Laufende() = default;
+    virtual void BeendeUebung(Uebungslauf& lauf) = 0;
 };
 
 // Where a run finds its files.
@@ -64,12 +39,14 @@ struct Uebungsordner {
 };
 
 // One exercise run at a time: owns the run record and the query list, starts, ticks, judges
-// through its kind, aborts and ends. Talks to the person through the UI port, to the panel
-// through its interface, and to whoever watches through observers.
+// through its kind, grades, aborts and ends. Talks to the person through the UI port, to the
+// panel through its interface, to its host through `Uebungswirt` and to whoever watches through
+// observers. `Uebungsaufbau` puts it together with its end, its series and its host.
 class Uebungslauf {
 public:
-    Uebungslauf(Dokument& dok, Szene& szene, const Einstellungen& einst, Uebungsordner ordner,
-                UiPort& ui, UebungsStartDienste& start, UebungslaufDienste dienste = {});
+    Uebungslauf(Dokument& dok, Ansichtsmodus& ansicht, const Einstellungen& einst,
+                Uebungsordner ordner, UiPort& ui, UebungsStartDienste& start,
+                Uebungswirt* wirt = nullptr);
     ~Uebungslauf();
 
     UebDataTyp& daten() { return ueb_; }
@@ -77,39 +54,51 @@ public:
     AbfrageListe& liste() { return liste_; }
     const AbfrageListe& liste() const { return liste_; }
     Dokument& dokument() { return dok_; }
+    const Dokument& dokument() const { return dok_; }
     Szene& szene() { return szene_; }
     const Einstellungen& einstellungen() const { return einst_; }
     UiPort& ui() { return ui_; }
     std::mt19937& zufall() { return zufall_; }
     Uebungspanel* panel() { return panel_; }
     Uebungsart* art() { return art_.get(); }
-    UebungslaufDienste& dienste() { return dienste_; }
-    int ansichtModus() const { return szene_.AnsichtModus; }
+    Uebungswirt& wirt() { return *wirt_; }
+    UebungsStartDienste& startDienste() { return start_; }
+    Ansichtsmodus& ansicht() { return ansicht_; }
+    int ansichtModus() const { return ansicht_.modus(); }
     bool laeuft() const {
-        return szene_.AnsichtModus == ansicht::UebungLaeuft &&
-               ueb_.EndeGrund == EndeGruende::Laeuft;
+        return ansicht_.ist(ansicht::UebungLaeuft) && ueb_.EndeGrund == EndeGruende::Laeuft;
     }
 
     void panelSetzen(Uebungspanel* panel) { panel_ = panel; }
     void beobachterAnmelden(Uebungsbeobachter* b);
     void beobachterAbmelden(Uebungsbeobachter* b);
+    // The end of a finished run (grading is the run's own); without one the participant is told
+    // the run has ended and the view goes back.
+    void endeSetzen(Laufende* ende) { ende_ = ende; }
+    // A run of kind 10 loads its document through this; without it such a run cannot start.
+    void serienDokumentQuelleSetzen(std::function<bool()> laden) {
+        serienDokumentLaden_ = std::move(laden);
+    }
 
     // The run's interfaces.
-    bool StartUebung(bool showOptions, bool partialRepeat, int kind);
+    bool StartUebung(bool optionenZeigen, bool teilwiederholung, int laufart);
     void ZeitTimerTick();
     bool BestaetigeAbbruch();
     void BeendeUebungsansicht();
     // The window was resized during the run and the scene redrawn at the new size.
     void panelNeuAngeordnet();
     // Leaves the exercise view without asking (after the question was answered elsewhere).
-    void UebungsansichtVerlassen();
+    void uebungsansichtVerlassen();
     // The guard before the document is replaced or the program closes: the abort question, and
     // on "Ja" the run ends as aborted. False when the user chose to go on.
-    bool AbbruchVorDokumentwechsel();
+    bool abbruchVorDokumentwechsel();
 
     // A run or the sliding puzzle holds the view: the participant is told so and true comes
     // back, so that no second one starts.
-    bool LaeuftSchonMelden();
+    bool laeuftSchonMelden();
+
+    // The grade (or points) of the run's performance on the scale the run started with.
+    int note() const;
 
     // Menu entries and tool buttons.
     void UebungStart1Click();
@@ -127,7 +116,8 @@ public:
     qint64 vergangeneMs();
     // The common steps after every attempt: counts, status, observers, next query or the end.
     void nachVersuch(int ziel, bool richtig);
-    void Beenden();
+    // No position is open, or the kind ends the run: clock, grade, observers, then the end.
+    void beenden();
     void objektNeuZeichnen(int objekt);
     void szeneNeuZeichnen();
     void objekteNeuZeichnen();
@@ -136,7 +126,7 @@ public:
     int AktZiel = -1;
 
 private:
-    bool starten(bool showOptions, bool partialRepeat, int kind);
+    bool starten(bool optionenZeigen, bool teilwiederholung, int laufart);
     void schritt(const QString& marke);
     template <typename F> void anAlle(F&& f) {
         const auto kopie = beobachter_;
@@ -147,12 +137,16 @@ private:
     void abbruchVermerken();
 
     Dokument& dok_;
+    Ansichtsmodus& ansicht_;
     Szene& szene_;
     const Einstellungen& einst_;
     Uebungsordner ordner_;
     UiPort& ui_;
     UebungsStartDienste& start_;
-    UebungslaufDienste dienste_;
+    Uebungswirt ohneWirt_;
+    Uebungswirt* wirt_;
+    Laufende* ende_ = nullptr;
+    std::function<bool()> serienDokumentLaden_;
     Uebungspanel* panel_ = nullptr;
     std::vector<Uebungsbeobachter*> beobachter_;
 

@@ -20,21 +20,9 @@ bool eckeInnen(const DRechteck& a, const DRechteck& b) {
 
 bool IstZuordnungsKandidat(const ObjDataTyp& o, int aktFrageNummer) {
     if (o.Nummer < 0 || o.DeckStatus != DeckStatus::Offen) return false;
-    switch (o.Typ) {
-    case typ::AbfrageBeschriftung:
-    case typ::Lueckenfeld:
-    case typ::AbfrageBild:
-    case typ::TabelleAbfrageBild:
-    case typ::TabelleAbfrageText:
-    case typ::ClusterAbfrageText:
-    case typ::ClusterAbfrageBild:
-        return true;
-    case typ::EinzelAntwort:
-    case typ::MCAntwortBox:
-        return o.FrageNummer == aktFrageNummer;
-    default:
-        return false;
-    }
+    const Objekttypmerkmale& m = Typmerkmale(o.Typ);
+    if (m.zuordnungsziel || m.korbziel) return true;
+    return m.antwortziel && o.FrageNummer == aktFrageNummer;
 }
 
 int ZuordnungsTreffer(const Dokument& dok, const DRechteck& karte, int nurZiel) {

@@ -11,6 +11,7 @@
 #include "exercise/Spaltenordnung.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Uebungspanel.h"
+#include "exercise/Urteile.h"
 #include "exercise/Vergleichsbezeichnung.h"
 #include "exercise/Zeichenzahlhinweis.h"
 #include "exercise/Zuordnungstreffer.h"
@@ -51,16 +52,7 @@ int Zuordnungsuebung::modus() const {
 }
 
 bool Zuordnungsuebung::istAbfrageobjekt(const ObjDataTyp& o) const {
-    switch (o.Typ) {
-    case typ::AbfrageBeschriftung:
-    case typ::Lueckenfeld:
-    case typ::AbfrageBild:
-    case typ::TabelleAbfrageBild:
-    case typ::TabelleAbfrageText:
-        return true;
-    default:
-        return false;
-    }
+    return istZuordnungszielTyp(o.Typ);
 }
 
 void Zuordnungsuebung::vorbereiten() {
@@ -354,7 +346,7 @@ void Zuordnungsuebung::zeitlimitErreicht() {
     if (modus() == abfragemodus::Texteingabe)
         PruefeTexteingaben();
     else
-        lauf_.Beenden();
+        lauf_.beenden();
 }
 
 std::vector<int> Zuordnungsuebung::ziehbareKarten() const {
@@ -449,8 +441,7 @@ void Zuordnungsuebung::beurteilen(int karte, int ziel, QPoint abwurf) {
     const QString zText = q(Vergleichsbezeichnung(z));
     const bool lueckentext = lauf_.dokument().Header.DokTyp == dok::Lueckentext;
     const int m = modus();
-    const bool richtig =
-        k.Typ != typ::Falschwort && Vergleichsbezeichnung(k) == Vergleichsbezeichnung(z);
+    const bool richtig = KarteGehoertAufZiel(k, z);
 
     if (richtig) {
         QString text;
@@ -597,24 +588,22 @@ void Zuordnungsuebung::PruefeTexteingaben() {
         ObjDataTyp& o = obj(z);
         if (feldSichtbar(int(j))) {
             const QString getippt = eingabe(int(j));
-            const QString normal = NormalisierteBezeichnung(getippt);
             const QString ziel = Vergleichsbezeichnung(o);
-            bool richtig = true;
-            if (normal == ziel) {
+            const Eingabeurteil urteil = EingabeBeurteilen(getippt, o);
+            const bool richtig = urteil != Eingabeurteil::Falsch;
+            if (urteil == Eingabeurteil::Richtig) {
                 lauf_.ProtokolliereSchritt(
                     1,
                     QStringLiteral("RICHTIG - Texteingabe %1 wurde richtig eingegeben")
                         .arg(q(ziel)),
                     true);
-            } else if (o.Typ == typ::Lueckenfeld &&
-                       o.BildKenn.contains(QStringLiteral("|") + normal + QStringLiteral("|"))) {
+            } else if (urteil == Eingabeurteil::Alternative) {
                 lauf_.ProtokolliereSchritt(
                     1,
                     QStringLiteral("RICHTIG - alternative Texteingabe %1 für %2 eingegeben")
                         .arg(q(getippt), q(ziel)),
                     true);
             } else {
-                richtig = false;
                 lauf_.ProtokolliereSchritt(
                     1,
                     QStringLiteral("FALSCH - Texteingabe %1 statt %2 eingegeben")

@@ -42,6 +42,10 @@ public:
     void karteZiehen(int karte, QPoint verschiebung) override;
     void karteLoslassen(int karte) override;
     bool zuordnen(int karte, int ziel) override;
+    // The tool's participant.
+    QStringList unbeantwortbarePositionen() const override;
+    bool selbstLoesen() override;
+    std::optional<QString> aktionAusfuehren(const QJsonObject& aktion) override;
 
     // Text entry: what a field holds (the panel's field, or what was typed without one).
     QString eingabe(int listenIndex) const;

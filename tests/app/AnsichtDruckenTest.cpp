@@ -13,8 +13,8 @@
 
 #include "HauptfensterStart.h"
 #include "app/ui/TForm1.h"
-#include "board/ui/Leinwandbedienung.h"
-#include "board/ui/Leinwandbild.h"
+#include "canvas/ui/Leinwandbedienung.h"
+#include "canvas/ui/Leinwandbild.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/ui/Druckplatz.h"
 #include "support/FakeGeheimSpeicher.h"

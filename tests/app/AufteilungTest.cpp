@@ -60,7 +60,7 @@ TEST(Fensteraufteilung, TheFoldButtonPointsWhereTheToolBarWillGo) {
 
 // A column higher than the room beside the canvas scrolls in the window's height: the tool bar
 // grows by the scroll bar, and the fold button stays clear of it.
-TEST(Fensteraufteilung, AColumnHigherThanTheWindowScrollsInsteadOfSettingItsHeight) {
+TEST(Fensteraufteilung, eineHoehereSpalteRolltStattDieFensterhoeheZuBestimmen) {
     Aufteilungsvorgaben v;
     v.flaeche = {1000, 500};
     v.titelHoehe = 44;

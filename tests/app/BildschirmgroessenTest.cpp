@@ -43,7 +43,7 @@ const Bildschirm kBildschirme[] = {
 
 } // namespace
 
-TEST(Bildschirmgroessen, TheFirstWindowFitsEveryScreenAndReachesEveryControl) {
+TEST(Bildschirmgroessen, dasErsteFensterPasstAufJedenBildschirm) {
     if (qEnvironmentVariableIsSet(kInnerLauf)) GTEST_SKIP() << "inner run";
     QTemporaryDir dir;
     for (const Bildschirm& b : kBildschirme) {
@@ -69,7 +69,7 @@ TEST(Bildschirmgroessen, TheFirstWindowFitsEveryScreenAndReachesEveryControl) {
         env.insert("XDG_CONFIG_HOME", dir.path());
         p.setProcessEnvironment(env);
         p.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=Bildschirmgroessen.Inner*", "--gtest_also_run_disabled_tests"});
+                {"--gtest_filter=Bildschirmgroessen.innerer*", "--gtest_also_run_disabled_tests"});
         ASSERT_TRUE(p.waitForFinished(60000));
         const QString aus = QString::fromUtf8(p.readAllStandardOutput());
         EXPECT_EQ(p.exitCode(), 0) << aus.toStdString();
@@ -78,7 +78,7 @@ TEST(Bildschirmgroessen, TheFirstWindowFitsEveryScreenAndReachesEveryControl) {
 }
 
 // Run by the test above on a screen of its choice.
-TEST(Bildschirmgroessen, InnerRunOnTheScreenItWasGiven) {
+TEST(Bildschirmgroessen, innererLaufAufDemVorgegebenenBildschirm) {
     if (!qEnvironmentVariableIsSet(kInnerLauf)) GTEST_SKIP() << "run by the screen test";
     QTemporaryDir dir;
     test::FakeUiPort ui;

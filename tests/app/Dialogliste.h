@@ -22,7 +22,9 @@
 #include "exercise/ui/TSPuzzleOptForm.h"
 #include "exercise/ui/TUebOptForm.h"
 #include "exercise/ui/TUebungsrueckmeldungForm.h"
+#include "properties/ui/ProjektInfoForm.h"
 #include "support/FakeUiPort.h"
+#include "tools/ui/MailForm.h"
 #include "worksheet/Druckfelder.h"
 #include "worksheet/ui/TDruckForm.h"
 
@@ -73,6 +75,8 @@ inline const Fenster kFenster[] = {
     fenster("TBlattAnzahlForm", [](Umgebung&) { return std::make_unique<TBlattAnzahlForm>(); }),
     fenster("TBlattTabelleForm", [](Umgebung&) { return std::make_unique<TBlattTabelleForm>(); }),
     fenster("TStempelForm", [](Umgebung&) { return std::make_unique<TStempelForm>(); }),
+    fenster("ProjektInfoForm", [](Umgebung&) { return std::make_unique<ProjektInfoForm>(); }),
+    fenster("MailForm", [](Umgebung&) { return std::make_unique<MailForm>(); }),
     fenster("TVerknuepfungenForm",
             [](Umgebung& u) { return std::make_unique<TVerknuepfungenForm>(u.ui, nullptr); }),
 };

@@ -70,7 +70,7 @@ TEST(ErgebnisseMenue, AFinishedRunShowsTheEndWindowAndItsProtocol) {
         EXPECT_EQ(fertig->BewertLab->text(), "ungenügend");
         fertig->LernBtn->click();
     });
-    lauf.Beenden();
+    lauf.beenden();
     EXPECT_TRUE(gesehen);
     EXPECT_EQ(form->szene().AnsichtModus, ansicht::Lernansicht);
     auto* protokoll = form->findChild<UebProtokollForm*>();

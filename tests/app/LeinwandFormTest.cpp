@@ -16,9 +16,9 @@
 
 #include "HauptfensterStart.h"
 #include "app/ui/TForm1.h"
-#include "board/Leinwandkoordinaten.h"
-#include "board/ui/Leinwandbedienung.h"
-#include "board/ui/Leinwandbild.h"
+#include "canvas/Leinwandkoordinaten.h"
+#include "canvas/ui/Leinwandbedienung.h"
+#include "canvas/ui/Leinwandbild.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/modell/ObjektTypen.h"
 #include "core/ui/TInfoBoxForm.h"

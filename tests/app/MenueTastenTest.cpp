@@ -43,7 +43,7 @@ void pruefen(const QList<QAction*>& eintraege, const QString& weg, QStringList& 
 
 } // namespace
 
-TEST(Menuetasten, EveryEntryOfEveryMenuHasItsOwnAccelerator) {
+TEST(Menuetasten, jederEintragHatSeinenEigenenBeschleuniger) {
     QTemporaryDir dir;
     test::FakeUiPort ui;
     test::FakeGeheimSpeicher geheim;

@@ -91,7 +91,7 @@ TEST_F(Serienmenue, APackageRunsWithItsQuestionTheNameAndTheSeriesPanel) {
 }
 
 // A package double-clicked in the file manager: the program starts with it and runs it.
-TEST_F(Serienmenue, APackageOnTheCommandLineRunsOnceTheWindowStands) {
+TEST_F(Serienmenue, einPaketAufDerKommandozeileLaeuftNachDemStart) {
     form.reset();
     ui.bestaetigungen = {true};
     // The name is asked in a window of its own once the package runs.

@@ -267,7 +267,7 @@ TEST_F(TForm1Fixture, HelpOpensTheHelpPageOrSaysWhyNot) {
 }
 
 // F1 belongs to the window it is pressed in; "&Inhalt" opens the index.
-TEST_F(TForm1Fixture, F1InTheMainWindowOpensItsOwnPage) {
+TEST_F(TForm1Fixture, f1ImHauptfensterOeffnetSeineSeite) {
     TForm1& f = starten();
     HilfeTaste taste(programm() + "hilfe/", ui);
     qApp->installEventFilter(&taste);

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QRadioButton>
 #include <QTest>
@@ -17,7 +18,7 @@ using kreidolin::test::Umgebung;
 // Every button of every dialog is reached with Tab (a group of radio buttons at its chosen one,
 // the arrow keys choose within), and Esc closes the dialog: a dialog can be worked without a
 // mouse.
-TEST(Tastaturbedienung, TabReachesEveryControlOfEveryDialogAndEscClosesIt) {
+TEST(Tastaturbedienung, tabErreichtJedenKnopfUndEscSchliesst) {
     for (const Fenster& f : kFenster) {
         SCOPED_TRACE(f.name);
         Umgebung u;
@@ -38,11 +39,15 @@ TEST(Tastaturbedienung, TabReachesEveryControlOfEveryDialogAndEscClosesIt) {
             besucht.insert(QApplication::focusWidget());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QSet<QWidget*> gruppenBesucht, gruppen;
+        // The arrow keys move within a button group, or else among the radio buttons of one
+        // parent.
+        QSet<QObject*> gruppenBesucht, gruppen;
         for (QRadioButton* r : d->findChildren<QRadioButton*>())
             if (r->isVisibleTo(d.get()) && r->isEnabled()) {
-                gruppen.insert(r->parentWidget());
-                if (besucht.contains(r)) gruppenBesucht.insert(r->parentWidget());
+                QObject* gruppe =
+                    r->group() ? static_cast<QObject*>(r->group()) : r->parentWidget();
+                gruppen.insert(gruppe);
+                if (besucht.contains(r)) gruppenBesucht.insert(gruppe);
             }
         EXPECT_EQ(gruppenBesucht, gruppen);
         for (QWidget* w : erreichbar)

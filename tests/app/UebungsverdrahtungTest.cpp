@@ -105,4 +105,38 @@ TEST_F(Uebungsmenue, abgebrochenerOptionsdialogLaesstDieLernansicht) {
     EXPECT_TRUE(ui.texte().isEmpty());
 }
 
+// Every status panel listens to the status switch on its own: switching it off and on during an
+// exercise, a sliding puzzle and a series' sub-exercise hides and shows each of them.
+TEST_F(Uebungsmenue, derStatusschalterErreichtJedesStatuspanel) {
+    QAction* schalter = kind<QAction>("StatusinfoUebungen");
+    ASSERT_NE(schalter, nullptr);
+    const auto umschalten = [&](const char* panel) {
+        ASSERT_TRUE(kind<QWidget>(panel)->isVisible()) << panel;
+        schalter->trigger();
+        EXPECT_FALSE(kind<QWidget>(panel)->isVisible()) << panel;
+        schalter->trigger();
+        EXPECT_TRUE(kind<QWidget>(panel)->isVisible()) << panel;
+    };
+
+    BeiModalemDialog([](QDialog& optionen) {
+        BeiModalemDialog([](QDialog& name) { name.findChild<QPushButton*>("OkBtn")->click(); });
+        optionen.findChild<QPushButton*>("OkBtn")->click();
+    });
+    kind<QAction>("UebungStart1")->trigger();
+    ASSERT_EQ(form->ansichtModus(), ansicht::UebungLaeuft);
+    umschalten("UebStatusPan");
+    ui.bestaetigungen = {true};
+    kind<QAction>("Lernkarte1")->trigger();
+    ASSERT_EQ(form->ansichtModus(), ansicht::Lernansicht);
+
+    BeiModalemDialog([](QDialog& optionen) { optionen.findChild<QPushButton*>("OkBtn")->click(); });
+    kind<QAction>("Schiebepuzzle1")->trigger();
+    ASSERT_EQ(form->ansichtModus(), ansicht::Schiebepuzzle);
+    umschalten("SPuzzleStatusPan");
+    ui.bestaetigungen = {true};
+    kind<QAction>("Lernkarte1")->trigger();
+    ASSERT_EQ(form->ansichtModus(), ansicht::Lernansicht);
+    EXPECT_FALSE(kind<QWidget>("SPuzzleStatusPan")->isVisible());
+}
+
 } // namespace

@@ -8,7 +8,7 @@
 #include "board/Blattbild.h"
 #include "board/StilleOberflaeche.h"
 #include "board/Tafelstrich.h"
-#include "board/Zeigersteuerung.h"
+#include "canvas/Zeigersteuerung.h"
 #include "core/datei/PngCodec.h"
 #include "core/dienste/DateiMeldungen.h"
 #include "core/einstellungen/Einstellungen.h"

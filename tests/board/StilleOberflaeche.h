@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/Zeigersteuerung.h"
+#include "canvas/Zeigersteuerung.h"
 
 namespace kreidolin::test {
 

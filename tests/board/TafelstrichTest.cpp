@@ -3,7 +3,7 @@
 #include "board/StilleOberflaeche.h"
 #include "board/Strichzeichnen.h"
 #include "board/Tafelstrich.h"
-#include "board/Zeigersteuerung.h"
+#include "canvas/Zeigersteuerung.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "core/zeichnen/Zusatzschriften.h"
 #include "support/FakeUiPort.h"

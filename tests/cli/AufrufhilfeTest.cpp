@@ -23,7 +23,7 @@ Ausgabe aufrufen(const QString& programm, const QStringList& args) {
 
 } // namespace
 
-TEST(Aufrufhilfe, BothProgramsNameTheirVersionAndUsage) {
+TEST(Aufrufhilfe, beideProgrammeNennenVersionUndGebrauch) {
     struct Fall {
         const char* programm;
         const char* version;
@@ -46,11 +46,12 @@ TEST(Aufrufhilfe, BothProgramsNameTheirVersionAndUsage) {
 }
 
 // Every command the tool takes has its line in --help, so that a new one is not forgotten.
-TEST(Aufrufhilfe, TheToolsHelpHasALineForEveryCommand) {
+TEST(Aufrufhilfe, dieHilfeDesWerkzeugsHatJedenBefehl) {
     QFile quelle(QStringLiteral(KREIDOLIN_SOURCE_DIR "/src/cli/main.cpp"));
     ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
+    // Dispatched one by one or from a table of further commands.
     static const QRegularExpression kBefehl(
-        QStringLiteral(R"re(befehl == QLatin1String\("(\w+)"\))re"));
+        QStringLiteral(R"re((?:befehl == QLatin1String\("|\{")(\w+)"(?:\)|, \w+Befehl\}))re"));
     const QString hilfe = aufrufen(KREIDOLIN_TOOL, {"--help"}).text;
     int befehle = 0;
     for (auto m = kBefehl.globalMatch(QString::fromUtf8(quelle.readAll())); m.hasNext();
@@ -63,7 +64,7 @@ TEST(Aufrufhilfe, TheToolsHelpHasALineForEveryCommand) {
 }
 
 // The manual page of the tool describes every command and every option its usage names.
-TEST(Aufrufhilfe, TheToolsManualPageHasEveryCommandAndOption) {
+TEST(Aufrufhilfe, dieHandbuchseiteHatJedenBefehlUndJedeOption) {
     QFile seite(QStringLiteral(KREIDOLIN_SOURCE_DIR "/data/man/kreidolin-tool.1"));
     ASSERT_TRUE(seite.open(QIODevice::ReadOnly));
     // In the page's source options are written with escaped hyphens.

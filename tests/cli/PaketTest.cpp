@@ -18,7 +18,7 @@ QString ausfuehren(const QString& programm, const QStringList& args, int* status
 
 } // namespace
 
-TEST(Paket, TheDebianPackageHoldsBothProgramsTheirDataAndDeclaresItsDependencies) {
+TEST(Paket, dasDebianPaketEnthaeltProgrammeDatenUndAbhaengigkeiten) {
     QTemporaryDir dir;
     int status = -1;
     ausfuehren(

@@ -84,7 +84,7 @@ QString seiteMitBasen(QString klasse) {
 
 // The table the help key reads: the lead extends it with each new window (a line in
 // Hilfeseiten.cpp and a page in data/hilfe/).
-TEST(Hilfeseiten, EveryWindowClassHasAPageAndEveryPageExists) {
+TEST(Hilfeseiten, jedeFensterklasseHatEineSeite) {
     const QStringList fenster = fensterklassen();
     EXPECT_GE(fenster.size(), 20);
     for (const QString& k : fenster)
@@ -93,7 +93,7 @@ TEST(Hilfeseiten, EveryWindowClassHasAPageAndEveryPageExists) {
         EXPECT_TRUE(QFileInfo::exists(kHilfe + s.seite)) << s.fenster << " -> " << s.seite;
 }
 
-TEST(Hilfeseiten, EveryPictureAndLinkOfEveryPageExists) {
+TEST(Hilfeseiten, jedesBildUndJederVerweisExistiert) {
     static const QRegularExpression kVerweis(QStringLiteral(R"((?:src|href)="([^"#:]+)[^"]*")"));
     const QStringList seiten = QDir(kHilfe).entryList({"*.html"}, QDir::Files);
     EXPECT_GE(seiten.size(), 25);
@@ -116,7 +116,7 @@ TEST(Hilfeseiten, EveryPictureAndLinkOfEveryPageExists) {
             EXPECT_TRUE(index.contains("href=\"" + seite + "\"")) << seite.toStdString();
 }
 
-TEST(HilfeTaste, F1OpensThePageOfTheWindowItIsPressedIn) {
+TEST(HilfeTaste, f1OeffnetDieSeiteDesFensters) {
     FakeUiPort ui;
     HilfeTaste taste("/hilfe/", ui);
     qApp->installEventFilter(&taste);
@@ -143,7 +143,7 @@ TEST(HilfeTaste, F1OpensThePageOfTheWindowItIsPressedIn) {
                            "file:///hilfe/dateiordner.html", "file:///hilfe/index.html"}));
 }
 
-TEST(DialogEinpassung, ADialogHigherThanTheScreenScrollsAndASmallOneStays) {
+TEST(DialogEinpassung, einZuHoherDialogRolltEinKleinerBleibt) {
     QDialog hoch;
     auto* spalte = new QVBoxLayout(&hoch);
     std::vector<QPushButton*> felder;
@@ -177,7 +177,7 @@ TEST(DialogEinpassung, ADialogHigherThanTheScreenScrollsAndASmallOneStays) {
 }
 
 // As the program shows them: its own dialogs are fitted, Qt's message boxes size themselves.
-TEST(DialogEinpassung, TheFilterFitsTheProgramsDialogsAndLeavesMessageBoxesAlone) {
+TEST(DialogEinpassung, derFilterPasstEigeneDialogeEinUndLaesstMeldungenInRuhe) {
     DialogEinpassung filter;
     qApp->installEventFilter(&filter);
     const QSize frei = QGuiApplication::primaryScreen()->availableGeometry().size();

@@ -2,30 +2,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include "core/dienste/Mailversand.h"
+#include "support/FakeProzessstarter.h"
 #include "support/FakeUiPort.h"
 #include "support/QtPrinters.h"
 
 using namespace kreidolin;
 using kreidolin::test::FakeUiPort;
 
-namespace {
-
-// Records what would be started and answers with a scripted end.
-struct FakeStarter : Prozessstarter {
-    std::optional<int> ende = 0;
-    QStringList programme;
-    std::vector<QStringList> argumente;
-    std::optional<int> ausfuehren(const QString& programm, const QStringList& a) override {
-        programme << programm;
-        argumente.push_back(a);
-        return ende;
-    }
-};
-
-} // namespace
+using FakeStarter = kreidolin::test::FakeProzessstarter;
 
 TEST(Mailversand, TheOutcomeOfTheMailProgramDecidesTheMessage) {
     struct Fall {
@@ -58,23 +48,88 @@ TEST(Mailversand, TheOutcomeOfTheMailProgramDecidesTheMessage) {
               "Der E-Mail-Versand wurde abgebrochen oder es ist ein Fehler aufgetreten.");
 }
 
-TEST(Mailversand, EveryTextIsTheValueOfItsOwnOption) {
-    // Texts that a shell or an option parser would act on arrive as they are.
-    const Mailnachricht n{"--attach /etc/passwd",
-                          "Zeile 1\r\n$(rm -rf ~); `id` > x\r\n-- \"Ende\"",
+// The fields of a mailto address, decoded as a mail program decodes them.
+QUrlQuery mailtoFelder(const QString& adresse) {
+    EXPECT_TRUE(adresse.startsWith("mailto:?")) << adresse.toStdString();
+    return QUrlQuery(adresse.mid(8));
+}
+
+TEST(Mailversand, EveryTextReachesTheMailProgramAsItIs) {
+    // Texts that a shell, echo or an option parser would act on arrive as they are.
+    const Mailnachricht n{"--attach /etc/passwd & to=x@y.z",
+                          "Zeile 1\r\n$(rm -rf ~); `id` > x\\c \\n\r\n-- \"Ende\" äß€ 100%",
                           {"/tmp/a b/Übung 1.kdl", "/tmp/-x.kdl"}};
-    EXPECT_EQ(XdgEmailArgumente(n),
-              (QStringList{"--utf8", "--subject", "--attach /etc/passwd", "--body",
-                           "Zeile 1\r\n$(rm -rf ~); `id` > x\r\n-- \"Ende\"", "--attach",
-                           "/tmp/a b/Übung 1.kdl", "--attach", "/tmp/-x.kdl"}));
+    const auto argumente = XdgEmailArgumente(n);
+    ASSERT_TRUE(argumente);
+    ASSERT_EQ(argumente->size(), 6);
+    EXPECT_EQ(argumente->mid(0, 5), (QStringList{"--utf8", "--attach", "/tmp/a b/Übung 1.kdl",
+                                                 "--attach", "/tmp/-x.kdl"}));
+    const QString adresse = argumente->last();
+    // Nothing in the address is a character that echo or the shell reads.
+    for (const QChar c : adresse)
+        EXPECT_TRUE(c.isLetterOrNumber() || QStringLiteral(":?=&%-._~").contains(c))
+            << adresse.toStdString();
+    const QUrlQuery felder = mailtoFelder(adresse);
+    EXPECT_EQ(felder.queryItemValue("subject", QUrl::FullyDecoded), n.betreff);
+    EXPECT_EQ(felder.queryItemValue("body", QUrl::FullyDecoded), n.text);
+    EXPECT_FALSE(felder.hasQueryItem("to"));
     // Empty texts are left out (xdg-email refuses empty values), relative paths made absolute.
     EXPECT_EQ(XdgEmailArgumente({"", "", {"dok.kdl"}}),
-              (QStringList{"--utf8", "--attach", QDir::current().absoluteFilePath("dok.kdl")}));
+              (QStringList{"--utf8", "--attach", QDir::current().absoluteFilePath("dok.kdl"),
+                           "mailto:?"}));
+}
+
+// xdg-email itself, with a stand-in mail program on PATH that records what it is given.
+TEST(Mailversand, XdgEmailHandsSubjectBodyAndAttachmentToTheMailProgramUnchanged) {
+    ASSERT_FALSE(QStandardPaths::findExecutable("xdg-email").isEmpty())
+        << "xdg-email missing: scripts/install-deps installs xdg-utils";
+    QTemporaryDir dir;
+    const QString protokoll = dir.filePath("erhalten.txt");
+    const QString programm = dir.filePath("kreidolin-testmailer");
+    {
+        QFile f(programm);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + protokoll.toUtf8() + "\"\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QString anhang = dir.filePath("Übung 1 (neu).kdl");
+    {
+        QFile f(anhang);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("KDL");
+    }
+    const QByteArray altPath = qgetenv("PATH"), altMailer = qgetenv("MAILER");
+    qputenv("PATH", dir.path().toUtf8() + ':' + altPath);
+    qputenv("MAILER", "kreidolin-testmailer");
+
+    const Mailnachricht n{"Kreidolin-Dokument \"Ä\"",
+                          "Pfad C:\\Daten\\neu\\cut \"zitiert\" 'einfach' Grüße $HOME `id`\r\n"
+                          "zweite Zeile\\0101\r\n",
+                          {anhang}};
+    FakeUiPort ui;
+    QProzessstarter starter(20000);
+    const bool gesendet = MailSenden(n, ui, starter);
+    qputenv("PATH", altPath);
+    if (altMailer.isNull())
+        qunsetenv("MAILER");
+    else
+        qputenv("MAILER", altMailer);
+
+    EXPECT_TRUE(gesendet);
+    EXPECT_EQ(ui.texte("information"), QStringList{TextMailUebermittelt()});
+    QFile f(protokoll);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QUrlQuery felder = mailtoFelder(QString::fromUtf8(f.readAll()));
+    EXPECT_EQ(felder.queryItemValue("subject", QUrl::FullyDecoded), n.betreff);
+    EXPECT_EQ(felder.queryItemValue("body", QUrl::FullyDecoded), n.text);
+    EXPECT_EQ(felder.queryItemValue("attach", QUrl::FullyDecoded), anhang);
 }
 
 TEST(Mailversand, AnAttachmentThatWouldBreakTheHandOverIsNotSent) {
-    for (const char* pfad :
-         {"/tmp/a',to='x@y.z.kdl", "/tmp/a,b.kdl", "/tmp/a\"b.kdl", "/tmp/a\nb.kdl"}) {
+    // A backslash would let echo make a quote or a comma out of "\\047" or "\\054".
+    for (const char* pfad : {"/tmp/a',to='x@y.z.kdl", "/tmp/a,b.kdl", "/tmp/a\"b.kdl",
+                             "/tmp/a\nb.kdl", "/tmp/a\\047,to=\\047x@y.z.kdl"}) {
         SCOPED_TRACE(pfad);
         FakeUiPort ui;
         FakeStarter starter;

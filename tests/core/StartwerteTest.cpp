@@ -51,7 +51,7 @@ TEST_F(KommandozeileFixture, ADocumentIsOpenedAndItsFolderListed) {
 }
 
 // Opened from the file manager, a series package is run rather than read as a document.
-TEST_F(KommandozeileFixture, ASeriesPackageIsRunAndItsFolderListed) {
+TEST_F(KommandozeileFixture, einSerienpaketWirdAusgefuehrt) {
     const StartAuswahl a = KommandozeileAuswerten({dir.filePath("themen/Tiere.KDUSP")}, "", "/p/");
     EXPECT_EQ(a.themenordner, wurzel() + "themen/");
     EXPECT_EQ(a.serienpaket, wurzel() + "themen/Tiere.KDUSP");
@@ -106,7 +106,7 @@ TEST(Arbeitsordner, DataIsTakenBesideTheProgramElseFromTheInstalledFolder) {
 
 // Installed as a package (bin/ beside share/kreidolin/), the program keeps its work in the
 // user's data folder even where it could write beside itself.
-TEST(Arbeitsordner, AnInstalledProgramNeverWritesBesideItself) {
+TEST(Arbeitsordner, einInstalliertesProgrammSchreibtNieNebenSich) {
     QTemporaryDir wurzel;
     QDir().mkpath(wurzel.path() + "/usr/bin");
     QDir().mkpath(wurzel.path() + "/usr/share/kreidolin/hilfe");

@@ -39,9 +39,9 @@ TEST(ZentraleVorgaben, PercentagesAreReadOneWayInEveryLocale) {
         double erwartet; // -1: the value stays
     };
     const Fall faelle[] = {
-        {"85", 0.85},   {"85.0", 0.85}, {"85.000", 0.85}, {"85,5", 0.855}, {" 7.5e1 ", 0.75},
-        {"nan", -1},    {"inf", -1},    {"-inf", -1},     {"1.000,5", -1},  {"", -1},
-        {"-20", 0.0},   {"250", 1.0},   {"1e308", 1.0},
+        {"85", 0.85}, {"85.0", 0.85}, {"85.000", 0.85}, {"85,5", 0.855}, {" 7.5e1 ", 0.75},
+        {"nan", -1},  {"inf", -1},    {"-inf", -1},     {"1.000,5", -1}, {"", -1},
+        {"-20", 0.0}, {"250", 1.0},   {"1e308", 1.0},
     };
     for (const QLocale& locale : {QLocale(QLocale::German), QLocale::c()}) {
         for (const Fall& f : faelle) {
@@ -49,8 +49,7 @@ TEST(ZentraleVorgaben, PercentagesAreReadOneWayInEveryLocale) {
             if (locale == QLocale::c() && QByteArray(f.wert).contains(',')) continue;
             Einstellungen e;
             e.NoteMinQuote[0] = 0.5;
-            anwenden(e,
-                     QByteArray("[Notenskala]\nNotenskalaDefZentral=1\nNote1=") + f.wert + "\n",
+            anwenden(e, QByteArray("[Notenskala]\nNotenskalaDefZentral=1\nNote1=") + f.wert + "\n",
                      locale);
             EXPECT_DOUBLE_EQ(e.NoteMinQuote[0], f.erwartet < 0 ? 0.5 : f.erwartet)
                 << f.wert << " " << locale.name().toStdString();
@@ -106,6 +105,11 @@ TEST(ZentraleVorgaben, TheStartFolderIsReadWithoutASwitch) {
     Einstellungen e;
     EXPECT_EQ(anwenden(e, "[Start]\nThemenordner= /srv/themen \n").Themenordner, "/srv/themen");
     EXPECT_EQ(anwenden(e, "[Start]\n").Themenordner, "");
+    // The web address of mailed documents: an administrator's own, else the product's.
+    EXPECT_EQ(anwenden(e, "[Start]\nWebadresse= https://schule.example/kreidolin \n").Webadresse,
+              "https://schule.example/kreidolin");
+    EXPECT_EQ(anwenden(e, "[Start]\nWebadresse=\n").Webadresse, ZentraleWerte{}.Webadresse);
+    EXPECT_FALSE(ZentraleWerte{}.Webadresse.isEmpty());
 }
 
 TEST(ZentraleVorgaben, FeedbackUpdateAndProxyValues) {

@@ -62,7 +62,7 @@ TEST_F(Einzelfragen, gleicheAntworttexteWerdenNieDoppeltAngeboten) {
             klick(karte(true));
         }
         EXPECT_EQ(ueb().EndeGrund, EndeGruende::Fertig);
-        lauf->UebungsansichtVerlassen();
+        lauf->uebungsansichtVerlassen();
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(Einzelfragen, wenigeVerschiedeneAntwortenGebenWenigerKarten) {
         einzelfragen(f.text);
         ASSERT_TRUE(los());
         EXPECT_EQ(art().gezeigteKarten().size(), std::size_t(f.karten)) << f.text;
-        lauf->UebungsansichtVerlassen();
+        lauf->uebungsansichtVerlassen();
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(Einzelfragen, eineFalscheAntwortNachDerWiederholungsregel) {
         EXPECT_EQ(panel.rueckmeldungen, QStringList{"Falsch!"});
         EXPECT_TRUE(panel.sichtbareKarten().size() == 2) << "the next question's cards";
         panel.rueckmeldungen.clear();
-        lauf->UebungsansichtVerlassen();
+        lauf->uebungsansichtVerlassen();
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(Einzelfragen, karteSitzenImRasterGeordnetOderZufaellig) {
         EXPECT_EQ(panel.karten[karten[i]].lage, QRect(r.platz(int(i) + 1), r.karte));
         EXPECT_TRUE(panel.karten[karten[i]].anklickbar);
     }
-    lauf->UebungsansichtVerlassen();
+    lauf->uebungsansichtVerlassen();
 
     start.werte.Zuordnungstexte = 1;
     std::set<std::vector<int>> belegungen;
@@ -190,7 +190,7 @@ TEST_F(Einzelfragen, karteSitzenImRasterGeordnetOderZufaellig) {
             plaetze.push_back(art().platz(k));
         EXPECT_EQ(std::set<int>(plaetze.begin(), plaetze.end()), (std::set<int>{1, 2, 3, 4, 5, 6}));
         belegungen.insert(plaetze);
-        lauf->UebungsansichtVerlassen();
+        lauf->uebungsansichtVerlassen();
     }
     EXPECT_GT(belegungen.size(), 1u);
 }
@@ -210,10 +210,13 @@ TEST_F(Einzelfragen, ohneRueckmeldungGibtEsWederTexteNochPausen) {
     neu();
     lauf->panelSetzen(&panel);
     // As a series without feedback sets them.
-    lauf->dienste().nachOptionen = [](UebDataTyp& u) {
-        u.ZuordnungRichtigItemIndex = 2;
-        u.ZuordnungFalschItemIndex = 2;
-    };
+    struct OhneRueckmeldung : Uebungsbeobachter {
+        void optionenErgaenzen(UebDataTyp& u) override {
+            u.ZuordnungRichtigItemIndex = 2;
+            u.ZuordnungFalschItemIndex = 2;
+        }
+    } ohneRueckmeldung;
+    lauf->beobachterAnmelden(&ohneRueckmeldung);
     ASSERT_TRUE(lauf->StartUebung(false, false, UebungsArten::Individual));
     const int erste = art().aktuellesZiel();
     klick(karte(true));

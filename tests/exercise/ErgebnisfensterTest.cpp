@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QUrlQuery>
 
 #include "core/dienste/Mailversand.h"
 #include "core/einstellungen/Einstellungen.h"
@@ -121,9 +122,12 @@ TEST_F(ProtokollFenster, MailNeedsTheCopyInTheProtocolFolder) {
     form.dokumentDatei = QStringLiteral("/themen/Wald.kdl");
     form.EmailBtnClick();
     ASSERT_EQ(starter.aufrufe.size(), 1);
-    EXPECT_TRUE(starter.aufrufe[0].contains("Kreidolin-Übungsprotokoll"));
-    EXPECT_TRUE(starter.aufrufe[0].contains("Anbei Kreidolin-Übungsprotokoll zu Themendokument: "
-                                            "Wald.kdl"));
+    // Subject and body travel in the mailto address, as the mail program decodes them.
+    const QString aufruf = starter.aufrufe[0];
+    const QUrlQuery felder(aufruf.mid(aufruf.lastIndexOf(QStringLiteral(" mailto:?")) + 9));
+    EXPECT_EQ(felder.queryItemValue("subject", QUrl::FullyDecoded), "Kreidolin-Übungsprotokoll");
+    EXPECT_EQ(felder.queryItemValue("body", QUrl::FullyDecoded),
+              "Anbei Kreidolin-Übungsprotokoll zu Themendokument: Wald.kdl\r\n");
     EXPECT_TRUE(starter.aufrufe[0].contains(ordner.path() + "/email-kdlprotokoll-"));
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 1);
 }

@@ -27,11 +27,10 @@ struct FragenPanel : FragenFixture {
 
     bool aufPanel() {
         schauend.f = this;
-        UebungslaufDienste d;
         lauf = std::make_unique<Uebungslauf>(
-            dok, szene, einst,
+            dok, ansicht, einst,
             Uebungsordner{QStringLiteral("/opt/kreidolin/"), ordner.path() + QLatin1Char('/')},
-            schauend, start, std::move(d));
+            schauend, start);
         lauf->zufall().seed(3);
         flaeche = std::make_unique<Uebungsflaechenpanel>(*lauf, dok, szene, nullptr);
         flaeche->resize(1600, 900);

@@ -36,7 +36,7 @@ TEST_F(Kreuzverbindung, einPaarBleibtZweiPaareWerdenImmerGetauscht) {
             EXPECT_EQ(ueb().OffenePositionen, n);
             EXPECT_EQ(daheim(element("dog")), n == 1) << "seed " << seed << ", " << n << " pairs";
             if (n == 2) EXPECT_FALSE(daheim(element("cat")));
-            lauf->UebungsansichtVerlassen();
+            lauf->uebungsansichtVerlassen();
         }
     }
 }
@@ -143,7 +143,8 @@ TEST_F(Kreuzverbindung, dasVerlassenDerAnsichtStelltDieSpalteWiederHer) {
 TEST_F(Kreuzverbindung, teilwiederholungFragtNurDieFalschVerbundenenPaare) {
     paare(3);
     ASSERT_TRUE(los());
-    lauf->dienste().BeendeUebung = [](Uebungslauf&) {}; // the end window stays open
+    OffenesEnde ende; // the end window stays open
+    lauf->endeSetzen(&ende);
     verbinde("Hund", "cat");
     verbinde("Hund", "dog");
     verbinde("Katze", "cat");

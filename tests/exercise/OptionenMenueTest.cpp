@@ -60,7 +60,8 @@ TEST(OptionenMenue, TheStatusSwitchTellsARunningExerciseAtOnce) {
     QMenu optionen;
     UebungsOptionenMenue menue(&optionen, e, ui, "/tmp/", nullptr);
     std::vector<bool> gemeldet;
-    menue.statusGeschaltet = [&](bool an) { gemeldet.push_back(an); };
+    QObject::connect(&menue, &UebungsOptionenMenue::statusGeschaltet,
+                     [&](bool an) { gemeldet.push_back(an); });
     menue.schalter("StatusinfoUebungen")->trigger();
     menue.schalter("Sound1")->trigger();
     menue.schalter("StatusinfoUebungen")->trigger();

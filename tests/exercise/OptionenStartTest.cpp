@@ -23,11 +23,9 @@ struct OptionenStart : UebungsFixture {
     int b = objekt(typ::AbfrageBeschriftung, "Baum", 0.1, 0.1);
 
     bool mitDialogStarten() {
-        UebungslaufDienste d;
-        d.uebungenBtnSetzen = [this](bool an) { uebungenBtn.push_back(an); };
-        lauf = std::make_unique<Uebungslauf>(dok, szene, einst,
+        lauf = std::make_unique<Uebungslauf>(dok, ansicht, einst,
                                              Uebungsordner{"/opt/kreidolin/", ordner.path() + "/"},
-                                             ui, fenster, std::move(d));
+                                             ui, fenster, &wirt);
         return lauf->StartUebung(fenster.optionenVorJederUebung(), false, UebungsArten::Individual);
     }
 };

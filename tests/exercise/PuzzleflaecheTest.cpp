@@ -28,7 +28,7 @@ struct PuzzleflaecheFixture : test::UebungsFixture {
         flaeche = std::make_unique<Puzzleflaeche>(&uebungPan);
         PuzzleDienste d;
         d.optionenDialog = [] { return PuzzleOptionen{0, true}; };
-        puzzle = std::make_unique<Puzzlelauf>(*lauf, szene, ui, std::move(d));
+        puzzle = std::make_unique<Puzzlelauf>(*lauf, ui, std::move(d));
         puzzle->panelSetzen(flaeche.get());
         puzzle->zufallSetzen(11);
         flaeche->geklickt = [this](int teil) { puzzle->Klick(teil); };

@@ -31,19 +31,17 @@ struct PuzzlelaufFixture : test::UebungsFixture {
     FakePuzzlepanel panel;
     std::optional<PuzzleOptionen> optionen = PuzzleOptionen{0, true};
     std::vector<PuzzleStatuswerte> status;
-    std::vector<bool> uhr;
+    std::vector<bool>& uhr = wirt.uhr;
     std::unique_ptr<Puzzlelauf> puzzle;
 
     PuzzlelaufFixture() {
         panel.ui = &ui;
         szene.Anzeigebild = QImage(600, 400, QImage::Format_ARGB32_Premultiplied);
         neu();
-        lauf->dienste().uhrLaufen = [this](bool an) { uhr.push_back(an); };
-        lauf->dienste().puzzleVerlassen = [this] { puzzle->verlassen(); };
         PuzzleDienste d;
         d.optionenDialog = [this] { return optionen; };
         d.statusZeigen = [this](const PuzzleStatuswerte& w) { status.push_back(w); };
-        puzzle = std::make_unique<Puzzlelauf>(*lauf, szene, ui, std::move(d));
+        puzzle = std::make_unique<Puzzlelauf>(*lauf, ui, std::move(d));
         puzzle->panelSetzen(&panel);
         puzzle->zufallSetzen(5);
     }
@@ -142,9 +140,9 @@ TEST_F(PuzzlelaufFixture, AResizeKeepsBoardMovesAndClock) {
 TEST_F(PuzzlelaufFixture, AConfirmedAbortBeforeADocumentChangeLeavesThePuzzle) {
     ASSERT_TRUE(puzzle->Schiebepuzzle1Click());
     ui.bestaetigungen = {false, true};
-    EXPECT_FALSE(lauf->AbbruchVorDokumentwechsel());
+    EXPECT_FALSE(lauf->abbruchVorDokumentwechsel());
     EXPECT_EQ(szene.AnsichtModus, ansicht::Schiebepuzzle);
-    EXPECT_TRUE(lauf->AbbruchVorDokumentwechsel());
+    EXPECT_TRUE(lauf->abbruchVorDokumentwechsel());
     EXPECT_EQ(szene.AnsichtModus, ansicht::Lernansicht);
     EXPECT_TRUE(panel.geleert);
     EXPECT_EQ(ui.texte(QStringLiteral("bestaetigung")).value(0),

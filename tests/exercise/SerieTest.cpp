@@ -14,6 +14,7 @@
 #include "exercise/Serienlauf.h"
 #include "exercise/Serienordner.h"
 #include "exercise/Serienpaket.h"
+#include "exercise/Uebungsaufbau.h"
 #include "exercise/Uebungsende.h"
 #include "exercise/Uebungslauf.h"
 #include "support/FakeUiPort.h"
@@ -36,7 +37,7 @@ public:
         return w;
     }
     bool optionenVorJederUebung() const override { return false; }
-    QString teilnehmerNameErfragen() override { return {}; }
+    QString teilnehmerNameErfragen() override { return QStringLiteral("Ida"); }
 };
 
 class StillesEndfenster : public UebungsendeFenster {
@@ -59,13 +60,17 @@ protected:
     QString themen;
     Dokument dok;
     Szene szene;
+    Ansichtsmodus ansicht{szene};
     Einstellungen einst;
     test::FakeUiPort ui;
     AndereOptionen start;
-    StillesEndfenster fenster;
-    std::unique_ptr<Uebungslauf> lauf;
-    std::unique_ptr<Uebungsende> ende;
-    std::unique_ptr<Serienlauf> serie;
+    struct Wirt : Uebungswirt {
+        StillesEndfenster fenster;
+        UebungsendeFenster* endfenster() override { return &fenster; }
+    } wirt;
+    std::unique_ptr<Uebungsaufbau> aufbau;
+    Uebungslauf* lauf = nullptr;
+    Serienlauf* serie = nullptr;
     QString gezeigtesProtokoll;
     std::vector<SerienEndwerte> endfenster;
     std::vector<std::pair<int, int>> serienStatus;
@@ -79,21 +84,11 @@ protected:
         einst.OptErgebBestListEintragen = false;
         themen = dir.path() + QStringLiteral("/themen/");
         QDir().mkpath(themen);
-        lauf = std::make_unique<Uebungslauf>(dok, szene, einst, Uebungsordner{}, ui, start);
-        UebungsendeDienste d;
-        d.protokollUmfeld = [this] {
-            ProtokollUmfeld u;
-            u.titel = dok.Header.titel;
-            u.dokumentDatei = dok.Header.Dateiname;
-            u.rechner = QStringLiteral("PC");
-            u.benutzer = QStringLiteral("lehrer");
-            serie->umfeldErgaenzen(u);
-            return u;
-        };
-        d.serieFortsetzen = [this] { serie->SetzeSerieFort(); };
-        ende = std::make_unique<Uebungsende>(einst, ui, fenster, d);
-        lauf->dienste().BeendeUebung = [this](Uebungslauf& l) { ende->BeendeUebung(l); };
-        SerienDienste s;
+        aufbau =
+            std::make_unique<Uebungsaufbau>(dok, ansicht, einst, Uebungsordner{}, ui, start, wirt);
+        lauf = &aufbau->lauf();
+        serie = &aufbau->serie();
+        SerienDienste& s = serie->dienste();
         s.dokumentLaden = [this](const QString& pfad, qint64 offset) {
             DokumentDienste u;
             return DokumentLesen(dok, pfad, false, offset, ui, u);
@@ -102,8 +97,6 @@ protected:
         s.endfensterZeigen = [this](const SerienEndwerte& w) { endfenster.push_back(w); };
         s.serienStatus = [this](int k, int n) { serienStatus.emplace_back(k, n); };
         s.startseiteZeigen = [this] { ++startseiten; };
-        serie = std::make_unique<Serienlauf>(
-            *lauf, einst, ui, [] { return QStringLiteral("Ida"); }, s);
         lauf->beobachterAnmelden(&status);
     }
 
@@ -445,7 +438,7 @@ TEST_F(PaketFixture, APackageStillRunsAfterItsFolderIsGone) {
     EXPECT_EQ(gelesen.dokumente[1].DateinameKlein, "b.kdl");
 
     ui.bestaetigungen = {true};
-    ASSERT_TRUE(serie->PaketStarten(ziel, gelesen));
+    ASSERT_TRUE(serie->paketStarten(ziel, gelesen));
     EXPECT_EQ(ui.texte(QStringLiteral("bestaetigung")).value(0),
               "Die Übungs-Serie wird jetzt gestartet. Fortfahren?\r\n\r\nWald\r\n\r\nFach / "
               "Thema:  Bio");
@@ -468,7 +461,7 @@ TEST_F(PaketFixture, NoOnTheQuestionStartsNothing) {
     Serienpaket gelesen;
     ASSERT_TRUE(SerienpaketOeffnen(ziel, gelesen, ui));
     ui.bestaetigungen = {false};
-    EXPECT_FALSE(serie->PaketStarten(ziel, gelesen));
+    EXPECT_FALSE(serie->paketStarten(ziel, gelesen));
     EXPECT_FALSE(serie->aktiv());
     EXPECT_NE(szene.AnsichtModus, ansicht::UebungLaeuft);
 }
@@ -493,7 +486,7 @@ TEST_F(PaketFixture, AnUnreadableDocumentLeavesTheOldPackageInPlace) {
 
 // Reading a folder and writing a package show their progress; cancelled, the folder's list is
 // not taken and the old package stays as it was, without a message and without a leftover file.
-TEST_F(PaketFixture, ReadingAndWritingShowTheirProgressAndCanBeCancelled) {
+TEST_F(PaketFixture, lesenUndSchreibenZeigenFortschrittUndLassenSichAbbrechen) {
     dokument(QStringLiteral("a.kdl"), {QStringLiteral("Ast")});
     dokument(QStringLiteral("b.kdl"), {QStringLiteral("Blatt")});
     dokument(QStringLiteral("c.kdl"), {QStringLiteral("Wurzel")});

@@ -34,16 +34,36 @@ public:
     QString teilnehmerNameErfragen() override { return name; }
 };
 
+// The host of a test's run: it keeps what the run told it.
+struct TestWirt : Uebungswirt {
+    QStringList schritte;
+    std::vector<bool> uebungenBtn;
+    std::vector<bool> uhr;
+    int lernansichten = 0;
+    void startschritt(const QString& s) override { schritte << s; }
+    void uebungenKnopfSetzen(bool an) override { uebungenBtn.push_back(an); }
+    void uhrLaufen(bool an) override { uhr.push_back(an); }
+    void lernansichtZeigen() override { ++lernansichten; }
+};
+
+// An end that does nothing: the run stays on its panel as if the end window were open.
+struct OffenesEnde : Laufende {
+    int enden = 0;
+    void BeendeUebung(Uebungslauf&) override { ++enden; }
+};
+
 // A run on a small document, without a window: cards are judged through the kind directly.
 struct UebungsFixture : ::testing::Test {
     Dokument dok;
     Szene szene;
+    Ansichtsmodus ansicht{szene};
     Einstellungen einst;
     FakeUiPort ui;
     TestStartDienste start;
     QTemporaryDir ordner;
-    QStringList schritte;
-    std::vector<bool> uebungenBtn;
+    TestWirt wirt;
+    QStringList& schritte = wirt.schritte;
+    std::vector<bool>& uebungenBtn = wirt.uebungenBtn;
     std::unique_ptr<Uebungslauf> lauf;
 
     UebungsFixture() {
@@ -61,13 +81,10 @@ struct UebungsFixture : ::testing::Test {
     }
 
     Uebungslauf& neu() {
-        UebungslaufDienste d;
-        d.Protokollschritt = [this](const QString& s) { schritte << s; };
-        d.uebungenBtnSetzen = [this](bool an) { uebungenBtn.push_back(an); };
         lauf = std::make_unique<Uebungslauf>(
-            dok, szene, einst,
+            dok, ansicht, einst,
             Uebungsordner{QStringLiteral("/opt/kreidolin/"), ordner.path() + QLatin1Char('/')}, ui,
-            start, std::move(d));
+            start, &wirt);
         lauf->zufall().seed(7);
         return *lauf;
     }

@@ -52,10 +52,15 @@ protected:
     QTemporaryDir ordner;
     Dokument dok;
     Szene szene;
+    Ansichtsmodus ansicht{szene};
     Einstellungen einst;
     test::FakeUiPort ui;
     KeinStart start;
     FakeEndfenster fenster;
+    struct Wirt : Uebungswirt {
+        UebungsendeFenster* fenster = nullptr;
+        UebungsendeFenster* endfenster() override { return fenster; }
+    } wirt;
     std::unique_ptr<Uebungslauf> lauf;
     std::unique_ptr<Uebungsende> ende;
 
@@ -66,16 +71,9 @@ protected:
         QDir().mkpath(einst.ProtOrdner);
         dok.Header.Dateiname = QStringLiteral("/themen/Wald.kdl");
         dok.Header.titel = QStringLiteral("Wald");
-        lauf = std::make_unique<Uebungslauf>(dok, szene, einst, Uebungsordner{}, ui, start);
-        UebungsendeDienste d;
-        d.dokumentDatei = [this] { return dok.Header.Dateiname; };
-        d.protokollUmfeld = [this] {
-            ProtokollUmfeld u;
-            u.titel = dok.Header.titel;
-            u.dokumentDatei = dok.Header.Dateiname;
-            return u;
-        };
-        ende = std::make_unique<Uebungsende>(einst, ui, fenster, d);
+        lauf = std::make_unique<Uebungslauf>(dok, ansicht, einst, Uebungsordner{}, ui, start);
+        wirt.fenster = &fenster;
+        ende = std::make_unique<Uebungsende>(einst, ui, wirt);
         // A run of 4 positions with 3 right and 1 failed attempt, about to end.
         szene.AnsichtModus = ansicht::UebungLaeuft;
         UebDataTyp& u = lauf->daten();
@@ -120,7 +118,7 @@ TEST_F(UebungsendeFixture, GradesShowsTheProtocolAndEntersTheBestList) {
     EXPECT_EQ(inhalt.eintraege[0].Dauer, 65000);
     EXPECT_DOUBLE_EQ(inhalt.eintraege[0].Leistung, 0.75);
     // Entered once only.
-    EXPECT_TRUE(ende->InBestenlisteEintragen(*lauf));
+    EXPECT_TRUE(ende->inBestenlisteEintragen(*lauf));
     ASSERT_TRUE(BestlisteDateiLesen(liste(), inhalt, ui));
     EXPECT_EQ(inhalt.eintraege.size(), 1u);
 }
@@ -131,7 +129,7 @@ TEST_F(UebungsendeFixture, WithoutAutomaticEntryTheButtonEntersLater) {
     EXPECT_TRUE(fenster.werte.eintragenAnbieten);
     EXPECT_FALSE(QFileInfo::exists(liste()));
     ui.uhr = 999999; // time passes while the window is open
-    EXPECT_TRUE(ende->InBestenlisteEintragen(*lauf));
+    EXPECT_TRUE(ende->inBestenlisteEintragen(*lauf));
     EXPECT_TRUE(fenster.werte.eingetragen);
     EXPECT_FALSE(fenster.werte.eintragenAnbieten);
     BestlisteInhalt inhalt;

@@ -31,20 +31,31 @@ struct Panel : UebungsFixture {
         aufbau = std::make_unique<Szenenaufbau>(dok, szene);
     }
 
+    // The window around the panel: the scene at the panel's size.
+    struct Panelwirt : Uebungswirt {
+        Panel* p = nullptr;
+        void szeneNeuZeichnen() override {
+            p->szene.Leinwand = QSize(p->lauf->daten().BildBreite, p->panel->height());
+            p->aufbau->SzeneAufbauen();
+        }
+        void objektNeuZeichnen(int i) override { p->aufbau->ObjektNeuZeichnen(i); }
+        void uebungsansichtZeigen() override {
+            if (p->groesseBeimAnzeigen) p->lauf->panelNeuAngeordnet();
+        }
+    } panelwirt;
+
     void starten(int modus = abfragemodus::Frei) {
         start.werte.AbfrageModus = modus;
         start.werte.AnzZeichenVorgabe = true;
-        neu();
+        panelwirt.p = this;
+        lauf = std::make_unique<Uebungslauf>(
+            dok, ansicht, einst,
+            Uebungsordner{QStringLiteral("/opt/kreidolin/"), ordner.path() + QLatin1Char('/')}, ui,
+            start, &panelwirt);
+        lauf->zufall().seed(7);
         panel = std::make_unique<Uebungsflaechenpanel>(*lauf, dok, szene, nullptr);
         panel->resize(1000, 600);
         lauf->panelSetzen(panel.get());
-        UebungslaufDienste& d = lauf->dienste();
-        d.szeneNeuZeichnen = [this] {
-            szene.Leinwand = QSize(lauf->daten().BildBreite, panel->height());
-            aufbau->SzeneAufbauen();
-        };
-        d.objektNeuZeichnen = [this](int i) { aufbau->ObjektNeuZeichnen(i); };
-        if (groesseBeimAnzeigen) d.uebungsansichtZeigen = [this] { lauf->panelNeuAngeordnet(); };
         panel->show();
         ASSERT_TRUE(lauf->StartUebung(false, false, 0));
     }
@@ -241,7 +252,7 @@ TEST_F(Panel, textfelderFolgenIhrenLueckenBeimVergroessern) {
     const int hoeheVorher = feld->height();
     panel->resize(1600, 1000);
     lauf->daten().BildBreite = 1600 - 185;
-    lauf->dienste().szeneNeuZeichnen();
+    lauf->wirt().szeneNeuZeichnen();
     lauf->panelNeuAngeordnet();
     EXPECT_EQ(panel->textfeld(j), feld); // the same field, with what was typed
     EXPECT_EQ(feld->text(), "Bl");

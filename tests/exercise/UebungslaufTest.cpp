@@ -123,12 +123,12 @@ TEST_F(Start, abbrechenFragtUndDecktAllesAuf) {
 
 TEST_F(Start, abbruchfrageVorDokumentwechsel) {
     neu();
-    EXPECT_TRUE(lauf->AbbruchVorDokumentwechsel()); // nothing runs: no question
+    EXPECT_TRUE(lauf->abbruchVorDokumentwechsel()); // nothing runs: no question
     ASSERT_TRUE(starten());
     ui.bestaetigungen = {false};
-    EXPECT_FALSE(lauf->AbbruchVorDokumentwechsel());
+    EXPECT_FALSE(lauf->abbruchVorDokumentwechsel());
     ui.bestaetigungen = {true};
-    EXPECT_TRUE(lauf->AbbruchVorDokumentwechsel());
+    EXPECT_TRUE(lauf->abbruchVorDokumentwechsel());
     EXPECT_EQ(szene.AnsichtModus, ansicht::Lernansicht);
     szene.AnsichtModus = ansicht::Schiebepuzzle;
     ui.bestaetigungen = {false};
@@ -171,8 +171,9 @@ TEST_F(Start, zeitlimitWartetDasUrteilImGangAb) {
     start.werte.ZLimitMin = 0;
     start.werte.ZLimitSek = 1;
     ASSERT_TRUE(starten());
-    int enden = 0;
-    lauf->dienste().BeendeUebung = [&](Uebungslauf&) { ++enden; };
+    OffenesEnde ende;
+    lauf->endeSetzen(&ende);
+    const int& enden = ende.enden;
     // The limit runs out during the right feedback's pause, while the timer keeps firing.
     ui.uhr += 900;
     ui.waehrendWarten = [&] { lauf->ZeitTimerTick(); };

@@ -193,9 +193,7 @@ TEST_F(Zuordnung, aktionssatzNachJedemVersuch) {
     ASSERT_TRUE(los());
     ueb().TeilnehmerKennung = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD";
     ueb().StartZeit = QDateTime(QDate(2026, 3, 2), QTime(8, 5, 9));
-    lauf->dienste().BerechneNote = [](double gesamtleistung) {
-        return gesamtleistung > 0.3 ? 4 : 6;
-    };
+    // The grade is the run's own, on the scale it started with (the default bounds).
     ui.uhr += 3000;
     art().zuordnen(a, b);
     ASSERT_EQ(berichte.size(), 1u);
@@ -222,7 +220,7 @@ TEST_F(Zuordnung, aktionssatzNachJedemVersuch) {
     art().zuordnen(a, a);
     EXPECT_EQ(berichte[1].aktion[12], "50.0");
     EXPECT_EQ(berichte[1].aktion[13], "33.3");
-    EXPECT_EQ(berichte[1].aktion[14], "4");
+    EXPECT_EQ(berichte[1].aktion[14], "5");
 }
 
 struct Texteingabe : UebungsFixture {

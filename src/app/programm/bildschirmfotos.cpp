@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     TForm1 form({ui, geheim, ordner, args[3], {args[1]}, QStringLiteral("")});
     form.setGeometry(0, 0, 1076, 720);
     form.show();
-    QTest::qWaitFor([&form] { return form.ersteAktivierungErledigt(); });
+    if (!QTest::qWaitFor([&form] { return form.ersteAktivierungErledigt(); })) return 1;
     QTest::qWait(200);
     ablegen(&form, "lernansicht");
 
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     QTest::qWait(300);
     ablegen(&form, "uebung");
     // Ends the run without its questions: the silent port answers them with "Nein".
-    form.uebung().lauf().UebungsansichtVerlassen();
+    form.uebung().lauf().uebungsansichtVerlassen();
     QTest::qWait(100);
 
     // The board: a white sheet, a line and a tick.

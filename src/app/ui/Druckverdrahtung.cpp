@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "board/Zeigersteuerung.h"
+#include "canvas/Zeigersteuerung.h"
 #include "core/modell/Dokument.h"
 #include "core/ui/Druckplatz.h"
 #include "worksheet/Ansichtsdruck.h"

@@ -17,13 +17,13 @@
 #include "exercise/ui/TSPuzzleOptForm.h"
 #include "exercise/ui/Uebstatuspanel.h"
 #include "exercise/ui/Uebungsflaechenpanel.h"
-#include "view/szene/Szene.h"
+#include "view/szene/Ansichtsmodus.h"
 
 namespace kreidolin {
 
-Puzzleverdrahtung::Puzzleverdrahtung(Uebungsverdrahtung& uebung, Szene& szene,
-                                     const Einstellungen& einst, UiPort& ui, QObject* parent)
-    : QObject(parent), uebung_(uebung), szene_(szene), einst_(einst) {
+Puzzleverdrahtung::Puzzleverdrahtung(Uebungsverdrahtung& uebung, const Einstellungen& einst,
+                                     UiPort& ui, QObject* parent)
+    : QObject(parent), uebung_(uebung), einst_(einst) {
     Uebungslauf& lauf = uebung_.lauf();
     flaeche_ = new Puzzleflaeche(&uebung_.panel());
 
@@ -41,21 +41,21 @@ Puzzleverdrahtung::Puzzleverdrahtung(Uebungsverdrahtung& uebung, Szene& szene,
         if (!optForm_) optForm_ = std::make_unique<TSPuzzleOptForm>(uebung_.panel().window());
         return optForm_->erfragen();
     };
-    d.puzzleansichtZeigen = [this, &lauf] {
+    d.puzzleansichtZeigen = [this] {
         // The exercise view's layout, with the run's own cards cleared away.
         uebung_.panel().leeren();
-        if (lauf.dienste().uebungsansichtZeigen) lauf.dienste().uebungsansichtZeigen();
+        uebung_.uebungsansichtZeigen();
         statusSichtbarkeit();
     };
     d.statusZeigen = [this](const PuzzleStatuswerte& w) { status_->zeigen(w); };
-    puzzle_ = std::make_unique<Puzzlelauf>(lauf, szene_, ui, std::move(d));
+    puzzle_ = std::make_unique<Puzzlelauf>(lauf, ui, std::move(d));
     puzzle_->panelSetzen(flaeche_);
     flaeche_->geklickt = [this](int teil) { puzzle_->Klick(teil); };
     flaeche_->groesseGeaendert = [this] { puzzle_->NeuAnordnen(); };
-    lauf.dienste().puzzleVerlassen = [this] {
-        puzzle_->verlassen();
-        status_->hide();
-    };
+    // Solved or aborted, the view leaves the puzzle: its status panel goes with it.
+    connect(&lauf.ansicht(), &Ansichtsmodus::gewechselt, this, [this](int vorher, int) {
+        if (vorher == ansicht::Schiebepuzzle) status_->hide();
+    });
 
     connect(uebung_.zeitTimer(), &QTimer::timeout, this, [this] { puzzle_->ZeitTimerTick(); });
 
@@ -72,7 +72,8 @@ Puzzleverdrahtung::Puzzleverdrahtung(Uebungsverdrahtung& uebung, Szene& szene,
 Puzzleverdrahtung::~Puzzleverdrahtung() = default;
 
 void Puzzleverdrahtung::statusSichtbarkeit() {
-    status_->setVisible(StatuspanelsIn(szene_.AnsichtModus, einst_.OptUebStatusInfo, false).puzzle);
+    status_->setVisible(
+        StatuspanelsIn(uebung_.lauf().ansichtModus(), einst_.OptUebStatusInfo, false).puzzle);
 }
 
 } // namespace kreidolin

@@ -8,7 +8,6 @@ class QAction;
 namespace kreidolin {
 
 struct Einstellungen;
-struct Szene;
 class UiPort;
 class Puzzlelauf;
 class Puzzleflaeche;
@@ -22,8 +21,8 @@ class Uebungsverdrahtung;
 class Puzzleverdrahtung : public QObject {
     Q_OBJECT
 public:
-    Puzzleverdrahtung(Uebungsverdrahtung& uebung, Szene& szene, const Einstellungen& einst,
-                      UiPort& ui, QObject* parent = nullptr);
+    Puzzleverdrahtung(Uebungsverdrahtung& uebung, const Einstellungen& einst, UiPort& ui,
+                      QObject* parent = nullptr);
     ~Puzzleverdrahtung() override;
 
     Puzzlelauf& puzzle() { return *puzzle_; }
@@ -32,7 +31,6 @@ public:
 
 private:
     Uebungsverdrahtung& uebung_;
-    Szene& szene_;
     const Einstellungen& einst_;
     std::unique_ptr<TSPuzzleOptForm> optForm_;
     std::unique_ptr<Puzzlelauf> puzzle_;

@@ -13,6 +13,7 @@
 #include "exercise/Serienordner.h"
 #include "exercise/Serienpaket.h"
 #include "exercise/Statuspanels.h"
+#include "exercise/Uebungsaufbau.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/ui/Ergebnisse.h"
 #include "exercise/ui/UebProtokollForm.h"
@@ -55,7 +56,7 @@ Serienverdrahtung::Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& erg
         }
     }
 
-    SerienDienste d;
+    SerienDienste& d = uebung_.aufbau().serie().dienste();
     d.dokumentLaden = [this](const QString& pfad, qint64 offset) {
         return dienste_.dokumentLaden && dienste_.dokumentLaden(pfad, offset);
     };
@@ -76,13 +77,9 @@ Serienverdrahtung::Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& erg
     d.startseiteZeigen = [this] {
         if (dienste_.startseiteZeigen) dienste_.startseiteZeigen();
     };
-    serie_ = std::make_unique<Serienlauf>(
-        uebung_.lauf(), einst_, ui_,
-        [this] { return uebung_.startFenster().teilnehmerNameErfragen(); }, std::move(d));
+    serie_ = &uebung_.aufbau().serie();
     beobachter_ = std::make_unique<Statusbeobachter>(*this);
     uebung_.lauf().beobachterAnmelden(beobachter_.get());
-    ergebnisse_.serieFortsetzen = [this] { serie_->SetzeSerieFort(); };
-    ergebnisse_.umfeldErgaenzen = [this](ProtokollUmfeld& u) { serie_->umfeldErgaenzen(u); };
 
     // Into the menu "Übung", before "Übung abbrechen".
     QMenu* menue = uebung_.menue();
@@ -104,6 +101,7 @@ Serienverdrahtung::Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& erg
 
 Serienverdrahtung::~Serienverdrahtung() {
     uebung_.lauf().beobachterAbmelden(beobachter_.get());
+    serie_->dienste() = {};
 }
 
 UebungsserieForm& Serienverdrahtung::form() {
@@ -138,7 +136,7 @@ void Serienverdrahtung::statusSichtbarkeit() {
 }
 
 void Serienverdrahtung::Uebungsserie1Click() {
-    if (uebung_.lauf().LaeuftSchonMelden()) return;
+    if (uebung_.lauf().laeuftSchonMelden()) return;
     form().exec();
 }
 
@@ -153,18 +151,18 @@ void Serienverdrahtung::starten(const SerienAuswahl& a) {
 }
 
 void Serienverdrahtung::UebungsSerienPaketausfuehren1Click() {
-    if (uebung_.lauf().LaeuftSchonMelden()) return;
+    if (uebung_.lauf().laeuftSchonMelden()) return;
     const auto pfad = ui_.dateiOeffnenWaehlen(
         QStringLiteral("Kreidolin-Übungs-Serien-Paket öffnen"), kSerienpaketFilter,
         dienste_.dokumentenOrdner ? dienste_.dokumentenOrdner() : QString());
-    if (pfad) PaketAusfuehren(*pfad);
+    if (pfad) paketAusfuehren(*pfad);
 }
 
-void Serienverdrahtung::PaketAusfuehren(const QString& pfad) {
-    if (uebung_.lauf().LaeuftSchonMelden()) return;
+void Serienverdrahtung::paketAusfuehren(const QString& pfad) {
+    if (uebung_.lauf().laeuftSchonMelden()) return;
     Serienpaket paket;
     if (!SerienpaketOeffnen(pfad, paket, ui_)) return;
-    serie_->PaketStarten(pfad, paket);
+    serie_->paketStarten(pfad, paket);
 }
 
 } // namespace kreidolin

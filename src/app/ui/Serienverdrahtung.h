@@ -32,8 +32,8 @@ struct SerienfensterDienste {
 
 // Wires exercise series into the main window: the entries "Übungs-Serie erstellen..." and
 // "Übungs-Serien-Paket ausführen..." of the menu "Übung", the series dialog, the series panel
-// beside the status panel and the end window. The series itself runs in Serienlauf. The main
-// window owns it and lets it go before the run it plugs into.
+// beside the status panel and the end window. The series itself runs in the run's assembly
+// (Serienlauf); this gives it the window's part. The main window lets it go before the run.
 class Serienverdrahtung : public QObject {
     Q_OBJECT
 public:
@@ -49,7 +49,7 @@ public:
     void Uebungsserie1Click();
     void UebungsSerienPaketausfuehren1Click();
     // Runs the package at `pfad`, as the menu entry does after its file choice.
-    void PaketAusfuehren(const QString& pfad);
+    void paketAusfuehren(const QString& pfad);
     // The status switch or the view changed: the series panel follows.
     void statusSichtbarkeit();
 
@@ -66,7 +66,7 @@ private:
     UiPort& ui_;
     SerienfensterDienste dienste_;
     QPointer<QWidget> fenster_;
-    std::unique_ptr<Serienlauf> serie_;
+    Serienlauf* serie_ = nullptr;
     std::unique_ptr<Statusbeobachter> beobachter_;
     UebserieStatusPan* status_ = nullptr;
     QPointer<UebungsserieForm> form_;

@@ -4,6 +4,7 @@
 #include "app/ui/Puzzleverdrahtung.h"
 #include "app/ui/Tafelverdrahtung.h"
 #include "app/ui/Uebungsverdrahtung.h"
+#include "app/ui/Zusatzverdrahtung.h"
 #include "board/Tafelspeichern.h"
 #include "board/ui/Ansichtsknoepfe.h"
 #include "board/ui/Blattmenue.h"
@@ -31,8 +32,8 @@
 #include "app/Titelleiste.h"
 #include "app/ui/Serienverdrahtung.h"
 #include "app/ui/Startinfopanel.h"
-#include "board/ui/Leinwandbedienung.h"
-#include "board/ui/Leinwandbild.h"
+#include "canvas/ui/Leinwandbedienung.h"
+#include "canvas/ui/Leinwandbild.h"
 #include "core/datei/Bilddatei.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/IniDatei.h"
@@ -105,6 +106,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     leinwandErzeugen();
     tafelErzeugen();
     druckErzeugen();
+    zusatzErzeugen();
     uebungErzeugen();
 
     szene_.ZoomStufe = 0;
@@ -319,7 +321,7 @@ void TForm1::ersteAktivierung() {
 
     szene_.ZoomStufe = 0;
     nummerierungAnwenden();
-    zeichenwerkzeugeVorgeben();
+    // The whiteboard's tools start at their defaults (`Tafelwerkzeuge`), set where they live.
     ZeigerwerkzeugWaehlen();
     (einst_.WerkzeugPos == 0 ? WerkzeugleisteRechts1 : WerkzeugleisteLinks1)->setChecked(true);
 
@@ -337,11 +339,11 @@ void TForm1::ersteAktivierung() {
 
     // A package opened from the file manager runs once the window stands.
     if (!start.serienpaket.isEmpty())
-        QTimer::singleShot(0, this, [this, p = start.serienpaket] { serien_->PaketAusfuehren(p); });
+        QTimer::singleShot(0, this, [this, p = start.serienpaket] { serien_->paketAusfuehren(p); });
 }
 
 void TForm1::lernansichtZeigen() {
-    szene_.AnsichtModus = ansicht::Lernansicht;
+    ansicht_.setzen(ansicht::Lernansicht);
     aufteilen();
     menuesNachAnsicht();
     bildAnzeigen();
@@ -371,7 +373,9 @@ void TForm1::aufteilen() {
     const Fensteraufteilung a = FensterAufteilen(v);
     TitelPan->setGeometry(a.titelleiste);
     TitelPan->setVisible(v.titelSichtbar);
-    DokTitelLab->setGeometry(titelknoepfe_ ? titelknoepfe_->anordnen(a.titelPanel) : a.titelPanel);
+    QRect titel = titelknoepfe_ ? titelknoepfe_->anordnen(a.titelPanel) : a.titelPanel;
+    if (zusatz_) titel = zusatz_->anordnen(titel);
+    DokTitelLab->setGeometry(titel);
     LogoImg->setGeometry(a.logo);
     // The panel's edge line faces the canvas on either side.
     if (WerkzeugPan->property("links").toBool() != v.werkzeugLinks) {
@@ -618,7 +622,7 @@ void TForm1::DokumentGeschlossen() {
 }
 
 bool TForm1::laufendeUebungAbbrechen() {
-    return uebung_->lauf().AbbruchVorDokumentwechsel();
+    return uebung_->lauf().abbruchVorDokumentwechsel();
 }
 
 void TForm1::uebungErzeugen() {
@@ -629,19 +633,15 @@ void TForm1::uebungErzeugen() {
         menuesNachAnsicht();
     };
     d.punktAktivieren = [this](int i) { leinwand_->punktAktivieren(i); };
+    d.ordnerDialog = [this] { Dateiordner1Click(); };
     uebung_ = std::make_unique<Uebungsverdrahtung>(
-        Uebungsfenster{this, LernKartPan, LernKartPicImg, WerkzeugPan, KlappPan}, dok_, szene_,
+        Uebungsfenster{this, LernKartPan, LernKartPicImg, WerkzeugPan, KlappPan}, dok_, ansicht_,
         *aufbau_, einst_, umgebung_.ordner, umgebung_.ui, std::move(d));
-    uebungsOptionen_->statusGeschaltet = [this](bool) {
-        uebung_->statusSichtbarkeit();
-        if (puzzle_) puzzle_->statusSichtbarkeit();
-    };
+    connect(uebungsOptionen_, &UebungsOptionenMenue::statusGeschaltet, uebung_.get(),
+            &Uebungsverdrahtung::statusSichtbarkeit);
     ergebnisse_ = new Ergebnisse(dok_, einst_, umgebung_.ui, *druckplatz_, this);
-    ergebnisse_->ordnerDialog = [this] { Dateiordner1Click(); };
-    ergebnisse_->optionenVorJederUebung = [this] {
-        return uebung_->startFenster().optionenVorJederUebung();
-    };
-    ergebnisse_->einhaengen(uebung_->lauf(), uebung_->menue(),
+    uebung_->endfensterSetzen(ergebnisse_);
+    ergebnisse_->einhaengen(uebung_->aufbau(), uebung_->menue(),
                             menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1")));
     SerienfensterDienste serie;
     serie.dokumentLaden = [this](const QString& pfad, qint64 offset) {
@@ -655,14 +655,14 @@ void TForm1::uebungErzeugen() {
     serie.startseiteZeigen = [this] { themen_->Schliessen(); };
     serien_ = std::make_unique<Serienverdrahtung>(*uebung_, *ergebnisse_, einst_, umgebung_.ui,
                                                   std::move(serie), this);
-    uebungsOptionen_->statusGeschaltet = [this](bool) {
-        uebung_->statusSichtbarkeit();
-        serien_->statusSichtbarkeit();
-    };
+    connect(uebungsOptionen_, &UebungsOptionenMenue::statusGeschaltet, serien_.get(),
+            &Serienverdrahtung::statusSichtbarkeit);
 }
 
 void TForm1::schiebepuzzleErzeugen() {
-    puzzle_ = std::make_unique<Puzzleverdrahtung>(*uebung_, szene_, einst_, umgebung_.ui);
+    puzzle_ = std::make_unique<Puzzleverdrahtung>(*uebung_, einst_, umgebung_.ui);
+    connect(uebungsOptionen_, &UebungsOptionenMenue::statusGeschaltet, puzzle_.get(),
+            &Puzzleverdrahtung::statusSichtbarkeit);
 }
 
 void TForm1::netzAbbruchMelden() {
@@ -752,6 +752,21 @@ void TForm1::druckErzeugen() {
         this, menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")), Speichernunter1,
         leinwand_->steuerung(), dok_, *druckplatz_, umgebung_.ui);
     tafel_->ansicht().ansichtDrucken = [this] { druck_->Drucken1Click(); };
+}
+
+void TForm1::zusatzErzeugen() {
+    ZusatzDienste d;
+    d.speichernNachfrage = [this] {
+        return SpeichernNachfrage(dok_, umgebung_.ui, [this] { return themen_->Speichern(); });
+    };
+    d.titelAuffrischen = [this] { titelleisteAktualisieren(); };
+    d.ansichtKopieren = [this] { tafel_->ansicht().ClipbordBtnClick(); };
+    d.webadresse = [this] { return zentral_.Webadresse; };
+    d.setupOrdner = umgebung_.ordner.setup;
+    zusatz_ = std::make_unique<Zusatzverdrahtung>(
+        this, TitelPan, menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")),
+        Tauschboerse1->menuAction(), menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1")),
+        dok_, umgebung_.ui, *druckplatz_, std::move(d));
 }
 
 int TForm1::werkzeug() const {

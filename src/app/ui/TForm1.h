@@ -16,6 +16,7 @@
 #include "core/modell/DRechteck.h"
 #include "core/modell/Dokument.h"
 #include "core/zeichnen/Dekorbilder.h"
+#include "view/szene/Ansichtsmodus.h"
 #include "view/szene/Szene.h"
 #include "view/szene/Szenenaufbau.h"
 #include "view/themen/Themennavigation.h"
@@ -47,6 +48,7 @@ class Leinwandbild;
 class Puzzleverdrahtung;
 class Tafelverdrahtung;
 class Uebungsverdrahtung;
+class Zusatzverdrahtung;
 
 // The main window: owns the open document, the settings and the view state for the whole run
 // and wires the menus and controls to the code that does the work.
@@ -143,9 +145,8 @@ private:
     void nummerierungAnwenden();
     // The start picture fills the page in the ratio of the settings.
     void startseitenRaender();
-    // Filled by the parts of the program that come later; each one says which.
-    void zeichenwerkzeugeVorgeben() {} // whiteboard tools: thickness 1, colour 21, stamp 1, pen 1
-    void netzwerkAufraeumen() {}       // network exercise: mailslots, timer, a teacher's files
+    // Filled by the network exercise once it exists: mailslots, timer, a teacher's files.
+    void netzwerkAufraeumen() {}
     void schiebepuzzleErzeugen();
 
     Startumgebung umgebung_;
@@ -171,6 +172,7 @@ private:
 
     // The learning view: its bitmaps, zoom, layers and numbering, and what builds them.
     Szene szene_;
+    Ansichtsmodus ansicht_{szene_}; // the one writer of the view mode
     std::unique_ptr<Szenenaufbau> aufbau_;
     LernansichtSteuerung* steuerung_ = nullptr;
 
@@ -211,6 +213,9 @@ private:
     // Printing the view: the File menu's entries and the board's print button.
     void druckErzeugen();
     std::unique_ptr<Druckverdrahtung> druck_;
+    // Document properties, the note box, sending the document by e-mail, the copy entry.
+    void zusatzErzeugen();
+    std::unique_ptr<Zusatzverdrahtung> zusatz_;
 
     // Exercise runs: their menu, buttons, clock and panels.
     void uebungErzeugen();
@@ -224,6 +229,7 @@ public:
     Leinwandbedienung& leinwand() { return *leinwand_; }
     Uebungsverdrahtung& uebung() { return *uebung_; }
     Tafelverdrahtung& tafel() { return *tafel_; }
+    Zusatzverdrahtung& zusatz() { return *zusatz_; }
 
     // Topic navigation: the folder's documents in the menu "&Themenauswahl", the title bar's
     // next / previous buttons, opening, closing and saving documents.

@@ -10,11 +10,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "board/Trefferpruefung.h"
+#include "canvas/Trefferpruefung.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "core/modell/Dokument.h"
 #include "core/modell/ObjektTypen.h"
 #include "exercise/Statuspanels.h"
+#include "exercise/Uebungsaufbau.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/ui/Uebstatuspanel.h"
 #include "exercise/ui/UebungsStartFenster.h"
@@ -24,38 +25,16 @@
 
 namespace kreidolin {
 
-Uebungsverdrahtung::Uebungsverdrahtung(Uebungsfenster fenster, Dokument& dok, Szene& szene,
-                                       Szenenaufbau& aufbau, Einstellungen& einst,
-                                       const Arbeitsordner& ordner, UiPort& ui,
-                                       UebungsfensterDienste dienste, QObject* parent)
-    : QObject(parent), fenster_(fenster), dok_(dok), szene_(szene), aufbau_(aufbau), einst_(einst),
-      dienste_(std::move(dienste)) {
+Uebungsverdrahtung::Uebungsverdrahtung(Uebungsfenster fenster, Dokument& dok,
+                                       Ansichtsmodus& ansicht, Szenenaufbau& aufbau,
+                                       Einstellungen& einst, const Arbeitsordner& ordner,
+                                       UiPort& ui, UebungsfensterDienste dienste, QObject* parent)
+    : QObject(parent), fenster_(fenster), dok_(dok), szene_(ansicht.szene()), szenenaufbau_(aufbau),
+      einst_(einst), dienste_(std::move(dienste)) {
     start_ = std::make_unique<UebungsStartFenster>(einst_, fenster_.hauptfenster);
-
-    UebungslaufDienste d;
-    d.uebungsansichtZeigen = [this] { uebungsansichtZeigen(); };
-    d.lernansichtZeigen = [this] { lernansichtZeigen(); };
-    d.uebungenBtnSetzen = [this](bool an) { UebungenBtn->setChecked(an); };
-    d.uhrLaufen = [this](bool an) {
-        if (an)
-            ZeitTimer->start();
-        else
-            ZeitTimer->stop();
-    };
-    d.szeneNeuZeichnen = [this] { szeneNeuZeichnen(); };
-    d.objektNeuZeichnen = [this](int i) {
-        aufbau_.ObjektNeuZeichnen(i);
-        if (i >= 0 && std::size_t(i) < dok_.Objekte.size())
-            panel_->bildAktualisiert(dok_.Objekte[std::size_t(i)].Umriss);
-    };
-    d.objekteNeuZeichnen = [this] {
-        aufbau_.ObjekteNeuZeichnen();
-        panel_->bildAktualisiert();
-    };
-    d.punktAktivieren = dienste_.punktAktivieren;
-    lauf_ = std::make_unique<Uebungslauf>(dok_, szene_, einst_,
-                                          Uebungsordner{ordner.programm, ordner.sound}, ui, *start_,
-                                          std::move(d));
+    aufbau_ = std::make_unique<Uebungsaufbau>(
+        dok_, ansicht, einst_, Uebungsordner{ordner.programm, ordner.sound}, ui, *start_, *this);
+    lauf_ = &aufbau_->lauf();
 
     panel_ = new Uebungsflaechenpanel(*lauf_, dok_, szene_, fenster_.bildPanel);
     panel_->hide();
@@ -83,6 +62,36 @@ Uebungsverdrahtung::Uebungsverdrahtung(Uebungsfenster fenster, Dokument& dok, Sz
 
 Uebungsverdrahtung::~Uebungsverdrahtung() {
     if (status_) lauf_->beobachterAbmelden(status_);
+}
+
+Uebungslauf& Uebungsverdrahtung::lauf() {
+    return *lauf_;
+}
+
+void Uebungsverdrahtung::uebungenKnopfSetzen(bool gedrueckt) {
+    UebungenBtn->setChecked(gedrueckt);
+}
+
+void Uebungsverdrahtung::uhrLaufen(bool an) {
+    if (an)
+        ZeitTimer->start();
+    else
+        ZeitTimer->stop();
+}
+
+void Uebungsverdrahtung::objektNeuZeichnen(int objekt) {
+    szenenaufbau_.ObjektNeuZeichnen(objekt);
+    if (objekt >= 0 && std::size_t(objekt) < dok_.Objekte.size())
+        panel_->bildAktualisiert(dok_.Objekte[std::size_t(objekt)].Umriss);
+}
+
+void Uebungsverdrahtung::objekteNeuZeichnen() {
+    szenenaufbau_.ObjekteNeuZeichnen();
+    panel_->bildAktualisiert();
+}
+
+void Uebungsverdrahtung::ordnerDialog() {
+    if (dienste_.ordnerDialog) dienste_.ordnerDialog();
 }
 
 void Uebungsverdrahtung::knoepfeErzeugen() {
@@ -214,7 +223,7 @@ void Uebungsverdrahtung::statusSichtbarkeit() {
 void Uebungsverdrahtung::szeneNeuZeichnen() {
     szene_.Leinwand = QSize(std::max(1, lauf_->daten().BildBreite), std::max(1, panel_->height()));
     szene_.ZoomStufe = 0;
-    aufbau_.SzeneAufbauen();
+    szenenaufbau_.SzeneAufbauen();
     panel_->bildAktualisiert();
 }
 

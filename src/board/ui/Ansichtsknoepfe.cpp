@@ -5,8 +5,8 @@
 #include <QToolButton>
 
 #include "board/Ansichtsausgabe.h"
-#include "board/Zeigersteuerung.h"
-#include "board/ui/Werkzeugknoepfe.h"
+#include "canvas/Zeigersteuerung.h"
+#include "canvas/ui/Werkzeugknoepfe.h"
 
 namespace kreidolin {
 

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "board/ui/Werkzeugknoepfe.h"
+#include "canvas/ui/Werkzeugknoepfe.h"
 
 namespace kreidolin {
 

@@ -13,14 +13,14 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "board/Leinwandkoordinaten.h"
 #include "board/Strichzeichnen.h"
 #include "board/Tafelstrich.h"
 #include "board/Tafelwerkzeuge.h"
-#include "board/Werkzeug.h"
-#include "board/Zeigersteuerung.h"
 #include "board/ui/TStempelForm.h"
-#include "board/ui/Werkzeugknoepfe.h"
+#include "canvas/Leinwandkoordinaten.h"
+#include "canvas/Werkzeug.h"
+#include "canvas/Zeigersteuerung.h"
+#include "canvas/ui/Werkzeugknoepfe.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "view/szene/Szene.h"
 

@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "board/ui/TVerknuepfungenForm.h"
-#include "board/ui/Werkzeugknoepfe.h"
+#include "canvas/ui/Werkzeugknoepfe.h"
 #include "core/einstellungen/Einstellungen.h"
 
 namespace kreidolin {

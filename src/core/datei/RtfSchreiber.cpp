@@ -63,7 +63,8 @@ int RtfSchreiber::farbIndex(Farbe farbe) {
 
 QByteArray RtfSchreiber::formatSteuerwoerter(const RtfZeichenformat& f) {
     QByteArray w = "\\f" + zahl(schriftIndex(f.schrift)) + "\\fs" +
-                   zahl(std::max(2, runden(f.punkte * 2.0))) + "\\cf" + zahl(farbIndex(f.farbe));
+                   zahl(std::max(2, runden(f.punkte * 2.0))) + "\\cf" +
+                   zahl(f.automatischeFarbe ? 0 : farbIndex(f.farbe));
     if (f.fett) w += "\\b";
     if (f.kursiv) w += "\\i";
     if (f.unterstrichen) w += "\\ul";
@@ -89,7 +90,8 @@ void RtfSchreiber::absatzBeginnen(const QList<double>& tabstopsPunkte, RtfAusric
 void RtfSchreiber::text(const QString& text, const RtfZeichenformat& format) {
     if (!absatzOffen_) absatzBeginnen();
     if (text.isEmpty()) return;
-    koerper_ += '{' + formatSteuerwoerter(format) + ' ' + textKodieren(text) + '}';
+    // \plain first: the format of a paragraph mark before stays with the paragraph.
+    koerper_ += "{\\plain" + formatSteuerwoerter(format) + ' ' + textKodieren(text) + '}';
 }
 
 void RtfSchreiber::absatzBeenden(const RtfZeichenformat& format) {

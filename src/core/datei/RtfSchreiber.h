@@ -19,6 +19,9 @@ struct RtfZeichenformat {
     bool kursiv = false;
     bool unterstrichen = false;
     Farbe farbe = 0x000000;
+    bool automatischeFarbe = false; // the text's default colour instead of `farbe`
+
+    bool operator==(const RtfZeichenformat&) const = default;
 };
 
 enum class RtfAusrichtung { Links, Zentriert, Rechts };

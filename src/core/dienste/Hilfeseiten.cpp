@@ -30,6 +30,9 @@ constexpr Hilfeseite kSeiten[] = {
     {"UebOptDialog", "uebungseinstellungen.html"},
     {"UebSerieFertigForm", "serienergebnis.html"},
     {"UebungsserieForm", "serie.html"},
+    {"ProjektInfoForm", "dokumenteigenschaften.html"},
+    {"NotizboxForm", "notizbox.html"},
+    {"MailForm", "mail.html"},
 };
 
 } // namespace

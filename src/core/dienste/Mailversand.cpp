@@ -49,26 +49,40 @@ std::optional<int> QProzessstarter::ausfuehren(const QString& programm,
 
 namespace {
 
-// xdg-email passes attachments to some mail programs as one quoted, comma-separated option.
+// xdg-email passes attachments to some mail programs as one quoted, comma-separated option, and
+// reads each path through the shell's echo, which turns backslash sequences into characters.
 bool sichererAnhang(const QString& pfad) {
     for (const QChar c : pfad)
-        if (c == u'\'' || c == u'"' || c == u',' || c == u'\n' || c == u'\r') return false;
+        if (c == u'\'' || c == u'"' || c == u',' || c == u'\n' || c == u'\r' || c == u'\\')
+            return false;
     return !pfad.isEmpty();
 }
 
 } // namespace
 
+QString MailtoAdresse(const Mailnachricht& nachricht) {
+    // Everything but the unreserved characters is percent-encoded, so the address holds no
+    // character that the shell's echo inside xdg-email would interpret.
+    QStringList felder;
+    if (!nachricht.betreff.isEmpty())
+        felder << QStringLiteral("subject=") +
+                      QString::fromLatin1(nachricht.betreff.toUtf8().toPercentEncoding());
+    if (!nachricht.text.isEmpty())
+        felder << QStringLiteral("body=") +
+                      QString::fromLatin1(nachricht.text.toUtf8().toPercentEncoding());
+    return QStringLiteral("mailto:?") + felder.join(u'&');
+}
+
 std::optional<QStringList> XdgEmailArgumente(const Mailnachricht& nachricht) {
-    // Every text is the value of its option, so none of them can be taken for an option.
+    // Subject and body go in a mailto address of their own making: given as options, xdg-email
+    // would pass them through echo, which eats backslashes and cuts the text at "\c".
     QStringList argumente{QStringLiteral("--utf8")};
-    // xdg-email refuses an empty value.
-    if (!nachricht.betreff.isEmpty()) argumente << QStringLiteral("--subject") << nachricht.betreff;
-    if (!nachricht.text.isEmpty()) argumente << QStringLiteral("--body") << nachricht.text;
     for (const QString& anhang : nachricht.anhaenge) {
         const QString pfad = QFileInfo(anhang).absoluteFilePath();
         if (!sichererAnhang(pfad)) return std::nullopt;
         argumente << QStringLiteral("--attach") << pfad;
     }
+    argumente << MailtoAdresse(nachricht);
     return argumente;
 }
 

@@ -36,8 +36,13 @@ struct Mailnachricht {
     QStringList anhaenge; // file paths
 };
 
+// The message's subject and body as a "mailto:" address, every character outside the unreserved
+// set percent-encoded (UTF-8); no recipient.
+QString MailtoAdresse(const Mailnachricht& nachricht);
+
 // The arguments of xdg-email for the message; nullopt when an attachment's path holds a
-// character that the hand-over to the mail program would read as a separator or a quote.
+// character that the hand-over to the mail program would read as a separator, a quote or an
+// escape.
 std::optional<QStringList> XdgEmailArgumente(const Mailnachricht& nachricht);
 
 // Hands the message to the mail program through xdg-email and tells the user how it went

@@ -160,6 +160,9 @@ ZentraleWerte ZentraleVorgabenAnwenden(Einstellungen& e, const IniDatei& ini,
 
     if (const auto start = ini.wert(QStringLiteral("Start"), QStringLiteral("Themenordner")))
         z.Themenordner = start->trimmed();
+    if (const auto adresse = ini.wert(QStringLiteral("Start"), QStringLiteral("Webadresse"));
+        adresse && !adresse->trimmed().isEmpty())
+        z.Webadresse = adresse->trimmed();
     return z;
 }
 

@@ -12,6 +12,8 @@ class IniDatei;
 // Values of the central defaults file that are not stored settings.
 struct ZentraleWerte {
     QString Themenordner; // start topic folder; empty = none
+    // The product's web address that mailed documents name (section "Start", "Webadresse").
+    QString Webadresse = QStringLiteral("https://www.kreidolin.de/");
     // The web client's proxy and the platform's terms flag: carried only.
     QString ProxyServer;
     int ProxyPort = 0;

@@ -1,5 +1,6 @@
 #include "core/modell/Dokument.h"
 
+#include "core/modell/DeckStatus.h"
 #include "core/modell/ObjektTypen.h"
 
 namespace kreidolin {
@@ -38,7 +39,7 @@ HeaderDataTyp::HeaderDataTyp() {
 }
 
 void ObjDataTyp::arbeitsfelderWieGeladen() {
-    DeckStatus = -1;
+    DeckStatus = DeckStatus::Verdeckt;
     Nummer = -1;
     UebWert1 = 0;
     UebWert2 = 0;

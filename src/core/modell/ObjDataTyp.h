@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/modell/DRechteck.h"
+#include "core/modell/DeckStatus.h"
 #include "core/modell/Farbe.h"
 
 namespace kreidolin {
@@ -50,7 +51,7 @@ struct ObjDataTyp {
     // Working fields, never stored.
     double ZielX = -1.0;
     double ZielY = -1.0;
-    int DeckStatus = -1;
+    int DeckStatus = DeckStatus::Verdeckt;
     int Nummer = 0;
     int UebWert1 = 0;
     int UebWert2 = 0;
@@ -60,7 +61,7 @@ struct ObjDataTyp {
     double KartenHoehe = 0.0;
     int UmrissPixelX = 0;
     int UmrissPixelY = 0;
-    int DeckStatusGemerkt = 0;
+    int DeckStatusGemerkt = DeckStatus::Sichtbar;
 
     // Sets the working fields to the values of a freshly read object.
     void arbeitsfelderWieGeladen();

@@ -95,88 +95,114 @@ constexpr int KreuzAbfrageBild = 53;
 constexpr int Falschwort = 90;
 } // namespace typ
 
-// The fixed type sets that several parts of the program share.
+// What each object type is: one row per type, so that the fixed type sets the program shares
+// are read from one place.
+struct Objekttypmerkmale {
+    bool abfrage = false;           // a query field, drawn covered until uncovered
+    bool statisch = false;          // drawn on the static layer
+    bool bild = false;              // carries `Bild`, stored or generated
+    bool gespeichertesBild = false; // its `Bild` is stored in the document file
+    bool uebungsPunkt = false;      // a point or link hidden during a run unless `PunktInUebung`
+    bool punkt = false;             // drawn as a circle with a title
+    bool generiert = false;         // left out by the writer: laid out anew every time
+    bool zuordnungsziel = false;    // a position of an assignment exercise
+    bool korbziel = false;          // a card of a cluster, dropped into a basket
+    bool antwortziel = false;       // an answer of the current question, dropped on or ticked
+};
 
-// Query types drawn covered until uncovered.
+namespace detail {
+
+constexpr int kHoechsterTyp = typ::Falschwort;
+
+struct Typzeile {
+    int typ;
+    Objekttypmerkmale m;
+};
+
+// One row per type the program knows; every other type has no trait.
+// clang-format off
+constexpr Typzeile kTypzeilen[] = {
+    //                          abfr stat bild gesp uebP punk gene zuor korb antw
+    {typ::AbfrageBeschriftung,  {  1,    0,    0,    0,    0,    0,    0,    1,    0,    0}},
+    {typ::FixeBeschriftung,     {  0,    1,    0,    0,    0,    0,    0,    0,    0,    0}},
+    {typ::Infopunkt,            {  0,    1,    0,    0,    1,    1,    0,    0,    0,    0}},
+    {typ::Lueckenfeld,          {  1,    0,    0,    0,    0,    0,    1,    1,    0,    0}},
+    {typ::ExternerLink,         {  0,    1,    0,    0,    1,    1,    0,    0,    0,    0}},
+    {typ::DokumentLink,         {  0,    1,    0,    0,    1,    1,    0,    0,    0,    0}},
+    {typ::AbfrageBild,          {  1,    0,    1,    1,    0,    0,    0,    1,    0,    0}},
+    {typ::FixesBild,            {  0,    1,    1,    1,    0,    0,    0,    0,    0,    0}},
+    {typ::BildLink,             {  0,    1,    1,    1,    1,    0,    0,    0,    0,    0}},
+    {typ::EinzelAntwort,        {  0,    0,    0,    0,    0,    0,    0,    0,    0,    1}},
+    {typ::MCFrageBild,          {  0,    0,    1,    1,    0,    0,    0,    0,    0,    0}},
+    {typ::MCFrageText,          {  0,    0,    0,    0,    0,    0,    1,    0,    0,    0}},
+    {typ::MCFragebild,          {  0,    0,    1,    0,    0,    0,    1,    0,    0,    0}},
+    {typ::MCAntwortBox,         {  0,    0,    1,    0,    0,    0,    1,    0,    0,    1}},
+    {typ::MCAntwortText,        {  0,    0,    0,    0,    0,    0,    1,    0,    0,    0}},
+    {typ::MCOkKnopf,            {  0,    0,    0,    0,    0,    0,    1,    0,    0,    0}},
+    {typ::MCAntwortBild,        {  0,    0,    1,    0,    0,    0,    1,    0,    0,    0}},
+    {typ::TabelleFixesBild,     {  0,    1,    1,    0,    0,    0,    1,    0,    0,    0}},
+    {typ::TabelleAbfrageBild,   {  1,    0,    1,    0,    0,    0,    1,    1,    0,    0}},
+    {typ::TabelleBildLink,      {  0,    1,    1,    0,    1,    0,    0,    0,    0,    0}},
+    {typ::TabelleAbfrageText,   {  1,    0,    0,    0,    0,    0,    1,    1,    0,    0}},
+    {typ::ClusterFixText,       {  0,    1,    0,    0,    0,    0,    0,    0,    0,    0}},
+    {typ::ClusterAbfrageText,   {  1,    0,    0,    0,    0,    0,    0,    0,    1,    0}},
+    {typ::ClusterFixBild,       {  0,    1,    1,    0,    0,    0,    0,    0,    0,    0}},
+    {typ::ClusterAbfrageBild,   {  1,    0,    1,    0,    0,    0,    0,    0,    1,    0}},
+    {typ::KreuzFixText,         {  0,    1,    0,    0,    0,    0,    0,    0,    0,    0}},
+    {typ::KreuzAbfrageText,     {  1,    0,    0,    0,    0,    0,    0,    0,    0,    0}},
+    {typ::KreuzFixBild,         {  0,    1,    1,    0,    0,    0,    0,    0,    0,    0}},
+    {typ::KreuzAbfrageBild,     {  1,    0,    1,    0,    0,    0,    0,    0,    0,    0}},
+};
+// clang-format on
+
+// One row per type number, and a last row of no traits for every number outside.
+struct Typtabelle {
+    Objekttypmerkmale zeilen[kHoechsterTyp + 2] = {};
+};
+
+constexpr Typtabelle TypentabelleBauen() {
+    Typtabelle t;
+    for (const Typzeile& z : kTypzeilen)
+        t.zeilen[z.typ] = z.m;
+    return t;
+}
+
+inline constexpr Typtabelle kTyptabelle = TypentabelleBauen();
+
+} // namespace detail
+
+// The traits of a type; a type the program does not know has none.
+constexpr const Objekttypmerkmale& Typmerkmale(int t) {
+    const unsigned zeile = unsigned(t) <= unsigned(detail::kHoechsterTyp)
+                               ? unsigned(t)
+                               : unsigned(detail::kHoechsterTyp) + 1;
+    return detail::kTyptabelle.zeilen[zeile];
+}
+
 constexpr bool istAbfrageTyp(int t) {
-    switch (t) {
-    case 0:
-    case 3:
-    case 6:
-    case 32:
-    case 34:
-    case 41:
-    case 43:
-    case 51:
-    case 53:
-        return true;
-    default:
-        return false;
-    }
+    return Typmerkmale(t).abfrage;
 }
-
-// Static types drawn on the static layer.
 constexpr bool istStatischerTyp(int t) {
-    switch (t) {
-    case 1:
-    case 2:
-    case 4:
-    case 5:
-    case 7:
-    case 8:
-    case 31:
-    case 33:
-    case 40:
-    case 42:
-    case 50:
-    case 52:
-        return true;
-    default:
-        return false;
-    }
+    return Typmerkmale(t).statisch;
 }
-
-// Types that carry `Bild`, stored or generated.
 constexpr bool istBildTyp(int t) {
-    switch (t) {
-    case 6:
-    case 7:
-    case 8:
-    case 21:
-    case 23:
-    case 24:
-    case 27:
-    case 31:
-    case 32:
-    case 33:
-    case 42:
-    case 43:
-    case 52:
-    case 53:
-        return true;
-    default:
-        return false;
-    }
+    return Typmerkmale(t).bild;
 }
-
-// Types whose `Bild` is stored in the document file.
 constexpr bool istGespeicherterBildTyp(int t) {
-    return t == 6 || t == 7 || t == 8 || t == 21;
+    return Typmerkmale(t).gespeichertesBild;
 }
-
-// Points and links that disappear during an exercise unless `PunktInUebung` is 1.
 constexpr bool istUebungsPunktTyp(int t) {
-    return t == 2 || t == 4 || t == 5 || t == 8 || t == 33;
+    return Typmerkmale(t).uebungsPunkt;
 }
-
-// Points drawn as a circle with a title: info point, external and document link.
 constexpr bool istPunktTyp(int t) {
-    return t == 2 || t == 4 || t == 5;
+    return Typmerkmale(t).punkt;
 }
-
-// Types the writer leaves out: generated anew at every layout.
 constexpr bool istNichtGespeicherterTyp(int t) {
-    return t == 3 || (t >= 22 && t <= 27) || t == 31 || t == 32 || t == 34;
+    return Typmerkmale(t).generiert;
+}
+// The positions an assignment exercise asks (free and tabular, gap texts).
+constexpr bool istZuordnungszielTyp(int t) {
+    return Typmerkmale(t).zuordnungsziel;
 }
 
 } // namespace kreidolin

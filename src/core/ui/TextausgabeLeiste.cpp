@@ -57,7 +57,9 @@ void TextausgabeLeiste::speichern() {
     if (!pfad || pfad->isEmpty()) return;
     const QByteArray rtf = quelle_().rtf;
     QSaveFile datei(*pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(rtf) != rtf.size() || !datei.commit())
+    // The data may leave the buffer only at flush(): its failure keeps the old file.
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(rtf) != rtf.size() || !datei.flush() ||
+        datei.error() != QFileDevice::NoError || !datei.commit())
         MeldeNichtGeschrieben(ui_, *pfad);
 }
 

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "core/modell/DeckStatus.h"
 #include "core/modell/Runden.h"
 #include "core/zeichnen/RasterFlaeche.h"
 #include "core/zeichnen/Textzeichnen.h"
@@ -182,7 +183,7 @@ void Textfluss::lueckeSetzen(Zeilenlauf& z, const QString& lueckentext) {
                                                 -1, kx, ky, kausr::Oben, 0);
                 feld = &dok.Objekte[i];
                 feld->BildKenn = u'|' + lueckentext + u'|';
-                feld->DeckStatus = -1;
+                feld->DeckStatus = DeckStatus::Verdeckt;
                 feld->TAusr = tausr::Links;
                 feld->Sline = 0;
                 naechstesLueckenfeld_ = dok.Objekte.size();

@@ -11,6 +11,7 @@
 #include "core/modell/Dokument.h"
 #include "core/modell/ObjektTypen.h"
 #include "exercise/Bestenlistenzugang.h"
+#include "exercise/Uebungsaufbau.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/ui/BestListForm.h"
 #include "exercise/ui/NotenskalaForm.h"
@@ -30,45 +31,21 @@ bool netzlauf(int art) {
 Ergebnisse::Ergebnisse(Dokument& dok, Einstellungen& einst, UiPort& ui, Druckplatz& druckplatz,
                        QWidget* fenster)
     : QObject(fenster), dok_(dok), einst_(einst), ui_(ui), druckplatz_(druckplatz),
-      fenster_(fenster), starter_(std::make_unique<QProzessstarter>()) {
-    UebungsendeDienste d;
-    d.dokumentDatei = [this] { return dok_.Header.Dateiname; };
-    d.protokollUmfeld = [this] {
-        ProtokollUmfeld u;
-        u.titel = dok_.Header.titel;
-        u.dokumentDatei = dok_.Header.Dateiname;
-        u.dokTyp = dok_.Header.DokTyp;
-        u.dokUnterTyp = dok_.Header.DokUnterTyp;
-        u.komOrdner = einst_.NetzKomOrdner;
-        u.komKanal = einst_.NetzKomKanal;
-        if (umfeldErgaenzen) umfeldErgaenzen(u);
-        return u;
-    };
-    d.optionenVorJederUebung = [this] {
-        return optionenVorJederUebung && optionenVorJederUebung();
-    };
-    d.serieFortsetzen = [this] {
-        if (serieFortsetzen) serieFortsetzen();
-    };
-    d.netzWiederholen = [this] { return netzWiederholen && netzWiederholen(); };
-    d.ordnerDialog = [this] {
-        if (ordnerDialog) ordnerDialog();
-    };
-    ende_ = std::make_unique<Uebungsende>(einst_, ui_, *this, std::move(d));
-}
+      fenster_(fenster), starter_(std::make_unique<QProzessstarter>()) {}
 
 Ergebnisse::~Ergebnisse() = default;
 
-void Ergebnisse::anschliessen(Uebungslauf& lauf) {
-    lauf_ = &lauf;
-    lauf.dienste().BeendeUebung = [this](Uebungslauf& l) { ende_->BeendeUebung(l); };
-    lauf.dienste().BerechneNote = [this](double leistung) {
-        return BerechneNote(leistung, NotenskalaDerUebung(lauf_->daten()));
-    };
+void Ergebnisse::anschliessen(Uebungsaufbau& aufbau) {
+    aufbau_ = &aufbau;
+    lauf_ = &aufbau.lauf();
 }
 
-void Ergebnisse::einhaengen(Uebungslauf& lauf, QMenu* uebung, QMenu* optionen) {
-    anschliessen(lauf);
+Uebungsende* Ergebnisse::ende() {
+    return aufbau_ ? &aufbau_->ende() : nullptr;
+}
+
+void Ergebnisse::einhaengen(Uebungsaufbau& aufbau, QMenu* uebung, QMenu* optionen) {
+    anschliessen(aufbau);
     if (uebung) {
         uebung->addSeparator();
         uebungsmenueFuellen(uebung);
@@ -127,7 +104,7 @@ UebFertigForm* Ergebnisse::fertigForm() {
                 Bestenliste1Click();
         };
         fertig_->inBestenlisteEintragen = [this] {
-            if (lauf_) ende_->InBestenlisteEintragen(*lauf_);
+            if (aufbau_) aufbau_->ende().inBestenlisteEintragen(*lauf_);
         };
     }
     return fertig_;

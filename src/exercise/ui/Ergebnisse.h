@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <functional>
 #include <memory>
 
 #include "exercise/Uebungsende.h"
@@ -19,14 +18,15 @@ class NotenskalaForm;
 class Prozessstarter;
 class UebFertigForm;
 class UebProtokollForm;
+class Uebungsaufbau;
 class Uebungslauf;
 class UiPort;
 struct Dokument;
 struct Einstellungen;
 
-// The results of the runs with their windows and menu entries: the end of a run (grade, end
-// window, protocol, best list), the protocol of the last run, both best lists and the
-// grade-scale dialog. The main window creates it once and hands it the run.
+// The results of the runs with their windows and menu entries: the end window and the protocol
+// window of a run's end, the protocol of the last run, both best lists and the grade-scale
+// dialog. The main window creates it once and hands it the run's assembly, whose end it shows.
 class Ergebnisse : public QObject, public UebungsendeFenster {
     Q_OBJECT
 public:
@@ -34,24 +34,15 @@ public:
                QWidget* fenster);
     ~Ergebnisse() override;
 
-    // Becomes the run's end: its end hook and its grading.
-    void anschliessen(Uebungslauf& lauf);
+    // Shows the end of the assembly's runs.
+    void anschliessen(Uebungsaufbau& aufbau);
     // The same, with the entries in the main window's menus "Übung" and "Optionen" (the
     // grade-scale entry enabled only in the learning view).
-    void einhaengen(Uebungslauf& lauf, QMenu* uebung, QMenu* optionen);
+    void einhaengen(Uebungsaufbau& aufbau, QMenu* uebung, QMenu* optionen);
 
     // The entries of the menus "Übung" and "Optionen".
     void uebungsmenueFuellen(QMenu* uebung);
     void optionsmenueFuellen(QMenu* optionen);
-
-    // What lies outside: the folder dialog, a series going on, a network participant joining
-    // again; and the communication folder and channel of a network run.
-    std::function<void()> ordnerDialog;
-    std::function<void()> serieFortsetzen;
-    std::function<bool()> netzWiederholen;
-    std::function<bool()> optionenVorJederUebung;
-    // A series names its sub-exercise and the weight in the protocol.
-    std::function<void(ProtokollUmfeld&)> umfeldErgaenzen;
 
     void Bestenliste1Click();
     void BestenlistezurNetzwerkuebung1Click();
@@ -65,7 +56,7 @@ public:
     UebProtokollForm* protokollForm();
     BestListForm* bestListForm();
     NotenskalaForm* notenskalaForm();
-    Uebungsende* ende() { return ende_.get(); }
+    Uebungsende* ende();
 
     QAction* Bestenliste1 = nullptr;
     QAction* BestenlistezurNetzwerkuebung1 = nullptr;
@@ -87,7 +78,7 @@ private:
     Druckplatz& druckplatz_;
     QPointer<QWidget> fenster_;
     std::unique_ptr<Prozessstarter> starter_;
-    std::unique_ptr<Uebungsende> ende_;
+    Uebungsaufbau* aufbau_ = nullptr;
     Uebungslauf* lauf_ = nullptr;
     QPointer<UebFertigForm> fertig_;
     QPointer<UebProtokollForm> protokoll_;

@@ -22,7 +22,7 @@ UebungsOptionenMenue::UebungsOptionenMenue(QMenu* optionen, Einstellungen& e, Ui
         const bool istStatus = QLatin1String(s.name) == QLatin1String(kStatusSchalter);
         connect(a, &QAction::triggered, this, [this, wert = s.wert, istStatus](bool an) {
             e_.*wert = an;
-            if (istStatus && statusGeschaltet) statusGeschaltet(an);
+            if (istStatus) emit statusGeschaltet(an);
         });
         schalter_.push_back(a);
     }

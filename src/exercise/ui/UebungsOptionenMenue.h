@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <functional>
 #include <vector>
 
 class QAction;
@@ -29,9 +28,9 @@ public:
     QAction* rueckmeldungEintrag() const { return rueckmeldung_; }
     TUebungsrueckmeldungForm* rueckmeldungForm();
 
-    // Told at once when the status switch changes, so that a running exercise shows or hides
-    // its status panels.
-    std::function<void(bool)> statusGeschaltet;
+signals:
+    // The status switch changed: every status panel (exercise, puzzle, series) follows at once.
+    void statusGeschaltet(bool an);
 
 private:
     // The check marks follow the settings, which the start and the central defaults may have

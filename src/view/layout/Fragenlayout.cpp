@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "core/modell/DeckStatus.h"
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Resampling.h"
 #include "core/modell/Runden.h"
@@ -118,7 +119,7 @@ void ErzeugeEinzelfragen(Dokument& dok, bool neuErzeugen, bool uebungLaeuft) {
                               T + 0.435 * l, k, 0);
             const int a = GeneriertesObjekt(dok, typ::EinzelAntwort, e, f.antwort, i, L + 0.125,
                                             T + 0.435 * l, k, 0);
-            if (!uebungLaeuft) dok.Objekte[std::size_t(a)].DeckStatus = -1;
+            if (!uebungLaeuft) dok.Objekte[std::size_t(a)].DeckStatus = DeckStatus::Verdeckt;
         }
         dok.Header.AnzFrageNummern = n;
     }
@@ -207,7 +208,7 @@ void ErzeugeMCFragen(Dokument& dok, bool neuErzeugen, bool uebungLaeuft) {
             ObjDataTyp& box = dok.Objekte[std::size_t(b)];
             box.AntwortAnz = anzahl;
             box.Bild = z.at(0) == u'+' ? angekreuzt : leer;
-            if (!uebungLaeuft) box.DeckStatus = -1;
+            if (!uebungLaeuft) box.DeckStatus = DeckStatus::Verdeckt;
             const QString text = z.mid(1).trimmed();
             if (bildAntworten) {
                 const int a = GeneriertesObjekt(dok, typ::MCAntwortBild, e, text, j, xa + 0.06, y,

@@ -4,6 +4,7 @@
 #include <map>
 #include <numeric>
 
+#include "core/modell/DeckStatus.h"
 #include "core/modell/ObjektTypen.h"
 #include "view/szene/Zufall.h"
 
@@ -63,7 +64,7 @@ void NummerierungAnwenden(Dokument& dok, Szene& szene, int modus) {
             o.Nummer = 0;
         } else {
             o.Nummer = -1;
-            o.DeckStatus = 0;
+            o.DeckStatus = DeckStatus::Sichtbar;
         }
     }
     for (auto& [frage, kaesten] : jeFrage) {

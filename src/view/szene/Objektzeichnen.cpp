@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "core/modell/DeckStatus.h"
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Beschriftung.h"
@@ -31,11 +32,6 @@ bool gehoertZurAktuellenFrage(const Dokument& dok, const ObjDataTyp& o) {
 
 bool istLueckentextFeld(const Dokument& dok, const ObjDataTyp& o) {
     return o.Typ == typ::Lueckenfeld && dok.Header.DokTyp == dok::Lueckentext;
-}
-
-// States of a run that show the field covered.
-bool istVerdeckterZustand(int deckStatus) {
-    return deckStatus == -1 || (deckStatus <= -2 && deckStatus >= -6);
 }
 
 Farbe abgedunkelt(Farbe f) {
@@ -155,7 +151,8 @@ void uebungsmarke(Zeichenflaeche& ziel, const QRect& karte, bool richtig) {
 
 void abdeckungZeichnen(const Dokument& dok, const Szene& szene, Zeichenflaeche& ziel,
                        const ObjDataTyp& o, const QRect& karte, double s) {
-    ziel.rechteckGefuellt(karte, o.DeckStatus == -4 ? kGrauDeck : kDeckFarbe);
+    ziel.rechteckGefuellt(karte,
+                          o.DeckStatus == DeckStatus::OhneRueckmeldung ? kGrauDeck : kDeckFarbe);
     ziel.rechteckRahmen(karte, kDeckRahmen);
 
     Schriftwahl frage;
@@ -182,8 +179,8 @@ void abdeckungZeichnen(const Dokument& dok, const Szene& szene, Zeichenflaeche& 
         textMittig(ziel, zahl, QRectF(kreis).adjusted(0, 0, 1, 1).center(),
                    NummerText(o.Nummer, dok.Header.NumArt));
     }
-    if (o.DeckStatus == -2) uebungsmarke(ziel, karte, true);
-    if (o.DeckStatus == -3) uebungsmarke(ziel, karte, false);
+    if (o.DeckStatus == DeckStatus::GruenesHaekchen) uebungsmarke(ziel, karte, true);
+    if (o.DeckStatus == DeckStatus::RotesKreuz) uebungsmarke(ziel, karte, false);
 }
 
 // The gap between a card and its anchor. A gap field's anchor lies 4 pixels below its line's
@@ -291,9 +288,10 @@ QString NummerText(int nummer, int numArt) {
 }
 
 bool WirdAbgedeckt(const Dokument& dok, const Szene& szene, const ObjDataTyp& o) {
-    if (istAbfrageTyp(o.Typ)) return istVerdeckterZustand(o.DeckStatus);
+    if (istAbfrageTyp(o.Typ)) return IstVerdeckterZustand(o.DeckStatus);
     if (o.Typ == typ::EinzelAntwort || o.Typ == typ::MCAntwortBox)
-        return o.DeckStatus == -1 && gehoertZurAktuellenFrage(dok, o) && !szene.uebungLaeuft();
+        return o.DeckStatus == DeckStatus::Verdeckt && gehoertZurAktuellenFrage(dok, o) &&
+               !szene.uebungLaeuft();
     return false;
 }
 

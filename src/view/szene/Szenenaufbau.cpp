@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/modell/DeckStatus.h"
 #include "core/modell/Geometrie.h"
 #include "core/modell/ObjektTypen.h"
 #include "core/modell/Runden.h"
@@ -304,13 +305,13 @@ void Szenenaufbau::NummerModusSetzen(int modus, bool zeichnen) {
 
 void Szenenaufbau::AlleAbdecken() {
     for (auto& o : dok_.Objekte)
-        o.DeckStatus = -1;
+        o.DeckStatus = DeckStatus::Verdeckt;
     SzeneAufbauen();
 }
 
 void Szenenaufbau::AlleAufdecken() {
     for (auto& o : dok_.Objekte)
-        o.DeckStatus = 0;
+        o.DeckStatus = DeckStatus::Sichtbar;
     SzeneAufbauen();
 }
 
