@@ -1,9 +1,13 @@
 // Reading and writing a document with a large photo and many pictured objects, against libpng
-// alone decoding and encoding the same pictures.
+// alone decoding and encoding the same pictures. The writer encodes the pictures in parallel:
+// it is measured in wall time on 1, 4 and all threads of the pool (argument 0), beside libpng
+// encoding the largest picture alone, the least a parallel save can take.
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 
 #include "GuiBenchMain.h"
@@ -171,10 +175,15 @@ void BM_DokumentSchreiben(benchmark::State& state) {
     StillerUiPort ui;
     DokumentDienste umgebung;
     const QString ziel = QDir(v.ordner.path()).filePath(QStringLiteral("aus.kdl"));
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int vorher = pool->maxThreadCount();
+    pool->setMaxThreadCount(state.range(0) > 0 ? int(state.range(0)) : QThread::idealThreadCount());
     for (auto _ : state) {
         if (!DokumentSchreiben(v.dok, ziel, false, ui, umgebung))
             state.SkipWithError("Schreiben fehlgeschlagen");
     }
+    state.counters["Threads"] = pool->maxThreadCount();
+    pool->setMaxThreadCount(vorher);
 }
 
 void BM_LibpngKodieren(benchmark::State& state) {
@@ -198,8 +207,27 @@ void BM_LibpngKodieren(benchmark::State& state) {
 
 BENCHMARK(BM_DokumentLesen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LibpngDekodieren)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_DokumentSchreiben)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// Yardstick of the parallel save: libpng encoding the largest picture (the photo) alone.
+void BM_LibpngGroesstesBild(benchmark::State& state) {
+    Vorlage& v = vorlage();
+    const QImage r = v.bilder.front().convertToFormat(QImage::Format_RGBA8888);
+    std::vector<uchar> d(size_t(r.width()) * r.height() * 4);
+    for (int y = 0; y < r.height(); ++y)
+        std::memcpy(d.data() + size_t(y) * r.width() * 4, r.constScanLine(y),
+                    size_t(r.width()) * 4);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rohKodieren(d, r.width(), r.height()));
+}
+
+BENCHMARK(BM_DokumentSchreiben)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
 BENCHMARK(BM_LibpngKodieren)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_LibpngGroesstesBild)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
 

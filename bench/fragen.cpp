@@ -1,16 +1,24 @@
-// Showing the next question of a question document of 40 questions at 1920 x 1080: the cycle
-// moves on, the scene is built anew for that question, and the answer cards (single questions)
-// or answer boxes (multiple choice) are chosen, placed and shown. Yardstick: one frame of
-// 16.7 ms.
+// Showing the next question of a question document of 40 questions at 1920 x 1080 and
+// 3840 x 2160: the cycle moves on, the scene draws the change of question, the canvas repaints
+// what changed, and the answer cards (single questions) or answer boxes (multiple choice) are
+// chosen, placed and shown. Yardstick: drawing the objects of the new question onto the page,
+// the drawing no change of question can skip. "Alle" is the former way, drawing every object
+// again. Times are CPU time of the process.
+#include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
+#include <string>
 
-#include "GuiBenchMain.h"
+#include "canvas/ui/Leinwandbild.h"
 #include "core/dienste/StillerUiPort.h"
 #include "core/modell/ObjektTypen.h"
+#include "core/zeichnen/Zeichenfaden.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Uebungspanel.h"
+#include "exercise/Uebungswirt.h"
 #include "view/layout/Fragenlayout.h"
+#include "view/szene/Ansichtsmodus.h"
+#include "view/szene/Objektzeichnen.h"
 #include "view/szene/Szenenaufbau.h"
 
 using namespace kreidolin;
@@ -84,45 +92,109 @@ Dokument fragendokument(int dokTyp) {
     return dok;
 }
 
-void naechsteFrage(benchmark::State& state, int dokTyp) {
-    Dokument dok = fragendokument(dokTyp);
+// A run of the document with the scene shown on a canvas of `groesse`.
+struct Lauf {
+    Dokument dok;
     Szene szene;
-    szene.Leinwand = QSize(1718, 1064);
-    Szenenaufbau aufbau(dok, szene);
-    aufbau.SzeneAufbauen();
+    Szenenaufbau aufbau;
+    Leinwandbild leinwand;
     StillerUiPort ui;
     Startdienste start;
     Einstellungen einst;
-    einst.OptSound = false;
-    einst.OptUebNameEingabe = false;
-    // The window's redraws, without a window.
+    // The window's redraws, without a window; `nurWechsel` draws only what a question change
+    // touches, as the window does.
     struct Wirt : Uebungswirt {
         Szenenaufbau& a;
+        bool nurWechsel = false;
         explicit Wirt(Szenenaufbau& a) : a(a) {}
         void szeneNeuZeichnen() override { a.SzeneAufbauen(); }
         void objektNeuZeichnen(int i) override { a.ObjektNeuZeichnen(i); }
         void objekteNeuZeichnen() override { a.ObjekteNeuZeichnen(); }
-    } wirt(aufbau);
-    Ansichtsmodus ansicht(szene);
-    Uebungslauf lauf(dok, ansicht, einst, {}, ui, start, &wirt);
+        void frageWechselZeichnen(int alt) override {
+            if (nurWechsel)
+                a.FrageWechselZeichnen(alt);
+            else
+                a.ObjekteNeuZeichnen();
+        }
+    };
     Rechenpanel panel;
-    lauf.panelSetzen(&panel);
-    lauf.StartUebung(false, false, 0);
-    for (auto _ : state)
-        lauf.art()->naechsteAbfrage(); // every question stays open: the cycle goes round
-    benchmark::DoNotOptimize(dok.AktFrageNummer);
+    std::unique_ptr<Wirt> wirt;
+    std::unique_ptr<Ansichtsmodus> ansicht;
+    std::unique_ptr<Uebungslauf> lauf;
+
+    Lauf(int dokTyp, QSize groesse, bool nurWechsel)
+        : dok(fragendokument(dokTyp)),
+          aufbau(dok, szene,
+                 SzenenDienste{{}, [this](const QRect& r) { leinwand.anzeigeGeaendert(r); }}) {
+        szene.Leinwand = groesse;
+        leinwand.resize(groesse);
+        aufbau.SzeneAufbauen();
+        leinwand.anzeigeSetzen(&szene.Anzeigebild);
+        leinwand.show();
+        einst.OptSound = false;
+        einst.OptUebNameEingabe = false;
+        wirt = std::make_unique<Wirt>(aufbau);
+        wirt->nurWechsel = nurWechsel;
+        ansicht = std::make_unique<Ansichtsmodus>(szene);
+        lauf = std::make_unique<Uebungslauf>(dok, *ansicht, einst, Uebungsordner{}, ui, start,
+                                             wirt.get());
+        lauf->panelSetzen(&panel);
+        lauf->StartUebung(false, false, 0);
+        QApplication::processEvents();
+    }
+};
+
+void naechsteFrage(benchmark::State& state, int dokTyp, QSize groesse, bool nurWechsel) {
+    Lauf l(dokTyp, groesse, nurWechsel);
+    for (auto _ : state) {
+        l.lauf->art()->naechsteAbfrage(); // every question stays open: the cycle goes round
+        QApplication::processEvents();
+    }
+    benchmark::DoNotOptimize(l.dok.AktFrageNummer);
 }
 
-void BM_NaechsteEinzelfrage(benchmark::State& state) {
-    naechsteFrage(state, dok::Einzelfragen);
+// The yardstick: the objects of the next question drawn onto the page as it is.
+void frageZeichnen(benchmark::State& state, int dokTyp, QSize groesse, bool) {
+    Lauf l(dokTyp, groesse, true);
+    QImage bild = l.szene.Hintergrundbild.copy();
+    int frage = l.dok.AktFrageNummer;
+    for (auto _ : state) {
+        frage = frage % l.dok.Header.AnzFrageNummern + 1;
+        l.dok.AktFrageNummer = frage;
+        // On the scene's drawing thread, as the scene draws.
+        UngeteiltZeichnen([&] {
+            for (int i = 0; i < int(l.dok.Objekte.size()); ++i)
+                if (l.dok.Objekte[size_t(i)].FrageNummer == frage)
+                    ObjektZeichnen(l.dok, l.szene, bild, i);
+        });
+        benchmark::DoNotOptimize(bild.constBits());
+    }
 }
-BENCHMARK(BM_NaechsteEinzelfrage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-
-void BM_NaechsteMCFrage(benchmark::State& state) {
-    naechsteFrage(state, dok::MultipleChoice);
-}
-BENCHMARK(BM_NaechsteMCFrage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 
-KREIDOLIN_GUI_BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (const QSize groesse : {QSize(1718, 1064), QSize(3658, 2144)}) {
+        const std::string g =
+            "/" + std::to_string(groesse.width()) + "x" + std::to_string(groesse.height());
+        for (const auto& [art, typ] : {std::pair{"Einzelfrage", dok::Einzelfragen},
+                                       std::pair{"MCFrage", dok::MultipleChoice}}) {
+            using Messung = void (*)(benchmark::State&, int, QSize, bool);
+            const std::tuple<const char*, Messung, bool> messungen[] = {
+                {"FrageZeichnen/", frageZeichnen, true},
+                {"Naechste/", naechsteFrage, true},
+                {"NaechsteAlle/", naechsteFrage, false}};
+            for (const auto& [name, f, wechsel] : messungen)
+                benchmark::RegisterBenchmark((std::string(name) + art + g).c_str(), f, typ, groesse,
+                                             wechsel)
+                    ->Unit(benchmark::kMillisecond)
+                    ->MeasureProcessCPUTime();
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

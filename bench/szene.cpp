@@ -1,7 +1,8 @@
 // The learning view's scene at 1920 x 1080 and 3840 x 2160 for every sample document and a
-// document of 1000 objects: the full rebuild, uncovering one field as the teacher sees it and a
-// freehand segment on the displayed bitmap, each beside its yardstick. Times are CPU time of all
-// threads of the process (Qt stretches pictures on worker threads).
+// document of 1000 objects: the full rebuild, a zoom click (100 % to 150 % and back, one click
+// an iteration, from the click to the repainted canvas), uncovering one field as the teacher
+// sees it and a freehand segment on the displayed bitmap, each beside its yardstick. Times are CPU
+// time of all threads of the process (Qt stretches pictures on worker threads).
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -86,6 +87,19 @@ void Neuaufbau(benchmark::State& state, QString pfad, QSize groesse) {
         benchmark::DoNotOptimize(p->szene.Anzeigebild.constBits());
     }
     state.counters["Objekte"] = double(p->dok.Objekte.size());
+}
+
+// A zoom click as the teacher makes it: the scene is built at the new zoom and the canvas
+// repainted, alternately to 150 % and back to 100 %.
+void ZoomKlick(benchmark::State& state, QString pfad, QSize groesse) {
+    auto p = laden(pfad, groesse);
+    if (!p) return state.SkipWithError("unreadable");
+    int klick = 0;
+    for (auto _ : state) {
+        p->aufbau->ZoomSetzen(klick++ % 2 == 0 ? 2 : 0);
+        zeigen();
+        benchmark::DoNotOptimize(p->szene.Anzeigebild.constBits());
+    }
 }
 
 // Covering or uncovering one answer field as the teacher sees it: the scene redraws the field
@@ -183,6 +197,7 @@ int main(int argc, char** argv) {
             using Messung = void (*)(benchmark::State&, QString, QSize);
             const std::pair<const char*, Messung> messungen[] = {{"Strecken/", Strecken},
                                                                  {"Neuaufbau/", Neuaufbau},
+                                                                 {"ZoomKlick/", ZoomKlick},
                                                                  {"FeldAufdecken/", FeldAufdecken}};
             for (const auto& [art, f] : messungen)
                 benchmark::RegisterBenchmark((art + name + g).c_str(), f, pfad, groesse)

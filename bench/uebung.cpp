@@ -1,20 +1,35 @@
-// An assignment exercise at 1920 x 1080. Yardsticks: a frame of 16.7 ms. A mouse move during a
-// drag (moving the card inside the panel and the two-pass hit test over 500 objects) must take
-// under 1 % of it (167 us); judging a drop and drawing the one changed field again must take
-// under the whole frame.
+// An assignment exercise at 1920 x 1080. A card dragged over the exercise panel, per motion
+// event as the pupil feels it (the card widget moved, the hit test over the page's fields, the
+// panel and the card repainted), beside its yardstick: a plain Qt Widgets program moving a
+// card-sized widget over a window showing a picture by the same steps. Under an X server
+// (QT_QPA_PLATFORM=xcb) the server's CPU per event is added (counters X_ms and Gesamt_ms).
+// The card's bookkeeping alone (moving its rectangle and the two-pass hit test over 500
+// objects) and judging a drop with drawing the one changed field again are measured too, the
+// latter beside the field's drawing alone.
+#include <QApplication>
+#include <QFrame>
 #include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
 #include <benchmark/benchmark.h>
+#include <memory>
 
-#include "GuiBenchMain.h"
+#include "XServerZeit.h"
 #include "core/dienste/StillerUiPort.h"
 #include "core/modell/ObjektTypen.h"
 #include "exercise/Kartenspalte.h"
 #include "exercise/Uebungslauf.h"
+#include "exercise/Uebungswirt.h"
 #include "exercise/Zuordnungstreffer.h"
 #include "exercise/Zuordnungsuebung.h"
+#include "exercise/ui/Kartenpanel.h"
+#include "exercise/ui/Uebungsflaechenpanel.h"
+#include "view/szene/Ansichtsmodus.h"
+#include "view/szene/Objektzeichnen.h"
 #include "view/szene/Szenenaufbau.h"
 
 using namespace kreidolin;
+using namespace kreidolin::bench;
 
 namespace {
 
@@ -58,6 +73,7 @@ void BM_ZiehenUndTrefferpruefung(benchmark::State& state) {
         benchmark::DoNotOptimize(ZuordnungsTreffer(dok, d));
     }
 }
+// The card's bookkeeping of one motion event without windows.
 BENCHMARK(BM_ZiehenUndTrefferpruefung)->Unit(benchmark::kMicrosecond);
 
 class Startdienste : public UebungsStartDienste {
@@ -68,25 +84,37 @@ public:
     QString teilnehmerNameErfragen() override { return {}; }
 };
 
-void BM_UrteilUndFeldZeichnen(benchmark::State& state) {
-    Dokument dok = rasterDokument(60, QStringLiteral("Sonnenblume"));
+// An assignment run of the document over its scene, not yet started.
+struct Zuordnungslauf {
+    Dokument dok;
     Szene szene;
-    szene.Leinwand = QSize(1718, 1064);
-    Szenenaufbau aufbau(dok, szene);
+    Szenenaufbau aufbau{dok, szene};
     StillerUiPort ui;
     Startdienste start;
     Einstellungen einst;
-    einst.OptSound = false;
-    einst.OptUebNameEingabe = false;
     // The window's redraws, without a window.
     struct Wirt : Uebungswirt {
         Szenenaufbau& a;
         explicit Wirt(Szenenaufbau& a) : a(a) {}
         void szeneNeuZeichnen() override { a.SzeneAufbauen(); }
         void objektNeuZeichnen(int i) override { a.ObjektNeuZeichnen(i); }
-    } wirt(aufbau);
-    Ansichtsmodus ansicht(szene);
-    Uebungslauf lauf(dok, ansicht, einst, {}, ui, start, &wirt);
+    } wirt{aufbau};
+    Ansichtsmodus ansicht{szene};
+    std::unique_ptr<Uebungslauf> lauf;
+
+    explicit Zuordnungslauf(Dokument d) : dok(std::move(d)) {
+        szene.Leinwand = QSize(1718, 1064);
+        einst.OptSound = false;
+        einst.OptUebNameEingabe = false;
+        lauf =
+            std::make_unique<Uebungslauf>(dok, ansicht, einst, Uebungsordner{}, ui, start, &wirt);
+    }
+};
+
+void BM_UrteilUndFeldZeichnen(benchmark::State& state) {
+    Zuordnungslauf z(rasterDokument(60, QStringLiteral("Sonnenblume")));
+    Dokument& dok = z.dok;
+    Uebungslauf& lauf = *z.lauf;
     lauf.StartUebung(false, false, 0);
     for (auto _ : state) {
         auto* art = dynamic_cast<Zuordnungsuebung*>(lauf.art());
@@ -103,8 +131,97 @@ void BM_UrteilUndFeldZeichnen(benchmark::State& state) {
         art->zuordnen(karte, ziel);
     }
 }
-BENCHMARK(BM_UrteilUndFeldZeichnen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UrteilUndFeldZeichnen)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// The yardstick of BM_UrteilUndFeldZeichnen: the field's drawing alone.
+void BM_FeldZeichnen(benchmark::State& state) {
+    Dokument dok = rasterDokument(60, QStringLiteral("Sonnenblume"));
+    Szene szene;
+    szene.Leinwand = QSize(1718, 1064);
+    Szenenaufbau aufbau(dok, szene);
+    aufbau.SzeneAufbauen();
+    QImage bild = szene.Szenenbild.copy();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ObjektZeichnen(dok, szene, bild, 0));
+}
+BENCHMARK(BM_FeldZeichnen)->Unit(benchmark::kMicrosecond);
+
+// The card walks back and forth by 4 and 2 pixels an event, over fields and empty page alike.
+QPoint kartenSchritt(int s) {
+    return {(s / 100) % 2 == 0 ? -4 : 4, (s / 50) % 2 == 0 ? -2 : 2};
+}
+
+// The pupil drags a card of the running exercise over the panel.
+void BM_KarteZiehenImPanel(benchmark::State& state) {
+    Zuordnungslauf z(rasterDokument(500, QStringLiteral("x")));
+    Uebungslauf& lauf = *z.lauf;
+    Uebungsflaechenpanel panel(lauf, z.dok, z.szene, nullptr);
+    panel.resize(1903, 1064);
+    panel.show();
+    lauf.panelSetzen(&panel);
+    if (!lauf.StartUebung(false, false, 0)) return state.SkipWithError("no run");
+    auto* art = dynamic_cast<Zuordnungsuebung*>(lauf.art());
+    if (!art || art->ziehbareKarten().empty()) return state.SkipWithError("no card");
+    Kartenpanel* karte = panel.karte(art->ziehbareKarten().front());
+    if (!karte) return state.SkipWithError("no card widget");
+    zeigenUndAbwarten(panel);
+    QPoint zeiger = karte->mapToGlobal(karte->rect().center());
+    auto senden = [&](QEvent::Type t, Qt::MouseButton k, Qt::MouseButtons b) {
+        QMouseEvent e(t, QPointF(karte->mapFromGlobal(zeiger)), QPointF(zeiger), k, b, {});
+        QApplication::sendEvent(karte, &e);
+    };
+    senden(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    int schritt = 0;
+    Uhr uhr;
+    for (auto _ : state) {
+        zeiger += kartenSchritt(schritt++);
+        senden(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+        zeigenUndAbwarten(panel);
+    }
+    uhr.melden(state);
+}
+BENCHMARK(BM_KarteZiehenImPanel)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// The yardstick: a plain window showing a picture, and a card-sized frame moved over it.
+class Bildfenster : public QWidget {
+public:
+    QImage bild;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        p.drawImage(e->rect().topLeft(), bild, e->rect());
+    }
+};
+
+void BM_SchlichteKarteZiehen(benchmark::State& state) {
+    Bildfenster fenster;
+    fenster.bild = QImage(1903, 1064, QImage::Format_RGB32);
+    fenster.bild.fill(qRgb(200, 220, 240));
+    fenster.resize(fenster.bild.size());
+    auto* karte = new QFrame(&fenster);
+    karte->setFrameStyle(QFrame::Box);
+    karte->setAutoFillBackground(true);
+    karte->setGeometry(1700, 900, kKartenBreite, kKartenHoehe);
+    fenster.show();
+    zeigenUndAbwarten(fenster);
+    int schritt = 0;
+    Uhr uhr;
+    for (auto _ : state) {
+        karte->move(karte->pos() + kartenSchritt(schritt++));
+        zeigenUndAbwarten(fenster);
+    }
+    uhr.melden(state);
+}
+BENCHMARK(BM_SchlichteKarteZiehen)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 } // namespace
 
-KREIDOLIN_GUI_BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

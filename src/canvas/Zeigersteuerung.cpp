@@ -34,6 +34,7 @@ void Zeigersteuerung::strich(Strichereignis::Art art, QPoint punkt, bool links) 
 }
 
 void Zeigersteuerung::Druecken(QPoint punkt, Qt::MouseButton knopf) {
+    aufbau_.FensterNachholen();
     if (oberflaeche_.startInfoSichtbar()) oberflaeche_.startInfoVerbergenUndWeissesBlatt();
     // While an exercise or the sliding puzzle runs, its own controls take the pointer.
     if (!lernansicht()) return;
@@ -85,8 +86,9 @@ void Zeigersteuerung::objektAnklicken(int index) {
     } else if (o.Typ >= typ::NaviZurueck && o.Typ <= typ::NaviZufall) {
         const int anzahl = dok_.Header.AnzFrageNummern;
         if (anzahl <= 0) return;
+        const int alteFrage = dok_.AktFrageNummer;
         dok_.AktFrageNummer = NavigationsZiel(o.Typ, dok_.AktFrageNummer, anzahl, szene_.zufall);
-        aufbau_.ObjekteNeuZeichnen();
+        aufbau_.FrageWechselZeichnen(alteFrage);
     }
 }
 
@@ -107,13 +109,24 @@ void Zeigersteuerung::zeichenDruck(QPoint punkt) {
 void Zeigersteuerung::Bewegen(QPoint punkt, Qt::MouseButtons gehalten) {
     const bool links = gehalten & Qt::LeftButton;
     Leinwandzeiger zeiger;
-    if (lernansicht() && ((gehalten & Qt::RightButton) || (links && werkzeug_ == werkzeug::Hand))) {
+    const bool pan =
+        lernansicht() && ((gehalten & Qt::RightButton) || (links && werkzeug_ == werkzeug::Hand));
+    if (!pan) aufbau_.FensterNachholen();
+    if (pan) {
         const QSize s = szene_.Szenenbild.size();
         if (!s.isEmpty() && panUrsprung_ != QPoint(-1, -1)) {
+            const QPoint vorher = szene_.Ausschnittursprung;
             szene_.Ausschnitt = AusschnittVerschieben(
                 szene_.Ausschnitt, double(panUrsprung_.x() - punkt.x()) / s.width(),
                 double(panUrsprung_.y() - punkt.y()) / s.height());
-            aufbau_.AusschnittZeigen();
+            const QPoint ursprung(runden(s.width() * szene_.Ausschnitt.links),
+                                  runden(s.height() * szene_.Ausschnitt.oben));
+            // Each move paints the window from the scene; the cut waits for the release. A
+            // drag that did not start on the canvas brings its drawings into the scene first.
+            if (ursprung != vorher) {
+                if (!szene_.FensterAufgeschoben) AnzeigeUebernehmen();
+                aufbau_.AusschnittZeigenAufgeschoben();
+            }
         }
         panUrsprung_ = punkt;
         zeiger = Leinwandzeiger::eigen(Zeigerform::Hand);
@@ -140,6 +153,7 @@ void Zeigersteuerung::Bewegen(QPoint punkt, Qt::MouseButtons gehalten) {
 }
 
 void Zeigersteuerung::Loslassen(QPoint punkt, Qt::MouseButtons nochGehalten) {
+    aufbau_.FensterNachholen();
     strich(Strichereignis::Art::Loslassen, punkt, false);
     if (werkzeug_ == werkzeug::Bereich && punkte_.letzterPunkt == punkte_.ankerpunkt) {
         bereich_ = {};
@@ -201,7 +215,9 @@ void Zeigersteuerung::ZeigerpositionenLoeschen() {
 }
 
 void Zeigersteuerung::AnzeigeUebernehmen() {
-    if (szene_.Szenenbild.isNull() || szene_.Anzeigebild.isNull()) return;
+    // A window left pending by a drag is in the scene already.
+    if (szene_.Szenenbild.isNull() || szene_.Anzeigebild.isNull() || szene_.FensterAufgeschoben)
+        return;
     QPainter p(&szene_.Szenenbild);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(szene_.Ausschnittursprung, szene_.Anzeigebild);

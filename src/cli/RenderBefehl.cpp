@@ -32,14 +32,6 @@ int gebrauch(const char* text) {
     return 1;
 }
 
-bool groesseLesen(const QString& text, QSize& groesse) {
-    static const QRegularExpression muster(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
-    const auto m = muster.match(text);
-    if (!m.hasMatch()) return false;
-    groesse = QSize(m.captured(1).toInt(), m.captured(2).toInt());
-    return groesse.width() >= 1 && groesse.height() >= 1;
-}
-
 bool zahlLesen(const QString& text, int unten, int oben, int& wert) {
     bool ok = false;
     wert = text.toInt(&ok);
@@ -73,6 +65,14 @@ void arbeitsfelderErgaenzen(QJsonObject& json, const Dokument& dok) {
 
 } // namespace
 
+bool GroesseLesen(const QString& text, QSize& groesse) {
+    static const QRegularExpression muster(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
+    const auto m = muster.match(text);
+    if (!m.hasMatch()) return false;
+    groesse = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    return groesse.width() >= 1 && groesse.height() >= 1;
+}
+
 int RenderBefehl(const QStringList& args, KonsolenUiPort& ui) {
     QStringList pfade;
     Szene szene;
@@ -83,7 +83,7 @@ int RenderBefehl(const QStringList& args, KonsolenUiPort& ui) {
         const QString& a = args[i];
         const bool wert = i + 1 < args.size();
         if (a == QLatin1String("--size") && wert) {
-            if (!groesseLesen(args[++i], szene.Leinwand)) {
+            if (!GroesseLesen(args[++i], szene.Leinwand)) {
                 ui.schreibe(QStringLiteral("Ungültige Größe: %1").arg(args[i]));
                 return 1;
             }
@@ -146,7 +146,7 @@ int DumpAngeordnetBefehl(const QStringList& args, KonsolenUiPort& ui) {
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--laid-out") && i + 1 < args.size()) {
-            if (!groesseLesen(args[++i], szene.Leinwand)) {
+            if (!GroesseLesen(args[++i], szene.Leinwand)) {
                 ui.schreibe(QStringLiteral("Ungültige Größe: %1").arg(args[i]));
                 return 1;
             }

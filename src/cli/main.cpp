@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "cli/ArbeitsblattBefehl.h"
 #include "cli/BestenlisteBefehl.h"
 #include "cli/BlattBefehl.h"
 #include "cli/KonsolenUiPort.h"
@@ -16,6 +17,8 @@
 #include "cli/ZusatzBefehle.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/DokumentJson.h"
+#include "core/datei/SicheresSchreiben.h"
+#include "core/dienste/DateiMeldungen.h"
 #include "exercise/Serienpaket.h"
 
 using namespace kreidolin;
@@ -38,6 +41,7 @@ const char* const kGebrauch =
     "      [--gewichtung N] [--minuten N]\n"
     "  kreidolin-tool paket --liste PAKET.kdusp\n"
     "  kreidolin-tool bestenliste DATEI.hsc [--json]\n"
+    "  kreidolin-tool arbeitsblatt DATEI.kdl ZIEL.(emf|wmf|svg|pdf|png) [Optionen]\n"
     "  kreidolin-tool blatt ART ANZAHL ZIEL.png [--size BxH] [--linienfarbe RRGGBB]\n"
     "      [--hintergrund RRGGBB]\n"
     "  kreidolin-tool eigenschaften DATEI.kdl\n"
@@ -51,6 +55,7 @@ const char* const kBefehle =
     "  dump         gibt ein Dokument als JSON aus (--laid-out: angeordnet für eine Fenstergröße)\n"
     "  build        schreibt ein Dokument aus einer JSON-Quelle\n"
     "  render       zeichnet die Lernansicht eines Dokuments in eine PNG-Datei\n"
+    "  arbeitsblatt erstellt ein Arbeitsblatt eines Dokuments als EMF, WMF, SVG, PDF oder PNG\n"
     "  uebung       führt eine Übung oder ein Übungs-Serien-Paket ohne Fenster aus (JSON-Ausgabe)\n"
     "  paket        schreibt ein Übungs-Serien-Paket aus einem Ordner (--liste: zeigt seinen "
     "Inhalt)\n"
@@ -158,31 +163,13 @@ int build(const QStringList& args, KonsolenUiPort& ui) {
     return DokumentSchreiben(dok, args[1], true, ui, umgebung) ? 0 : 1;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    // Fonts are measured, so a GUI application is needed; it never shows a window.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(qtMeldung);
-    QGuiApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    if (args.isEmpty()) return gebrauch();
-    const QString befehl = args.takeFirst();
-    if (befehl == QLatin1String("--help")) {
-        std::fputs(kGebrauch, stdout);
-        std::fputs(kBefehle, stdout);
-        return 0;
-    }
-    if (befehl == QLatin1String("--version")) {
-        std::fputs("kreidolin-tool " KREIDOLIN_VERSION "\n", stdout);
-        return 0;
-    }
-    KonsolenUiPort ui;
+int befehlAusfuehren(const QString& befehl, const QStringList& args, KonsolenUiPort& ui) {
     if (befehl == QLatin1String("info")) return info(args, ui);
     if (befehl == QLatin1String("dump"))
         return args.contains(QLatin1String("--laid-out")) ? DumpAngeordnetBefehl(args, ui)
                                                           : dump(args, ui);
     if (befehl == QLatin1String("render")) return RenderBefehl(args, ui);
+    if (befehl == QLatin1String("arbeitsblatt")) return ArbeitsblattBefehl(args, ui);
     if (befehl == QLatin1String("build")) return build(args, ui);
     if (befehl == QLatin1String("uebung"))
         return !args.isEmpty() && IstSerienpaket(args[0]) ? SerienBefehl(args, ui)
@@ -199,4 +186,39 @@ int main(int argc, char** argv) {
             return ende == kGebrauchZeigen ? gebrauch() : ende;
         }
     return gebrauch();
+}
+
+// Output sent into a file on a full disk is lost in the buffer: a command that printed it is
+// not done until the output is out.
+int ausgabeAbschliessen(int ergebnis, KonsolenUiPort& ui) {
+    const bool geschrieben = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (geschrieben) return ergebnis;
+    QString text = QStringLiteral("Die Ausgabe kann nicht geschrieben werden.");
+    if (UrsacheAmDateiende(fileno(stdout)) == Schreibergebnis::KeinPlatz)
+        text += QLatin1Char(' ') + QString::fromUtf16(kTextKeinPlatz);
+    ui.schreibe(text);
+    return ergebnis == 0 ? 1 : ergebnis;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Fonts are measured, so a GUI application is needed; it never shows a window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(qtMeldung);
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) return gebrauch();
+    const QString befehl = args.takeFirst();
+    KonsolenUiPort ui;
+    if (befehl == QLatin1String("--help")) {
+        std::fputs(kGebrauch, stdout);
+        std::fputs(kBefehle, stdout);
+        return ausgabeAbschliessen(0, ui);
+    }
+    if (befehl == QLatin1String("--version")) {
+        std::fputs("kreidolin-tool " KREIDOLIN_VERSION "\n", stdout);
+        return ausgabeAbschliessen(0, ui);
+    }
+    return ausgabeAbschliessen(befehlAusfuehren(befehl, args, ui), ui);
 }

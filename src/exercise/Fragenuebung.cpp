@@ -57,6 +57,7 @@ void Fragenuebung::naechsteAbfrage() {
     const AbfrageListe& liste = lauf_.liste();
     const int n = int(liste.size());
     if (n == 0) return;
+    const int alteFrage = lauf_.dokument().AktFrageNummer;
     for (int schritt = 1; schritt <= n; ++schritt) {
         const int p = ((ueb.ListenPos + schritt) % n + n) % n;
         if (obj(liste[std::size_t(p)].ziel).DeckStatus == DeckStatus::Offen) {
@@ -65,7 +66,7 @@ void Fragenuebung::naechsteAbfrage() {
         }
     }
     lauf_.dokument().AktFrageNummer = obj(aktuellesZiel()).FrageNummer;
-    lauf_.objekteNeuZeichnen();
+    lauf_.frageWechselZeichnen(alteFrage);
     if (Uebungspanel* panel = lauf_.panel()) panel->anweisungZeigen(anweisung());
     frageZeigen();
 }

@@ -399,6 +399,10 @@ void Uebungslauf::panelNeuAngeordnet() {
     if (art_ && ansicht_.ist(ansicht::UebungLaeuft)) art_->panelAnpassen();
 }
 
+void Uebungslauf::frageWechselZeichnen(int alteFrage) {
+    wirt_->frageWechselZeichnen(alteFrage);
+}
+
 void Uebungslauf::objekteNeuZeichnen() {
     wirt_->objekteNeuZeichnen();
 }

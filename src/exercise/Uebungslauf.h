@@ -121,6 +121,7 @@ public:
     void objektNeuZeichnen(int objekt);
     void szeneNeuZeichnen();
     void objekteNeuZeichnen();
+    void frageWechselZeichnen(int alteFrage);
 
     // The target highlighted under a dragged card, or -1 (-999 in text entry: "Weiter" armed).
     int AktZiel = -1;

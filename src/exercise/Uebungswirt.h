@@ -28,6 +28,12 @@ public:
     virtual void szeneNeuZeichnen() {}
     virtual void objekteNeuZeichnen() { szeneNeuZeichnen(); }
     virtual void objektNeuZeichnen(int objekt) { (void)objekt; }
+    // Another question shown, the one before given: only what the two questions touch is drawn
+    // again.
+    virtual void frageWechselZeichnen(int alteFrage) {
+        (void)alteFrage;
+        objekteNeuZeichnen();
+    }
 
     // The end window; none: the end is told by a message and nothing is shown.
     virtual UebungsendeFenster* endfenster() { return nullptr; }

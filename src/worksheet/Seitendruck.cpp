@@ -26,4 +26,18 @@ bool BildDrucken(QPagedPaintDevice& geraet, const QImage& bild, const Druckmasse
     return p.end();
 }
 
+bool ZeichnungDrucken(QPagedPaintDevice& geraet, const Zeichnungsaufnahme& zeichnung,
+                      const Druckmasse& masse) {
+    QPainter p;
+    if (!p.begin(&geraet)) return false;
+    const QRect ziel = SeiteInZehntelMm(p, geraet, masse);
+    const QSize g = zeichnung.groesse();
+    if (!g.isEmpty()) {
+        p.translate(ziel.topLeft());
+        p.scale(double(ziel.width()) / g.width(), double(ziel.height()) / g.height());
+        zeichnung.abspielen(p, true);
+    }
+    return p.end();
+}
+
 } // namespace kreidolin

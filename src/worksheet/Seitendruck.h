@@ -4,6 +4,7 @@
 #include <QRect>
 
 #include "core/dienste/Druckziel.h"
+#include "core/zeichnen/Zeichnungsaufnahme.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -18,5 +19,9 @@ QRect SeiteInZehntelMm(QPainter& p, const QPagedPaintDevice& geraet, const Druck
 // One page with the picture stretched opaquely into the measured rectangle, as a job of its
 // own on the device. False when the job could not start or the device reported an error.
 bool BildDrucken(QPagedPaintDevice& geraet, const QImage& bild, const Druckmasse& masse);
+
+// The same for a recorded drawing, stretched into the rectangle as vectors.
+bool ZeichnungDrucken(QPagedPaintDevice& geraet, const Zeichnungsaufnahme& zeichnung,
+                      const Druckmasse& masse);
 
 } // namespace kreidolin

@@ -112,6 +112,46 @@ TEST_F(LeinwandForm, AClickOnTheCanvasFlipsTheAnswerFieldAndRedrawsIt) {
               anzeige.convertToFormat(QImage::Format_ARGB32));
 }
 
+// While the zoomed view is dragged the canvas paints the window straight from the scene; the
+// displayed bitmap is cut when the drag ends, with the drawing made before it.
+TEST_F(LeinwandForm, ADraggedViewShowsTheSceneAndIsCutOnRelease) {
+    kind<QAbstractButton>("ZoomPan4")->click();
+    QApplication::processEvents();
+    const Szene& szene = form->szene();
+    ASSERT_LT(szene.Anzeigebild.width(), szene.Szenenbild.width());
+    QImage& anzeige = const_cast<QImage&>(szene.Anzeigebild);
+    anzeige.setPixel(40, 30, qRgb(1, 2, 3)); // a stroke on the board
+    const QImage vorher = anzeige.copy();
+    const QPoint ursprung = szene.Ausschnittursprung;
+    auto gezeigt = [&] {
+        return bild()
+            ->grab()
+            .toImage()
+            .copy(QRect(bild()->bildEcke(), anzeige.size()))
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const QPoint start(300, 300);
+    senden(bild(), QEvent::MouseButtonPress, start, Qt::RightButton, Qt::RightButton);
+    for (int schritt = 1; schritt <= 3; ++schritt)
+        senden(bild(), QEvent::MouseMove, start - QPoint(7, 5) * schritt, Qt::NoButton,
+               Qt::RightButton);
+    // The drag's 21 x 15 pixels, to the rounding of the section's fractions at this width.
+    const QPoint verschoben = szene.Ausschnittursprung - ursprung;
+    EXPECT_LE(std::abs(verschoben.x() - 21), 1);
+    EXPECT_LE(std::abs(verschoben.y() - 15), 1);
+    EXPECT_TRUE(szene.FensterAufgeschoben);
+    EXPECT_EQ(anzeige, vorher); // not cut for each move
+    const QImage fenster = szene.Szenenbild.copy(QRect(szene.Ausschnittursprung, anzeige.size()));
+    EXPECT_EQ(fenster.pixel(QPoint(40, 30) - verschoben) | 0xFF000000u, qRgb(1, 2, 3));
+    EXPECT_EQ(gezeigt(), fenster);
+    senden(bild(), QEvent::MouseButtonRelease, start - QPoint(21, 15), Qt::RightButton,
+           Qt::NoButton);
+    EXPECT_FALSE(szene.FensterAufgeschoben);
+    EXPECT_EQ(anzeige, fenster);
+    EXPECT_EQ(szene.AusschnittRein.size(), anzeige.size());
+    EXPECT_EQ(gezeigt(), fenster);
+}
+
 // Records the regions the canvas paints.
 struct Malprotokoll : QObject {
     QRegion gemalt;

@@ -167,3 +167,30 @@ TEST(Szenenbitmaps, BildUebernehmenKopiertInDenVorhandenenSpeicher) {
     EXPECT_EQ(geteilt, quelle);
     EXPECT_EQ(pixel(gross, 35, 5), qRgb(0, 255, 0));
 }
+
+// A large bitmap given up leaves its memory for the next one of a size that fits; copies of
+// store bitmaps are independent as Qt's own, and the store's memory outlives every copy.
+TEST(Pixelvorrat, EinFreigegebenerBlockDientDemNaechstenBild) {
+    const QSize gross(5003, 7301); // larger than any other bitmap of the tests
+    const uchar* frueher = nullptr;
+    {
+        QImage a = VorratsBild(gross);
+        ASSERT_EQ(a.size(), gross);
+        ASSERT_EQ(a.format(), QImage::Format_ARGB32);
+        frueher = a.constBits();
+    }
+    QImage b = VorratsBild(gross);
+    EXPECT_EQ(b.constBits(), frueher);
+    b.fill(qRgb(10, 20, 30));
+    QImage kopie = b;
+    kopie.setPixel(0, 0, qRgb(1, 2, 3));
+    EXPECT_NE(kopie.constBits(), b.constBits());
+    EXPECT_EQ(b.pixel(0, 0), qRgb(10, 20, 30));
+    QImage bleibt = b;
+    b = QImage();
+    // Still held by a copy: not handed out again.
+    EXPECT_NE(VorratsBild(gross).constBits(), frueher);
+    EXPECT_EQ(bleibt.pixel(5, 5), qRgb(10, 20, 30));
+    // Small bitmaps are Qt's own.
+    EXPECT_FALSE(VorratsBild(QSize(10, 10)).isNull());
+}

@@ -10,6 +10,8 @@
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
 #include "exercise/Uebungslauf.h"
+#include "view/layout/Kreuzverbindung.h"
+#include "worksheet/ui/TArbeitsblattForm.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -37,8 +39,8 @@
 #include "core/datei/Bilddatei.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/IniDatei.h"
+#include "core/datei/SicheresSchreiben.h"
 #include "core/dienste/Anzeigepruefung.h"
-#include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/Systemdienste.h"
 #include "core/dienste/UiPort.h"
 #include "core/einstellungen/DokumentStartwerte.h"
@@ -107,6 +109,7 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     tafelErzeugen();
     druckErzeugen();
     zusatzErzeugen();
+    arbeitsblattErzeugen();
     uebungErzeugen();
 
     szene_.ZoomStufe = 0;
@@ -179,6 +182,7 @@ void TForm1::fensterErzeugen() {
     LernKartPicImg = new Leinwandbild(LernKartPan);
     LernKartPicImg->setObjectName(QStringLiteral("LernKartPicImg"));
     LernKartPicImg->anzeigeSetzen(&szene_.Anzeigebild);
+    LernKartPicImg->szeneSetzen(&szene_);
     LernKartPicImg->installEventFilter(this);
     StartInfoPan = new Startinfopanel(LernKartPan);
 
@@ -235,7 +239,7 @@ void TForm1::menueErzeugen() {
     Tauschboerse1->setObjectName(QStringLiteral("Tauschboerse1"));
     Tauschboerse1->addAction(QStringLiteral("Internet-&Tauschbörse öffnen..."));
     Tauschboerse1->addAction(QStringLiteral("Aktuelles Dokument &hochladen..."));
-    Autorenfunktion1 = datei->addAction(QStringLiteral("&Autorenfunktion"));
+    Autorenfunktion1 = datei->addAction(QStringLiteral("Aut&orenfunktion"));
     Autorenfunktion1->setObjectName(QStringLiteral("Autorenfunktion1"));
     datei->addSeparator();
     eintrag(datei, QStringLiteral("Beenden1"), QStringLiteral("B&eenden"), &TForm1::Beenden1Click,
@@ -305,7 +309,8 @@ bool TForm1::event(QEvent* e) {
 }
 
 void TForm1::ersteAktivierung() {
-    speicher_.laden();
+    if (const EinstellungenGelesen gelesen = speicher_.laden(); gelesen.unlesbar())
+        umgebung_.ui.warnung(TextEinstellungenUnlesbar(speicher_.dateipfad(), gelesen));
     EinstellungenLaden(einst_, speicher_, zufall_);
     zentral_ = ZentraleVorgabenAnwenden(einst_, IniDatei::lesen(umgebung_.ordner.configIni));
     BildleserGrenzeSetzen(einst_.BildSpeicherMB);
@@ -355,6 +360,7 @@ void TForm1::menuesNachAnsicht() {
     Oeffnen1->setEnabled(z.oeffnen);
     Schriftart1->setEnabled(z.schriftart);
     if (druck_) druck_->freigeben(z.lernansicht);
+    if (Arbeitsblatterstellen1) Arbeitsblatterstellen1->setEnabled(z.lernansicht);
     if (!themenMenue_) return;
     Schliessen1->setEnabled(z.schliessen);
     themenMenue_->menue()->menuAction()->setEnabled(z.themenauswahl);
@@ -682,8 +688,9 @@ void TForm1::freigeben() {
     netzwerkAufraeumen();
     StartschriftMerken(dok_, einst_);
     einst_.LetzterThemenordner = themen_->listenordner();
-    if (!EinstellungenSpeichern(einst_, speicher_, umgebung_.geheim))
-        MeldeNichtGeschrieben(umgebung_.ui, speicher_.dateipfad());
+    if (const Schreibergebnis e = EinstellungenSpeichern(einst_, speicher_, umgebung_.geheim);
+        e != Schreibergebnis::Geschrieben)
+        MeldeSchreibfehler(umgebung_.ui, speicher_.dateipfad(), e);
 }
 
 void TForm1::leinwandErzeugen() {
@@ -767,6 +774,52 @@ void TForm1::zusatzErzeugen() {
         this, TitelPan, menuBar()->findChild<QMenu*>(QStringLiteral("Datei1")),
         Tauschboerse1->menuAction(), menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1")),
         dok_, umgebung_.ui, *druckplatz_, std::move(d));
+}
+
+void TForm1::arbeitsblattErzeugen() {
+    arbeitsblattForm_ = std::make_unique<TArbeitsblattForm>(dok_, szene_, *aufbau_, *druckplatz_,
+                                                            umgebung_.ui, this);
+    arbeitsblattForm_->handZeiger = zeigerformen_->zeiger(Zeigerform::Hand);
+    Arbeitsblatterstellen1 = new QAction(QStringLiteral("&Arbeitsblatt erstellen..."), this);
+    Arbeitsblatterstellen1->setObjectName(QStringLiteral("Arbeitsblatterstellen1"));
+    Arbeitsblatterstellen1->setToolTip(QStringLiteral("Arbeitsblatt erstellen"));
+    if (auto* datei = menuBar()->findChild<QMenu*>(QStringLiteral("Datei1"))) {
+        // A group of its own after the printing entries.
+        QAction* nach = druck_ ? druck_->Druckereinrichtung1 : nullptr;
+        const QList<QAction*> eintraege = datei->actions();
+        QAction* vor = eintraege.value(eintraege.indexOf(nach) + 2);
+        datei->insertAction(vor, Arbeitsblatterstellen1);
+        datei->insertSeparator(vor);
+    }
+    connect(Arbeitsblatterstellen1, &QAction::triggered, this,
+            &TForm1::Arbeitsblatterstellen1Click);
+}
+
+void TForm1::Arbeitsblatterstellen1Click() {
+    if (!Arbeitsblatterstellen1->isEnabled()) return;
+    arbeitsblattForm_->sitzung().webadresse = FusszeilenAdresse(zentral_.Webadresse);
+    arbeitsblattForm_->Zeigen();
+    if (dok_.Header.DokTyp == dok::Kreuzverbindung) {
+        // The sheet shuffled the right column; the learning view gets its rows back.
+        StelleKreuzverbindungHer(dok_);
+        if (auto* abbrechen = findChild<QAction*>(QStringLiteral("Lernkarte1")))
+            abbrechen->trigger();
+        else
+            szeneAufbauen();
+    }
+}
+
+void TForm1::ArbeitsblattAnwenden(const QString& einstellungen) {
+    if (arbeitsblattForm_) arbeitsblattForm_->ArbeitsblattAnwenden(einstellungen);
+}
+
+void TForm1::AufgabeAnwenden(const QString& aufgabe) {
+    if (arbeitsblattForm_) arbeitsblattForm_->AufgabeAnwenden(aufgabe);
+}
+
+QString TForm1::ArbeitsblattEinstellungen(const QString& bisher) {
+    if (!arbeitsblattForm_) return bisher;
+    return kreidolin::ArbeitsblattText(arbeitsblattForm_->sitzung().einstellungen);
 }
 
 int TForm1::werkzeug() const {

@@ -36,6 +36,7 @@ class Startinfopanel;
 class TDateiordnerForm;
 class TInfoForm;
 class TSchriftartForm;
+class TArbeitsblattForm;
 class Ergebnisse;
 class Serienverdrahtung;
 class UebungsOptionenMenue;
@@ -113,6 +114,9 @@ protected:
     void ZeigerpositionenLoeschen() override;
     void DokumentGeschlossen() override;
     qint64 BildSpeicherGrenze() const override { return BildSpeicherBytes(einst_); }
+    void ArbeitsblattAnwenden(const QString& einstellungen) override;
+    void AufgabeAnwenden(const QString& aufgabe) override;
+    QString ArbeitsblattEinstellungen(const QString& bisher) override;
 
     // Closing the program.
     // The one abort question of a running exercise or sliding puzzle (ask, and on yes end it;
@@ -216,7 +220,16 @@ private:
     // Document properties, the note box, sending the document by e-mail, the copy entry.
     void zusatzErzeugen();
     std::unique_ptr<Zusatzverdrahtung> zusatz_;
+    // The worksheet window, made at start and kept for the run, and its menu entry.
+    void arbeitsblattErzeugen();
+    void Arbeitsblatterstellen1Click();
+    std::unique_ptr<TArbeitsblattForm> arbeitsblattForm_;
+    QAction* Arbeitsblatterstellen1 = nullptr;
 
+public:
+    TArbeitsblattForm& arbeitsblattForm() { return *arbeitsblattForm_; }
+
+private:
     // Exercise runs: their menu, buttons, clock and panels.
     void uebungErzeugen();
     std::unique_ptr<Uebungsverdrahtung> uebung_;

@@ -90,6 +90,14 @@ void Uebungsverdrahtung::objekteNeuZeichnen() {
     panel_->bildAktualisiert();
 }
 
+void Uebungsverdrahtung::frageWechselZeichnen(int alteFrage) {
+    const QRect r = szenenaufbau_.FrageWechselZeichnen(alteFrage);
+    const QSizeF s = szene_.Szenenbild.size();
+    if (!r.isEmpty() && !s.isEmpty())
+        panel_->bildAktualisiert({r.left() / s.width(), r.top() / s.height(),
+                                  (r.right() + 1) / s.width(), (r.bottom() + 1) / s.height()});
+}
+
 void Uebungsverdrahtung::ordnerDialog() {
     if (dienste_.ordnerDialog) dienste_.ordnerDialog();
 }

@@ -82,6 +82,7 @@ public:
     void uhrLaufen(bool an) override;
     void szeneNeuZeichnen() override;
     void objekteNeuZeichnen() override;
+    void frageWechselZeichnen(int alteFrage) override;
     void objektNeuZeichnen(int objekt) override;
     UebungsendeFenster* endfenster() override { return endfenster_; }
     void ordnerDialog() override;

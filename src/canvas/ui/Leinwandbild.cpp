@@ -4,6 +4,8 @@
 #include <QPainter>
 
 #include "canvas/Leinwandkoordinaten.h"
+#include "core/zeichnen/Bildoperationen.h"
+#include "view/szene/Szene.h"
 
 namespace kreidolin {
 
@@ -32,6 +34,10 @@ void Leinwandbild::ersatzbildSetzen(const QImage& bild) {
     if (!anzeige_ || anzeige_->isNull()) update();
 }
 
+void Leinwandbild::szeneSetzen(const Szene* szene) {
+    szene_ = szene;
+}
+
 const QImage& Leinwandbild::gezeigt() const {
     return anzeige_ && !anzeige_->isNull() ? *anzeige_ : ersatz_;
 }
@@ -51,9 +57,20 @@ void Leinwandbild::paintEvent(QPaintEvent* e) {
         p.fillRect(r, Qt::white);
     const QRect teil = e->rect() & ziel;
     if (teil.isEmpty()) return;
-    // The displayed bitmap is opaque: copied, not blended.
+    // The displayed bitmap is opaque: copied, not blended or converted.
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(teil.topLeft(), bild, teil.translated(-ziel.topLeft()));
+    if (szene_ && szene_->FensterAufgeschoben && anzeige_ == &szene_->Anzeigebild) {
+        // The window lies in the scene at its origin; what falls outside the scene is white.
+        const QPoint versatz = szene_->Ausschnittursprung - ziel.topLeft();
+        const QRect innen = teil & szene_->Szenenbild.rect().translated(-versatz);
+        for (const QRect& r : QRegion(teil) - QRegion(innen))
+            p.fillRect(r, Qt::white);
+        if (!innen.isEmpty())
+            p.drawImage(innen.topLeft(), DeckendGelesen(szene_->Szenenbild),
+                        innen.translated(versatz));
+        return;
+    }
+    p.drawImage(teil.topLeft(), DeckendGelesen(bild), teil.translated(-ziel.topLeft()));
 }
 
 } // namespace kreidolin

@@ -33,6 +33,7 @@ constexpr Hilfeseite kSeiten[] = {
     {"ProjektInfoForm", "dokumenteigenschaften.html"},
     {"NotizboxForm", "notizbox.html"},
     {"MailForm", "mail.html"},
+    {"TArbeitsblattForm", "arbeitsblatt.html"},
 };
 
 } // namespace

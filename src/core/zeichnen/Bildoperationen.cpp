@@ -139,6 +139,12 @@ QImage BildAusschnittSicht(QImage& bild, const QRect& r, QImage::Format format) 
                   c.height(), zeile, format);
 }
 
+QImage DeckendGelesen(const QImage& bild) {
+    if (bild.format() != QImage::Format_ARGB32) return bild;
+    return QImage(bild.constBits(), bild.width(), bild.height(), bild.bytesPerLine(),
+                  QImage::Format_RGB32);
+}
+
 void RechteckKopieren(QImage& ziel, QPoint zielPunkt, const QImage& quelle,
                       const QRect& quellRechteck) {
     if (ziel.isNull() || quelle.isNull()) return;

@@ -35,6 +35,10 @@ void RechteckFuellen(QImage& bild, const QRect& r, Farbe farbe, int alpha = 255)
 // pixels of its own first; the picture is valid while the bitmap keeps them.
 QImage BildAusschnittSicht(QImage& bild, const QRect& r, QImage::Format format);
 
+// An opaque ARGB32 bitmap's pixels read as RGB32, without a copy, which Qt paints by copying
+// instead of converting; other formats as they are. Valid while the bitmap keeps its pixels.
+QImage DeckendGelesen(const QImage& bild);
+
 // Copies the pixels of `quelle` inside `quellRechteck` unchanged, alpha included, to `ziel` with
 // the top left at `zielPunkt`. Parts outside either picture are left out.
 void RechteckKopieren(QImage& ziel, QPoint zielPunkt, const QImage& quelle,

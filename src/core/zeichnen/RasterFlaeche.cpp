@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/zeichnen/Glyphenbilder.h"
 #include "core/zeichnen/Polygonmasken.h"
 
 namespace kreidolin {
@@ -111,7 +112,10 @@ void RasterFlaeche::textlauf(const QFont& schrift, QPointF grundlinie, const QSt
     if (!p) return;
     p->setFont(schrift);
     p->setPen(zuQColor(farbe));
-    p->drawText(grundlinie, text);
+    if (GrosseSchrift(schrift))
+        TextUeberGlyphenbilder(*p, [&](QPainter& t) { t.drawText(grundlinie, text); });
+    else
+        p->drawText(grundlinie, text);
 }
 
 void RasterFlaeche::textUmbrochen(const Schriftwahl& wahl, const QRect& r, const QString& text,
@@ -119,7 +123,11 @@ void RasterFlaeche::textUmbrochen(const Schriftwahl& wahl, const QRect& r, const
     if (text.isEmpty()) return;
     QPainter* p = maler();
     if (!p) return;
-    TextUmbrochenMalen(*p, wahl, r, text, ausrichtung);
+    if (GrosseSchrift(SchriftFuer(wahl)))
+        TextUeberGlyphenbilder(
+            *p, [&](QPainter& t) { TextUmbrochenMalen(t, wahl, r, text, ausrichtung); });
+    else
+        TextUmbrochenMalen(*p, wahl, r, text, ausrichtung);
 }
 
 void RasterFlaeche::imBereich(const QRect& bereich,

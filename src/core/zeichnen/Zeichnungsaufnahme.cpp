@@ -94,22 +94,22 @@ void Zeichnungsaufnahme::imBereich(const QRect& bereich,
 
 namespace {
 
-QPen einPixel(Farbe farbe, int alpha) {
+QPen einPixel(Farbe farbe, int alpha, bool seitenstift) {
     QPen stift(zuQColor(farbe, alpha));
-    stift.setCosmetic(true);
+    stift.setCosmetic(!seitenstift);
     stift.setWidth(1);
     return stift;
 }
 
 } // namespace
 
-void Zeichnungsaufnahme::abspielen(QPainter& p) const {
+void Zeichnungsaufnahme::abspielen(QPainter& p, bool seitenstift) const {
     p.save();
     for (const Zeichenbefehl& z : *befehle_) {
         switch (z.art) {
         case Zeichenbefehl::Art::Linie:
             p.setRenderHint(QPainter::Antialiasing, false);
-            p.setPen(einPixel(z.farbe, z.alpha));
+            p.setPen(einPixel(z.farbe, z.alpha, seitenstift));
             p.drawLine(z.punkte.value(0), z.punkte.value(1));
             break;
         case Zeichenbefehl::Art::Rechteck:
@@ -117,7 +117,7 @@ void Zeichnungsaufnahme::abspielen(QPainter& p) const {
             break;
         case Zeichenbefehl::Art::Rahmen:
             p.setRenderHint(QPainter::Antialiasing, false);
-            p.setPen(einPixel(z.farbe, z.alpha));
+            p.setPen(einPixel(z.farbe, z.alpha, seitenstift));
             p.setBrush(Qt::NoBrush);
             p.drawRect(z.rechteck.adjusted(0, 0, -1, -1));
             break;

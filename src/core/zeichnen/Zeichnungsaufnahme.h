@@ -55,7 +55,9 @@ public:
     // Draws every call onto the painter, in page pixels. Pixel operations become their vector
     // counterparts: lines and frames a cosmetic pen of one pixel, a combined picture the
     // per-channel darker of picture and page (the only combination the program draws with).
-    void abspielen(QPainter& maler) const;
+    // `seitenstift`: lines one page pixel wide instead of one device pixel, for paper and
+    // vector files, where a device pixel is a hairline.
+    void abspielen(QPainter& maler, bool seitenstift = false) const;
 
     QSize groesse() const override { return seite_; }
     void linie(QPoint a, QPoint b, Farbe farbe, int alpha = 255) override;

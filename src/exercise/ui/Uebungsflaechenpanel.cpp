@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "core/modell/Dokument.h"
+#include "core/zeichnen/Bildoperationen.h"
 #include "exercise/Kartenspalte.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/Vergleichsbezeichnung.h"
@@ -101,7 +102,8 @@ void Uebungsflaechenpanel::spalteAnordnen() {
 void Uebungsflaechenpanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QImage& bild = szene_.Anzeigebild;
-    if (!bild.isNull()) p.drawImage(bildLage().topLeft(), bild);
+    // The scene is opaque.
+    if (!bild.isNull()) p.drawImage(bildLage().topLeft(), DeckendGelesen(bild));
     p.fillRect(QRect(lauf_.daten().BildBreite, 0, 3, height()), zuQColor(kTrennlinie));
 }
 

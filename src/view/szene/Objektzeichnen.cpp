@@ -109,7 +109,9 @@ void textMittig(Zeichenflaeche& ziel, const Schriftwahl& s, QPointF mitte, const
     });
 }
 
-void verbindungslinie(Zeichenflaeche& ziel, const ObjDataTyp& o, QPoint start, QPoint ende) {
+// `ohneMitte`: a worksheet's cross-connection query keeps only the two stubs of its line.
+void verbindungslinie(Zeichenflaeche& ziel, const ObjDataTyp& o, QPoint start, QPoint ende,
+                      bool ohneMitte = false) {
     const int d = std::clamp(o.LinieDicke, 1, 5);
     const int ab = -(d / 2);
     QList<QPoint> punkte;
@@ -123,8 +125,65 @@ void verbindungslinie(Zeichenflaeche& ziel, const ObjDataTyp& o, QPoint start, Q
     for (int i = 0; i < d; ++i)
         for (int j = 0; j < d; ++j)
             for (int k = 0; k + 1 < punkte.size(); ++k)
-                ziel.linie(punkte[k] + QPoint(ab + i, ab + j),
-                           punkte[k + 1] + QPoint(ab + i, ab + j), o.LinieFarbe);
+                if (!(ohneMitte && k == 1))
+                    ziel.linie(punkte[k] + QPoint(ab + i, ab + j),
+                               punkte[k + 1] + QPoint(ab + i, ab + j), o.LinieFarbe);
+}
+
+// What a worksheet mode draws of an object's card.
+enum class Blattteil { Nichts, Kasten, Statisch };
+
+bool einer(int t, std::initializer_list<int> typen) {
+    return std::find(typen.begin(), typen.end(), t) != typen.end();
+}
+
+bool blattKasten(int t, int m) {
+    return (m & 1) && einer(t, {0, 3, 6, 10, 32, 34});
+}
+bool blattAntwort(int t, int m) {
+    return (m & 2) && einer(t, {0, 3, 6, 10, 24, 32, 34});
+}
+bool blattStatisch(int t, int m) {
+    return ((m & 1) && einer(t, {1, 7, 8, 31, 33, 40, 42, 50, 51, 52, 53})) ||
+           ((m & 2) && einer(t, {41, 43}));
+}
+bool blattLinie(const ObjDataTyp& o, int m) {
+    if (o.Sline == 5 && o.Typ >= typ::KreuzFixText && o.Typ <= typ::KreuzAbfrageBild) return true;
+    return o.Sline == 1 && (m & 1) &&
+           (blattKasten(o.Typ, m) || blattAntwort(o.Typ, m) || blattStatisch(o.Typ, m));
+}
+
+// The white answer box with its two-pixel frame, widened for the worksheet's box size.
+void antwortKasten(Zeichenflaeche& ziel, const ObjDataTyp& o, QRect karte, int kaestchen) {
+    const int bb = ziel.breite(), bh = ziel.hoehe();
+    const int d = runden((kaestchen - 5) * karte.width() * 0.05);
+    int l = karte.left(), r = karte.left() + karte.width();
+    int t = karte.top(), u = karte.top() + karte.height();
+    switch (o.KAusrAkt) {
+    case kausr::Rechts:
+        r += 2 * d;
+        break;
+    case kausr::Links:
+        l -= 2 * d;
+        break;
+    case kausr::Oben:
+    case kausr::Unten:
+        l -= d;
+        r += d;
+        break;
+    default:
+        break;
+    }
+    const int rx = runden(bb * 0.01), ry = runden(karte.height() * 0.1);
+    l = std::max(l - rx, runden(bb * 0.005));
+    r = std::min(r + rx, runden(bb * 0.995));
+    t = std::max(t - ry, runden(bh * 0.005));
+    u = std::min(u + ry, runden(bh * 0.995));
+    const QRect kasten(QPoint(l, t), QPoint(r - 1, u - 1));
+    for (const QRect& k : {kasten, kasten.adjusted(1, 1, -1, -1)}) {
+        ziel.rechteckGefuellt(k, 0xFFFFFF);
+        ziel.rechteckRahmen(k, 0x000000);
+    }
 }
 
 QString wingdingsOderZeichen(bool richtig, QString& schrift) {
@@ -332,6 +391,10 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, Zeichenflaeche& ziel, in
     const int bb = ziel.breite();
     const int bh = ziel.hoehe();
     const double s = bb / 870.0;
+    // Worksheets have no points and no buttons.
+    if (optionen.blattmodus >= 1 && optionen.blattmodus <= 3 &&
+        (istPunktTyp(o.Typ) || (o.Typ >= typ::NaviZurueck && o.Typ <= typ::NaviZufall)))
+        return {};
 
     if (istPunktTyp(o.Typ)) {
         const QRect r = punktZeichnen(dok, szene, ziel, o, s);
@@ -344,13 +407,28 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, Zeichenflaeche& ziel, in
         umrissMerken(o, r, ziel.groesse());
         return r;
     }
-    if (!HatKarte(dok, szene, o)) return {};
+    const int m = optionen.blattmodus;
+    const bool blatt = m >= 1 && m <= 3;
+    if (blatt) {
+        if (o.Typ == 2 || o.Typ == 4 || o.Typ == 5 || o.Ebene == ebene::Infopunkte) return {};
+    } else if (!HatKarte(dok, szene, o)) {
+        return {};
+    }
 
     const QPoint anker(runden(o.Kx * bb), runden(o.Ky * bh));
     const QPoint start(runden(o.Sx * bb), runden(o.Sy * bh));
-    if (o.Sline == 1 ||
-        (o.Sline == 5 && o.Typ >= typ::KreuzFixText && o.Typ <= typ::KreuzAbfrageBild))
+    if (blatt) {
+        const bool kreuz =
+            o.Sline == 5 && o.Typ >= typ::KreuzFixText && o.Typ <= typ::KreuzAbfrageBild;
+        const bool abfrage = o.Typ == typ::KreuzAbfrageText || o.Typ == typ::KreuzAbfrageBild;
+        if (blattLinie(o, m) && o.LinieDicke != 0)
+            verbindungslinie(ziel, o, start, anker, kreuz && m == 1 && abfrage);
+        if (!blattKasten(o.Typ, m) && !blattAntwort(o.Typ, m) && !blattStatisch(o.Typ, m))
+            return {};
+    } else if (o.Sline == 1 ||
+               (o.Sline == 5 && o.Typ >= typ::KreuzFixText && o.Typ <= typ::KreuzAbfrageBild)) {
         verbindungslinie(ziel, o, start, anker);
+    }
 
     if (o.KAusrAkt < 1)
         o.KAusrAkt = o.KAusr >= 1 && o.KAusr <= 5
@@ -440,8 +518,25 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, Zeichenflaeche& ziel, in
         break;
     }
 
-    const bool abgedeckt = !optionen.aufgedeckt && WirdAbgedeckt(dok, szene, o);
-    if (abgedeckt) {
+    const bool abgedeckt = !blatt && !optionen.aufgedeckt && WirdAbgedeckt(dok, szene, o);
+    if (blatt && !blattStatisch(o.Typ, m)) {
+        if (blattKasten(o.Typ, m)) antwortKasten(ziel, o, karte, optionen.kaestchen);
+        if (blattAntwort(o.Typ, m)) {
+            if ((o.Typ == 6 || o.Typ == 32) && mitBild) {
+                ziel.bildGestreckt(karte, o.Bild);
+            } else {
+                Schriftwahl rot = schrift;
+                rot.name = dok.Schriftart;
+                rot.farbe = 0x0000FF;
+                rot.zeichenhoehe = std::max(1, runden((2.0 * o.Fsize + 22.0) * s));
+                ziel.imBereich(karte.adjusted(-8, -h - 8, 8, h + 8),
+                               [&](Zeichenflaeche& stueck, QPoint v) {
+                                   BeschriftungEinpassen(&stueck, rot, cap, karte.translated(-v),
+                                                         o.TAusr, vertikal::Mitte, h, true);
+                               });
+            }
+        }
+    } else if (abgedeckt) {
         abdeckungZeichnen(dok, szene, ziel, o, karte, s);
     } else {
         if (o.HDeck > 0) ziel.rechteckGefuellt(karte, o.HFarbe, MasterAlpha(o.HDeck));
@@ -451,6 +546,7 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, Zeichenflaeche& ziel, in
             ziel.bildGestreckt(bildRechteck, o.Bild,
                                {Zeichenmodus::Mischen, MasterAlpha(o.BildDeck), {}});
         } else {
+            if (blatt && o.Typ == typ::ClusterAbfrageText) schrift.farbe = 0x0000FF;
             // Captions are not clipped; the margin takes overhanging letters.
             ziel.imBereich(karte.adjusted(-8, -h - 8, 8, h + 8),
                            [&](Zeichenflaeche& stueck, QPoint v) {

@@ -12,6 +12,9 @@ namespace kreidolin {
 
 struct ObjektZeichenOptionen {
     bool aufgedeckt = false; // draw an answer field uncovered whatever its state
+    // 0 the learning view; on a worksheet 1 its fields, 2 the answers alone, 3 both.
+    int blattmodus = 0;
+    int kaestchen = 6; // worksheet box size as the item index of "50 %" ... "200 %"
 };
 
 // Draws one object into the bitmap (the whole page at some zoom) and records where it went

@@ -7,6 +7,7 @@
 #include "core/modell/Resampling.h"
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Bildoperationen.h"
+#include "view/szene/Szenenbitmaps.h"
 
 namespace kreidolin {
 
@@ -136,8 +137,7 @@ Seitenausschnitt SeiteRendern(const Dokument& dok, BasisbildVorrat& vorrat, QIma
     const Seitenmass mass = SeitenmassBerechnen(dok);
     const QSize gezoomt = SeiteEingepasst(mass, w0, h0, zoom);
     const Seitenausschnitt a = SeitenausschnittBerechnen(mass, w0, h0, zoom);
-    if (ziel.size() != a.groesse || ziel.format() != QImage::Format_ARGB32)
-        ziel = QImage(a.groesse, QImage::Format_ARGB32);
+    BildBereitstellen(ziel, a.groesse);
     BildLeeren(ziel, dok.Header.HtgdCol);
 
     // The picture goes straight to its place on the zoomed page: the same pixels as composing

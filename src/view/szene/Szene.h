@@ -40,6 +40,10 @@ struct Szene {
 
     DRechteck Ausschnitt{0.0, 0.0, 1.0, 1.0}; // visible part, page fractions
     QPoint Ausschnittursprung;                // its top left in Szenenbild pixels
+    // While the view is dragged, Anzeigebild and AusschnittRein are not cut for each move: the
+    // canvas paints the window straight from Szenenbild, which then holds every drawing, and
+    // the two are cut once something else needs them (Szenenaufbau::FensterNachholen).
+    bool FensterAufgeschoben = false;
 
     int ZoomStufe = 0;
     int NummerModus = nummermodus::Geordnet;

@@ -9,6 +9,7 @@
 #include "core/modell/Runden.h"
 #include "core/zeichnen/Bildoperationen.h"
 #include "core/zeichnen/Zeichenfaden.h"
+#include "core/zeichnen/Zeichnungsaufnahme.h"
 #include "view/szene/LayoutAufrufe.h"
 #include "view/szene/Nummerierung.h"
 #include "view/szene/Objektzeichnen.h"
@@ -135,56 +136,74 @@ void Szenenaufbau::objekteZeichnen() {
     const std::vector<int> reihe = nachZIndex();
     std::vector<int> zweiterGang;
     statikRechtecke_.assign(dok_.Objekte.size(), QRect());
+    gezeichnet_.assign(dok_.Objekte.size(), QRect());
+    auto zeichnen = [&](int i) { gezeichnet_[size_t(i)] |= ObjektZeichnen(dok_, szene_, bild, i); };
     for (int i : reihe) {
         const ObjDataTyp& o = dok_.Objekte[size_t(i)];
         if (zuerstNurAufgedeckt(o.Typ) && WirdAbgedeckt(dok_, szene_, o))
             zweiterGang.push_back(i);
-        else if (istStatischerTyp(o.Typ))
-            statikRechtecke_[size_t(i)] = ObjektZeichnen(dok_, szene_, bild, i);
         else
-            ObjektZeichnen(dok_, szene_, bild, i);
+            zeichnen(i);
+        if (istStatischerTyp(o.Typ)) statikRechtecke_[size_t(i)] = gezeichnet_[size_t(i)];
     }
     for (int i : zweiterGang)
-        ObjektZeichnen(dok_, szene_, bild, i);
+        zeichnen(i);
 
     LayoutsZeichnen(dok_, szene_, bild);
 
     for (int i = 0; i < int(dok_.Objekte.size()); ++i)
-        if (istAbfrageTyp(dok_.Objekte[size_t(i)].Typ)) ObjektZeichnen(dok_, szene_, bild, i);
+        if (istAbfrageTyp(dok_.Objekte[size_t(i)].Typ)) zeichnen(i);
 
     szene_.SzenenbildRein = bild;
 }
 
 void Szenenaufbau::ObjektNeuZeichnen(int index) {
     if (index < 0 || index >= int(dok_.Objekte.size()) || szene_.Szenenbild.isNull()) return;
+    FensterNachholen();
     ObjDataTyp& o = dok_.Objekte[size_t(index)];
     const QSize groesse = szene_.Szenenbild.size();
-    QRect geaendert;
     const bool frageDokument =
         dok_.Header.DokTyp == dok::Einzelfragen || dok_.Header.DokTyp == dok::MultipleChoice;
     const bool wiederherstellen =
         o.Umriss.links > -1 && (!istFragetyp(o.Typ) || (o.FrageNummer == dok_.AktFrageNummer &&
                                                         !(szene_.uebungLaeuft() && frageDokument)));
+    bool anzeigeGeteilt = false;
+    const QRect geaendert = szeneAendern(
+        [&] {
+            QRect r;
+            if (wiederherstellen && !szene_.Hintergrundbild.isNull()) {
+                r = pixelRechteck(o.Umriss, groesse) & szene_.Szenenbild.rect();
+                const QImage statik = statikStueck(r);
+                RechteckKopieren(szene_.Szenenbild, r.topLeft(), statik, statik.rect());
+            }
+            const QRect gezeichnet = ObjektZeichnen(dok_, szene_, szene_.Szenenbild, index);
+            if (istStatischerTyp(o.Typ) && size_t(index) < statikRechtecke_.size())
+                statikRechtecke_[size_t(index)] |= gezeichnet;
+            if (size_t(index) < gezeichnet_.size()) gezeichnet_[size_t(index)] |= gezeichnet;
+            return r | gezeichnet;
+        },
+        anzeigeGeteilt);
+    const QPoint im = geaendert.topLeft() - szene_.Ausschnittursprung;
+    // Letters of a caption may reach beyond its card by as much as its drawing area allows;
+    // where the displayed bitmap is the scene itself they are shown, so that part is repainted.
+    const int h = geaendert.height();
+    if (!geaendert.isEmpty())
+        geaendertMelden(anzeigeGeteilt ? QRect(im, geaendert.size()).adjusted(-8, -h - 8, 8, h + 8)
+                                       : QRect(im, geaendert.size()));
+}
+
+QRect Szenenaufbau::szeneAendern(const std::function<QRect()>& zeichnen, bool& anzeigeGeteilt) {
     // Bitmaps that share the scene's pixels are let go while it changes and share them again
     // afterwards, so the change is written once.
     const bool reinGeteilt = TeilenPixel(szene_.SzenenbildRein, szene_.Szenenbild);
-    const bool anzeigeGeteilt = TeilenPixel(szene_.Anzeigebild, szene_.Szenenbild);
+    anzeigeGeteilt = TeilenPixel(szene_.Anzeigebild, szene_.Szenenbild);
     const bool ausschnittReinGeteilt = TeilenPixel(szene_.AusschnittRein, szene_.Anzeigebild);
     if (reinGeteilt) szene_.SzenenbildRein = QImage();
     if (anzeigeGeteilt) szene_.Anzeigebild = QImage();
     if (ausschnittReinGeteilt) szene_.AusschnittRein = QImage();
 
-    UngeteiltZeichnen([&] {
-        if (wiederherstellen && !szene_.Hintergrundbild.isNull()) {
-            geaendert = pixelRechteck(o.Umriss, groesse) & szene_.Szenenbild.rect();
-            const QImage statik = statikStueck(geaendert);
-            RechteckKopieren(szene_.Szenenbild, geaendert.topLeft(), statik, statik.rect());
-        }
-        const QRect gezeichnet = ObjektZeichnen(dok_, szene_, szene_.Szenenbild, index);
-        if (istStatischerTyp(o.Typ) && size_t(index) < statikRechtecke_.size())
-            statikRechtecke_[size_t(index)] |= gezeichnet;
-        geaendert |= gezeichnet;
-    });
+    QRect geaendert;
+    UngeteiltZeichnen([&] { geaendert = zeichnen(); });
     geaendert &= szene_.Szenenbild.rect();
     const QPoint im = geaendert.topLeft() - szene_.Ausschnittursprung;
 
@@ -200,17 +219,76 @@ void Szenenaufbau::ObjektNeuZeichnen(int index) {
         szene_.AusschnittRein = szene_.Anzeigebild;
     else if (!geaendert.isEmpty())
         RechteckKopieren(szene_.AusschnittRein, im, szene_.Szenenbild, geaendert);
-    // Letters of a caption may reach beyond its card by as much as its drawing area allows;
-    // where the displayed bitmap is the scene itself they are shown, so that part is repainted.
-    const int h = geaendert.height();
-    if (!geaendert.isEmpty())
-        geaendertMelden(anzeigeGeteilt ? QRect(im, geaendert.size()).adjusted(-8, -h - 8, 8, h + 8)
-                                       : QRect(im, geaendert.size()));
+    return geaendert;
+}
+
+QRect Szenenaufbau::FrageWechselZeichnen(int alteFrage) {
+    const QImage& grund = szene_.Hintergrundbild;
+    if (grund.isNull() || grund.size() != szene_.Szenenbild.size() ||
+        gezeichnet_.size() != dok_.Objekte.size()) {
+        ObjekteNeuZeichnen();
+        return szene_.Szenenbild.rect();
+    }
+    FensterNachholen();
+    const int neu = dok_.AktFrageNummer;
+    auto betroffen = [&](const ObjDataTyp& o) {
+        return istFragetyp(o.Typ) && (o.FrageNummer == alteFrage || o.FrageNummer == neu);
+    };
+    const std::vector<int> reihe = nachZIndex();
+    bool anzeigeGeteilt = false;
+    const QRect geaendert = szeneAendern(
+        [&] {
+            // Where the old question drew, and where the new one will: it is recorded, not
+            // rasterized, to learn that.
+            BildBereitstellen(statikEntwurf_, grund.size());
+            Zeichnungsaufnahme probe(grund.size());
+            QRect r;
+            for (int i : reihe) {
+                if (!betroffen(dok_.Objekte[size_t(i)])) continue;
+                r |= reichweite(i, gezeichnet_[size_t(i)]);
+                gezeichnet_[size_t(i)] = QRect();
+                if (dok_.Objekte[size_t(i)].FrageNummer == neu)
+                    gezeichnet_[size_t(i)] = ObjektZeichnen(dok_, szene_, probe, i);
+                r |= reichweite(i, gezeichnet_[size_t(i)]);
+            }
+            r &= grund.rect();
+            if (r.isEmpty()) return r;
+            // The passes of a build over the page as it is, for the objects reaching into r.
+            RechteckKopieren(statikEntwurf_, r.topLeft(), grund, r);
+            auto trifft = [&](int i) {
+                return reichweite(i, gezeichnet_[size_t(i)]).intersects(r);
+            };
+            auto zeichnen = [&](int i) {
+                gezeichnet_[size_t(i)] |= ObjektZeichnen(dok_, szene_, statikEntwurf_, i);
+            };
+            std::vector<int> zweiterGang;
+            for (int i : reihe) {
+                if (!trifft(i)) continue;
+                const ObjDataTyp& o = dok_.Objekte[size_t(i)];
+                if (zuerstNurAufgedeckt(o.Typ) && WirdAbgedeckt(dok_, szene_, o))
+                    zweiterGang.push_back(i);
+                else
+                    zeichnen(i);
+            }
+            for (int i : zweiterGang)
+                zeichnen(i);
+            LayoutsZeichnen(dok_, szene_, statikEntwurf_);
+            for (int i = 0; i < int(dok_.Objekte.size()); ++i)
+                if (istAbfrageTyp(dok_.Objekte[size_t(i)].Typ) && trifft(i)) zeichnen(i);
+            RechteckKopieren(szene_.Szenenbild, r.topLeft(), statikEntwurf_, r);
+            return r;
+        },
+        anzeigeGeteilt);
+    if (!geaendert.isEmpty()) geaendertMelden(geaendert.translated(-szene_.Ausschnittursprung));
+    return geaendert;
 }
 
 QRect Szenenaufbau::statikReichweite(int index) const {
     if (size_t(index) >= statikRechtecke_.size()) return {};
-    const QRect r = statikRechtecke_[size_t(index)];
+    return reichweite(index, statikRechtecke_[size_t(index)]);
+}
+
+QRect Szenenaufbau::reichweite(int index, const QRect& r) const {
     if (r.isEmpty()) return {};
     // A caption's letters may stand out of its card as far as its drawing area reaches, a
     // point's label beyond its badge; the connecting line runs to the start point.
@@ -242,6 +320,30 @@ QImage Szenenaufbau::statikStueck(const QRect& r) {
 }
 
 void Szenenaufbau::AusschnittZeigen() {
+    fensterSchneiden();
+    geaendertMelden(szene_.Anzeigebild.rect());
+}
+
+void Szenenaufbau::AusschnittZeigenAufgeschoben() {
+    const QImage& szene = szene_.Szenenbild;
+    const QSize groesse = szene_.Anzeigebild.size();
+    szene_.Ausschnittursprung = QPoint(runden(szene.width() * szene_.Ausschnitt.links),
+                                       runden(szene.height() * szene_.Ausschnitt.oben));
+    // The whole page is the scene itself and costs no copy.
+    if (groesse.isEmpty() || QRect(szene_.Ausschnittursprung, groesse) == szene.rect()) {
+        AusschnittZeigen();
+        return;
+    }
+    szene_.FensterAufgeschoben = true;
+    geaendertMelden(QRect(QPoint(), groesse));
+}
+
+void Szenenaufbau::FensterNachholen() {
+    if (szene_.FensterAufgeschoben) fensterSchneiden();
+}
+
+void Szenenaufbau::fensterSchneiden() {
+    szene_.FensterAufgeschoben = false;
     const QImage& szene = szene_.Szenenbild;
     szene_.Ausschnittursprung = QPoint(runden(szene.width() * szene_.Ausschnitt.links),
                                        runden(szene.height() * szene_.Ausschnitt.oben));
@@ -268,7 +370,6 @@ void Szenenaufbau::AusschnittZeigen() {
         if (!szene.rect().contains(fenster)) BildLeeren(szene_.AusschnittRein, 0xFFFFFF);
         RechteckKopieren(szene_.AusschnittRein, QPoint(0, 0), szene_.SzenenbildRein, fenster);
     }
-    geaendertMelden(szene_.Anzeigebild.rect());
 }
 
 void Szenenaufbau::geaendertMelden(const QRect& r) {

@@ -34,8 +34,17 @@ public:
     // Draws one object again after restoring its old rectangle to the background with the
     // static objects.
     void ObjektNeuZeichnen(int index);
+    // After the question shown changed from `alteFrage` to `AktFrageNummer`: draws again only
+    // where the objects of both questions were or will be, with whatever lies there. Returns
+    // the changed rectangle in `Szenenbild` pixels.
+    QRect FrageWechselZeichnen(int alteFrage);
     // Cuts the visible window out of `Szenenbild` and `SzenenbildRein`.
     void AusschnittZeigen();
+    // Shows the visible window at its new place while the view is dragged, leaving the cut to
+    // FensterNachholen. The displayed bitmap must have been drawn into `Szenenbild` before.
+    void AusschnittZeigenAufgeschoben();
+    // Cuts the window a drag left pending; nothing when none is.
+    void FensterNachholen();
     // Moves the visible window (kept inside the page) without rebuilding.
     void AusschnittSetzen(double links, double oben);
 
@@ -60,10 +69,17 @@ private:
     void szeneZeichnen();
     void objekteZeichnen();
     void geaendertMelden(const QRect& r);
+    void fensterSchneiden();
     std::vector<int> nachZIndex() const;
 
     // Where a static object drawn at the last build may have put pixels; empty for others.
     QRect statikReichweite(int index) const;
+    // Where an object that drew into `r` may have put pixels.
+    QRect reichweite(int index, const QRect& r) const;
+    // Runs `zeichnen`, which changes `Szenenbild` and returns where, and brings that rectangle
+    // into SzenenbildRein, the displayed bitmap and AusschnittRein. Tells whether the displayed
+    // bitmap is the scene itself.
+    QRect szeneAendern(const std::function<QRect()>& zeichnen, bool& anzeigeGeteilt);
     // The rectangle of the background with the static objects on it.
     QImage statikStueck(const QRect& r);
 
@@ -72,6 +88,7 @@ private:
     SzenenDienste rueckrufe_;
     QSize anzeigeGroesse_; // of the displayed bitmap while it is let go during a build
     std::vector<QRect> statikRechtecke_; // what each static object drew at the last build
+    std::vector<QRect> gezeichnet_;      // what each object drew at the last build or redraw
     QImage statikEntwurf_; // page-sized; only the rectangle last asked for holds valid pixels
 };
 
