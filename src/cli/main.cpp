@@ -13,6 +13,7 @@
 #include "cli/PaketBefehl.h"
 #include "cli/RenderBefehl.h"
 #include "cli/SerienBefehl.h"
+#include "cli/TafelBefehl.h"
 #include "cli/UebungBefehl.h"
 #include "cli/ZusatzBefehle.h"
 #include "core/datei/DokumentDatei.h"
@@ -46,7 +47,8 @@ const char* const kGebrauch =
     "      [--hintergrund RRGGBB]\n"
     "  kreidolin-tool eigenschaften DATEI.kdl\n"
     "  kreidolin-tool notiz DATEI [--json]\n"
-    "  kreidolin-tool mail DATEI.kdl [--option 0|1|2] [--setup ORDNER] [--senden]\n";
+    "  kreidolin-tool mail DATEI.kdl [--option 0|1|2] [--setup ORDNER] [--senden]\n"
+    "  kreidolin-tool tafel DATEI.kdl ZIEL.png [--size BxH] --script TAFEL.json\n";
 
 // One line per command for --help.
 const char* const kBefehle =
@@ -61,6 +63,8 @@ const char* const kBefehle =
     "Inhalt)\n"
     "  bestenliste  gibt eine Bestenliste aus, wie das Fenster sie exportiert (--json: als JSON)\n"
     "  blatt        zeichnet ein liniertes Tafelblatt in eine PNG-Datei\n"
+    "  tafel        zeichnet nach einem Skript auf der Tafel eines Dokuments und speichert die\n"
+    "               Ansicht als PNG-Datei (JSON-Ausgabe)\n"
     "  eigenschaften  zeigt, was das Fenster Dokumenteigenschaften zu einem Dokument nennt\n"
     "  notiz        liest eine Text- oder RTF-Datei, wie die Notizbox sie einliest (--json)\n"
     "  mail         stellt die Nachricht zusammen, mit der ein Dokument per E-Mail geht\n"
@@ -177,6 +181,7 @@ int befehlAusfuehren(const QString& befehl, const QStringList& args, KonsolenUiP
     if (befehl == QLatin1String("paket")) return PaketBefehl(args, ui);
     if (befehl == QLatin1String("bestenliste")) return BestenlisteBefehl(args, ui);
     if (befehl == QLatin1String("blatt")) return BlattBefehl(args, ui);
+    if (befehl == QLatin1String("tafel")) return TafelBefehl(args, ui);
     using Befehl = int (*)(const QStringList&, KonsolenUiPort&);
     const std::pair<const char*, Befehl> zusatz[] = {
         {"eigenschaften", EigenschaftenBefehl}, {"notiz", NotizBefehl}, {"mail", MailBefehl}};
