@@ -491,6 +491,42 @@ TEST_F(PaketFixture, AnUnreadableDocumentLeavesTheOldPackageInPlace) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"serie.kdusp"});
 }
 
+// Reading a folder and writing a package show their progress; cancelled, the folder's list is
+// not taken and the old package stays as it was, without a message and without a leftover file.
+TEST_F(PaketFixture, lesenUndSchreibenZeigenFortschrittUndLassenSichAbbrechen) {
+    dokument(QStringLiteral("a.kdl"), {QStringLiteral("Ast")});
+    dokument(QStringLiteral("b.kdl"), {QStringLiteral("Blatt")});
+    dokument(QStringLiteral("c.kdl"), {QStringLiteral("Wurzel")});
+    const auto gelesen = SerienOrdnerEinlesen(themen, 2, 3, ui);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen->size(), 3u);
+    ASSERT_EQ(ui.fortschritte.size(), 1u);
+    EXPECT_EQ(ui.fortschritte[0].titel, kTextDokumenteEinlesen);
+    EXPECT_EQ(ui.fortschritte[0].gesamt, 3);
+    EXPECT_TRUE(ui.fortschritte[0].abbrechbar);
+    EXPECT_EQ(ui.fortschritte[0].gemeldet, (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(ui.fortschritte[0].offen);
+
+    const QString ziel = dir.path() + "/serie.kdusp";
+    ASSERT_TRUE(SerienpaketSchreiben(ziel, paketAusOrdner(), ui));
+    EXPECT_EQ(ui.fortschritte.back().titel, kTextPaketSchreiben);
+    EXPECT_EQ(ui.fortschritte.back().gemeldet, (std::vector<int>{0, 1, 2}));
+    QFile geschrieben(ziel);
+    ASSERT_TRUE(geschrieben.open(QIODevice::ReadOnly));
+    const QByteArray vorher = geschrieben.readAll();
+    geschrieben.close();
+
+    ui.fortschrittAbbrechenBei = 1;
+    EXPECT_FALSE(SerienOrdnerEinlesen(themen, 2, 3, ui));
+    Serienpaket anders = paketAusOrdner();
+    anders.titel = QStringLiteral("Neu");
+    EXPECT_FALSE(SerienpaketSchreiben(ziel, anders, ui));
+    EXPECT_TRUE(ui.texte().isEmpty()) << ui.texte().join('|').toStdString();
+    ASSERT_TRUE(geschrieben.open(QIODevice::ReadOnly));
+    EXPECT_EQ(geschrieben.readAll(), vorher);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"serie.kdusp"});
+}
+
 struct Schadensfall {
     const char* name;
     QByteArray bytes;

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointingDevice>
 #include <QTest>
@@ -131,6 +132,33 @@ TEST_F(Panel, texteingabeMitZeichenzahlUndWeiter) {
     EXPECT_EQ(lauf->daten().Richtig, 1.0);
     EXPECT_EQ(lauf->daten().Fehlversuche, 1.0);
     EXPECT_EQ(lauf->daten().EndeGrund, EndeGruende::Fertig);
+}
+
+// Text entry without the mouse: Enter goes from field to field and on to "Weiter", which Enter
+// presses.
+TEST_F(Panel, texteingabeGanzMitDerTastatur) {
+    starten(abfragemodus::Texteingabe);
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    QLineEdit* erstes = panel->textfeld(0);
+    QLineEdit* zweites = panel->textfeld(1);
+    ASSERT_NE(erstes, nullptr);
+    ASSERT_NE(zweites, nullptr);
+    auto* weiter = panel->findChild<Kartenpanel*>("WeiterKarte");
+    ASSERT_NE(weiter, nullptr);
+    erstes->setFocus();
+    for (int j = 0; j < 2; ++j) {
+        QLineEdit* feld = panel->textfeld(j);
+        ASSERT_EQ(QApplication::focusWidget(), feld) << j;
+        feld->selectAll();
+        QTest::keyClicks(feld, lauf->liste()[std::size_t(j)].ziel == ast ? "Ast" : "Blatt");
+        QTest::keyClick(feld, Qt::Key_Return);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), weiter);
+    EXPECT_EQ(lauf->daten().EndeGrund, EndeGruende::Laeuft);
+    QTest::keyClick(weiter, Qt::Key_Return);
+    EXPECT_EQ(lauf->daten().EndeGrund, EndeGruende::Fertig);
+    EXPECT_EQ(lauf->daten().Fehlversuche, 0.0);
 }
 
 // A card dragged by the mouse or by a finger on a touch board: both reach the card's handlers

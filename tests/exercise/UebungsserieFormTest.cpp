@@ -50,6 +50,8 @@ protected:
         QObject::connect(form.get(), &UebungsserieForm::serieStarten,
                          [this](const SerienAuswahl& a) { gestartet.push_back(a); });
         form->show();
+        // The folder is read once the window stands.
+        QCoreApplication::processEvents();
     }
 
     QString zelle(int zeile, int spalte) const { return form->Grid1->item(zeile, spalte)->text(); }

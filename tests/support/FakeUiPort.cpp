@@ -101,4 +101,22 @@ QStringList FakeUiPort::texte(const QString& art) const {
     return l;
 }
 
+std::unique_ptr<Fortschritt> FakeUiPort::fortschritt(const QString& titel, int gesamt,
+                                                     bool abbrechbar) {
+    fortschritte.push_back({titel, gesamt, abbrechbar, {}, true});
+    struct Anzeige : Fortschritt {
+        FakeUiPort& ui;
+        size_t nummer;
+        Anzeige(FakeUiPort& u, size_t n) : ui(u), nummer(n) {}
+        ~Anzeige() override { ui.fortschritte[nummer].offen = false; }
+        bool weiter(int erledigt) override {
+            Fortschrittsanzeige& f = ui.fortschritte[nummer];
+            f.gemeldet.push_back(erledigt);
+            return !(f.abbrechbar && ui.fortschrittAbbrechenBei &&
+                     erledigt >= *ui.fortschrittAbbrechenBei);
+        }
+    };
+    return std::make_unique<Anzeige>(*this, fortschritte.size() - 1);
+}
+
 } // namespace kreidolin::test

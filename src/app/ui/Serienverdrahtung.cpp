@@ -66,10 +66,10 @@ Serienverdrahtung::Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& erg
     QAction* vor = nullptr;
     for (QAction* a : menue->actions())
         if (a->objectName() == QLatin1String("Lernkarte1")) vor = a;
-    Uebungsserie1 = new QAction(QStringLiteral("Übungs-Serie erstellen..."), menue);
+    Uebungsserie1 = new QAction(QStringLiteral("Übungs-Se&rie erstellen..."), menue);
     Uebungsserie1->setObjectName(QStringLiteral("Uebungsserie1"));
     UebungsSerienPaketausfuehren1 =
-        new QAction(QStringLiteral("Übungs-Serien-Paket ausführen..."), menue);
+        new QAction(QStringLiteral("Übungs-Serien-Paket aus&führen..."), menue);
     UebungsSerienPaketausfuehren1->setObjectName(QStringLiteral("UebungsSerienPaketausfuehren1"));
     menue->insertAction(vor, Uebungsserie1);
     menue->insertAction(vor, UebungsSerienPaketausfuehren1);
@@ -169,10 +169,14 @@ void Serienverdrahtung::UebungsSerienPaketausfuehren1Click() {
     const auto pfad = ui_.dateiOeffnenWaehlen(
         QStringLiteral("Kreidolin-Übungs-Serien-Paket öffnen"), kSerienpaketFilter,
         dienste_.dokumentenOrdner ? dienste_.dokumentenOrdner() : QString());
-    if (!pfad) return;
+    if (pfad) paketAusfuehren(*pfad);
+}
+
+void Serienverdrahtung::paketAusfuehren(const QString& pfad) {
+    if (uebung_.lauf().laeuftSchonMelden()) return;
     Serienpaket paket;
-    if (!SerienpaketOeffnen(*pfad, paket, ui_)) return;
-    serie_->paketStarten(*pfad, paket);
+    if (!SerienpaketOeffnen(pfad, paket, ui_)) return;
+    serie_->paketStarten(pfad, paket);
 }
 
 } // namespace kreidolin

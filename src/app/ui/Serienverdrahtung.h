@@ -50,6 +50,8 @@ public:
 
     void Uebungsserie1Click();
     void UebungsSerienPaketausfuehren1Click();
+    // Runs the package at `pfad`, as the menu entry does after its file choice.
+    void paketAusfuehren(const QString& pfad);
     // The status switch or the view changed: the series panel follows.
     void statusSichtbarkeit();
 

@@ -26,6 +26,7 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 
 namespace kreidolin {
 
@@ -136,6 +137,7 @@ private:
     Menuezustand menues() const { return MenuezustandIn(ansicht_.modus()); }
     void aufteilen();
     QSize werkzeugleisteInhalt() const;
+    int rollbalkenBreite() const;
     void maximiert(bool ohneRahmen);
     void titelleisteAktualisieren();
     void startInfoAktualisieren();
@@ -184,6 +186,7 @@ private:
     QLabel* DokTitelLab = nullptr;
     QLabel* LogoImg = nullptr;
     QWidget* WerkzeugPan = nullptr;
+    QScrollArea* WerkzeugScroll = nullptr; // holds `WerkzeugPan`; scrolls on low screens
     QPushButton* KlappPan = nullptr;
     QWidget* LernKartPan = nullptr;
     Leinwandbild* LernKartPicImg = nullptr;

@@ -75,7 +75,7 @@ void Ergebnisse::uebungsmenueFuellen(QMenu* uebung) {
 }
 
 void Ergebnisse::optionsmenueFuellen(QMenu* optionen) {
-    Notenskala1 = optionen->addAction(QStringLiteral("Notens&kala..."));
+    Notenskala1 = optionen->addAction(QStringLiteral("N&otenskala..."));
     Notenskala1->setObjectName(QStringLiteral("Notenskala1"));
     connect(Notenskala1, &QAction::triggered, this, &Ergebnisse::Notenskala1Click);
 }

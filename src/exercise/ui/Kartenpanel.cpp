@@ -1,5 +1,6 @@
 #include "exercise/ui/Kartenpanel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTouchEvent>
@@ -33,6 +34,31 @@ void Kartenpanel::gestalten(QString text, QImage bild) {
     update();
 }
 
+void Kartenpanel::alsKnopf() {
+    knopf_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Kartenpanel::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    if (!knopf_ || zieht_ || (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Space)) {
+        QFrame::keyPressEvent(e);
+        return;
+    }
+    greifen(mapToGlobal(rect().center()));
+    loslassen();
+}
+
+void Kartenpanel::focusInEvent(QFocusEvent* e) {
+    update();
+    QFrame::focusInEvent(e);
+}
+
+void Kartenpanel::focusOutEvent(QFocusEvent* e) {
+    update();
+    QFrame::focusOutEvent(e);
+}
+
 void Kartenpanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -46,6 +72,11 @@ void Kartenpanel::paintEvent(QPaintEvent*) {
     p.setPen(QColor(128, 128, 128));
     p.drawLine(2, r.height() - 2, r.width() - 2, r.height() - 2);
     p.drawLine(r.width() - 2, 2, r.width() - 2, r.height() - 2);
+    if (hasFocus()) {
+        // The keyboard's place, as on a button.
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(r.adjusted(4, 4, -5, -5));
+    }
 
     const QRect innen = r.adjusted(2, 2, -2, -2);
     if (!bild_.isNull()) {

@@ -21,6 +21,8 @@ public:
     void faerben(std::optional<Farbe> farbe);
     // Shows another text or picture (an answer box ticked or not, a mark).
     void gestalten(QString text, QImage bild);
+    // The card takes the keyboard focus and Enter or Space presses it, as a click does.
+    void alsKnopf();
 
 signals:
     void gegriffen(int objekt);
@@ -34,6 +36,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     void greifen(QPoint global);
@@ -46,6 +51,7 @@ private:
     std::optional<Farbe> farbe_;
     QPoint letzter_;
     bool zieht_ = false;
+    bool knopf_ = false;
     int finger_ = -1; // the touch point that holds the card, -1 while the mouse does
 };
 

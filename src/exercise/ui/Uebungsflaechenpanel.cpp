@@ -206,7 +206,21 @@ void Uebungsflaechenpanel::weiterKarteAnlegen(int objekt, int hoehe) {
     k->setCursor(Qt::PointingHandCursor);
     const int h = std::max(24, hoehe);
     k->setGeometry(width() - kKartenBreite - 1, height() - h - 1, kKartenBreite, h);
+    k->alsKnopf();
     k->show();
+    tabfolgeSetzen();
+}
+
+void Uebungsflaechenpanel::tabfolgeSetzen() {
+    // The fields in the order of the list, then "Weiter": a whole entry without the mouse.
+    QWidget* vorher = nullptr;
+    auto anfuegen = [&vorher](QWidget* w) {
+        if (vorher) QWidget::setTabOrder(vorher, w);
+        vorher = w;
+    };
+    for (const auto& [j, f] : felder_)
+        if (f) anfuegen(f);
+    if (QWidget* weiter = findChild<Kartenpanel*>(QStringLiteral("WeiterKarte"))) anfuegen(weiter);
 }
 
 Kartenpanel* Uebungsflaechenpanel::karte(int objekt) const {
@@ -283,8 +297,11 @@ void Uebungsflaechenpanel::textfeldAnlegen(int j, const Textfeldvorgabe& v) {
         f->setText(EingabeOhneHinweis(hinweis, text));
         f->setStyleSheet(stil.arg(farbeCss(kFeldHintergrund), QStringLiteral("blue")));
     });
+    // Enter goes on to the next field and at last to "Weiter".
+    QObject::connect(f, &QLineEdit::returnPressed, this, [this] { focusNextPrevChild(true); });
     f->show();
     felder_[j] = f;
+    tabfolgeSetzen();
 }
 
 void Uebungsflaechenpanel::textfeldVersetzen(int j, const Textfeldvorgabe& v) {

@@ -91,6 +91,7 @@ private:
     std::optional<DRechteck> markiert_;
     std::map<int, Kartenpanel*> karten_;
     std::map<int, QLineEdit*> felder_;
+    void tabfolgeSetzen();
 };
 
 } // namespace kreidolin

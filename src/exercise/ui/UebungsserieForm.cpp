@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -119,6 +120,8 @@ UebungsserieForm::UebungsserieForm(UiPort& ui, QWidget* parent) : KreidolinDialo
         QString(kStandardSerienInfo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     InfoMemo->setObjectName(QStringLiteral("InfoMemo"));
     InfoMemo->setMinimumHeight(80);
+    // The protocol takes "<tab>" for a tab stop; the key goes on to the next control.
+    InfoMemo->setTabChangesFocus(true);
     auto* protokoll = new QGridLayout;
     protokoll->addWidget(new QLabel(QStringLiteral("Titel für das Protokoll:")), 0, 0);
     protokoll->addWidget(ProtokollTitelEdit, 0, 1);
@@ -174,7 +177,10 @@ void UebungsserieForm::showEvent(QShowEvent* e) {
     const QString ordner = OrdnerEdit1->text().trimmed();
     if ((ordner.isEmpty() || !QFileInfo(ordner).isDir()) && dokumentenOrdner)
         OrdnerEdit1->setText(dokumentenOrdner());
-    EinlesenBtnClick();
+    // Read once the window stands: a large folder shows its progress over it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) EinlesenBtnClick();
+    });
 }
 
 void UebungsserieForm::EinlesenBtnClick() {
@@ -185,11 +191,11 @@ void UebungsserieForm::EinlesenBtnClick() {
         OrdnerEdit1->setFocus();
         return;
     }
-    {
-        WarteCursor warten(ui_);
-        eintraege_ =
-            SerienOrdnerEinlesen(ordner, StdGewichtungEdit->value(), StdtZeitEdit->value());
-    }
+    // Cancelled, the list stays as it was.
+    auto gelesen =
+        SerienOrdnerEinlesen(ordner, StdGewichtungEdit->value(), StdtZeitEdit->value(), ui_);
+    if (!gelesen) return;
+    eintraege_ = std::move(*gelesen);
     gitterFuellen();
 }
 
@@ -287,7 +293,6 @@ void UebungsserieForm::UebSerieSpeichernBtnClick() {
     p.titel = ProtokollTitelEdit->text();
     p.info = infoText();
     p.dokumente = eintraege_;
-    WarteCursor warten(ui_);
     SerienpaketSchreiben(*ziel, p, ui_);
 }
 
