@@ -383,11 +383,8 @@ void Zuordnungsuebung::karteZiehen(int karte, QPoint verschiebung) {
     const auto by = [&](int y) { return double(y - bild.top()) / bild.height(); };
     const DRechteck imDokument{bx(lage.left()), by(lage.top()), bx(lage.left() + lage.width()),
                                by(lage.top() + lage.height())};
-    int ziel = -1;
-    if (modus() != abfragemodus::EinzelPosition)
-        ziel = ZuordnungsTreffer(lauf_.dokument(), imDokument);
-    else if (const int marke = markiertesZiel(); marke >= 0)
-        ziel = ZuordnungsTreffer(lauf_.dokument(), imDokument, marke);
+    const QPoint zeiger = lage.topLeft() + panel->griffpunkt(karte);
+    const int ziel = zielUnter(imDokument, DPunkt{bx(zeiger.x()), by(zeiger.y())});
     if (ziel == lauf_.AktZiel) return;
     lauf_.AktZiel = ziel;
     if (ziel >= 0)
@@ -396,6 +393,49 @@ void Zuordnungsuebung::karteZiehen(int karte, QPoint verschiebung) {
         panel->zielMarkieren(obj(markiertesZiel()).Umriss);
     else
         panel->zielMarkieren(std::nullopt);
+}
+
+int Zuordnungsuebung::zielUnter(const DRechteck& karte, std::optional<DPunkt> zeiger) const {
+    if (modus() != abfragemodus::EinzelPosition)
+        return ZuordnungsTreffer(lauf_.dokument(), karte, -1, zeiger);
+    if (const int marke = markiertesZiel(); marke >= 0)
+        return ZuordnungsTreffer(lauf_.dokument(), karte, marke, zeiger);
+    return -1;
+}
+
+bool Zuordnungsuebung::abwerfen(int karte, double kx, double ky) {
+    if (!lauf_.laeuft() || karte < 0 || std::size_t(karte) >= karteDa_.size() ||
+        !karteDa_[std::size_t(karte)] || !karteSichtbar_[std::size_t(karte)])
+        return false;
+    // The card's size on the page: as the panel shows it, else as the column would build it
+    // over the scene at 100 %.
+    double breite = 0.0, hoehe = 0.0;
+    Uebungspanel* panel = lauf_.panel();
+    if (panel && panel->bildLage().width() > 0 && panel->bildLage().height() > 0) {
+        const QRect bild = panel->bildLage();
+        const QRect lage = panel->karteLage(karte);
+        breite = double(lage.width()) / bild.width();
+        hoehe = double(lage.height()) / bild.height();
+    } else {
+        const QImage& seite = lauf_.szene().Hintergrundbild;
+        if (seite.width() <= 0 || seite.height() <= 0) return false;
+        const ObjDataTyp& o = obj(karte);
+        const int h =
+            IstBildkarte(o.Typ) ? Kartenhoehe(o.Bild, o.BildkarteAnpassen == 1) : kKartenHoehe;
+        breite = double(kKartenBreite) / seite.width();
+        hoehe = double(h) / seite.height();
+    }
+    const DRechteck lage{kx - breite / 2.0, ky - hoehe / 2.0, kx + breite / 2.0, ky + hoehe / 2.0};
+    const int ziel = zielUnter(lage, DPunkt{kx, ky});
+    if (ziel < 0) return true; // beside every position: the card stays where it was dropped
+    lauf_.AktZiel = ziel;
+    QPoint abwurf;
+    if (panel) {
+        heim_ = panel->karteLage(karte).topLeft();
+        abwurf = heim_;
+    }
+    beurteilen(karte, ziel, abwurf);
+    return true;
 }
 
 void Zuordnungsuebung::karteLoslassen(int karte) {

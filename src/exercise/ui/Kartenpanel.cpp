@@ -74,6 +74,7 @@ void Kartenpanel::paintEvent(QPaintEvent*) {
 void Kartenpanel::greifen(QPoint global) {
     zieht_ = true;
     letzter_ = global;
+    griff_ = mapFromGlobal(global);
     if (gegriffen) gegriffen(objekt_);
 }
 

@@ -17,6 +17,7 @@ public:
     Kartenpanel(int objekt, QString text, QImage bild, QWidget* parent);
 
     int objekt() const { return objekt_; }
+    QPoint griff() const { return griff_; }
     void faerben(std::optional<Farbe> farbe);
     // Shows another text or picture (an answer box ticked or not, a mark).
     void gestalten(QString text, QImage bild);
@@ -42,6 +43,7 @@ private:
     QImage bild_;
     std::optional<Farbe> farbe_;
     QPoint letzter_;
+    QPoint griff_; // the pointer at the press, in the card
     bool zieht_ = false;
     int finger_ = -1; // the touch point that holds the card, -1 while the mouse does
 };

@@ -241,6 +241,11 @@ QRect Uebungsflaechenpanel::karteLage(int objekt) const {
     return k ? k->geometry() : QRect();
 }
 
+QPoint Uebungsflaechenpanel::griffpunkt(int objekt) const {
+    const Kartenpanel* k = karte(objekt);
+    return k ? k->griff() : QPoint();
+}
+
 void Uebungsflaechenpanel::karteFaerben(int objekt, std::optional<Farbe> farbe) {
     if (Kartenpanel* k = karte(objekt)) {
         k->faerben(farbe);

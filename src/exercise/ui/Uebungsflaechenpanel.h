@@ -49,6 +49,7 @@ public:
     QRect karteLage(int objekt) const override;
     void karteFaerben(int objekt, std::optional<Farbe> farbe) override;
     void karteNachVorn(int objekt) override;
+    QPoint griffpunkt(int objekt) const override;
     void karteSofortZeichnen(int objekt) override;
     void weiterKarteAnlegen(int objekt, int hoehe) override;
     void textfeldAnlegen(int listenIndex, const Textfeldvorgabe& vorgabe) override;
