@@ -42,6 +42,34 @@ void EintragenUndSortiertLesen(benchmark::State& state) {
 }
 BENCHMARK(EintragenUndSortiertLesen)->Unit(benchmark::kMillisecond);
 
+// The largest list a reader takes (250 000 entries, 12 MB) read, sorted and made into the
+// grid's rows, as the list window and the tool's table do. Yardstick: reading and decoding the
+// file once, a few hundred milliseconds; the goal is a few seconds and a few hundred MB at most.
+void GroessteListeAlsTabelle(benchmark::State& state) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("voll.hsc"));
+    StillerUiPort ui;
+    const QDateTime beginn(QDate(2026, 5, 6), QTime(10, 0));
+    {
+        QByteArray daten = BestlisteKopf();
+        for (qint64 i = 0; i < kBestlisteMaxEintraege; ++i)
+            daten += BestlisteSatz({QStringLiteral("Teilnehmer %1").arg(i),
+                                    QStringLiteral("PC-%1").arg(i % 30), beginn.addSecs(i),
+                                    qint32((i * 7919) % 600000), (i * 37 % 1000) / 1000.0});
+        QFile f(pfad);
+        f.open(QIODevice::WriteOnly);
+        f.write(daten);
+    }
+    std::vector<BestListDataTyp> liste;
+    for (auto _ : state) {
+        LeseBestenliste(pfad, false, liste, ui);
+        const std::vector<QStringList> tabelle = BestlisteTabelle(liste);
+        benchmark::DoNotOptimize(tabelle.data());
+    }
+    state.counters["Eintraege"] = double(liste.size());
+}
+BENCHMARK(GroessteListeAlsTabelle)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -1,5 +1,5 @@
 // The two INI files the program reads: the central defaults beside the program (in a German
-// and the C locale) and the per-user settings file through QSettings.
+// and the C locale) and the per-user settings file through its store.
 #include <QRandomGenerator>
 
 #include "FuzzHilfen.h"

@@ -16,6 +16,7 @@
 #include "cli/RenderBefehl.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/IniDatei.h"
+#include "core/datei/SicheresSchreiben.h"
 #include "core/einstellungen/Arbeitsordner.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "core/einstellungen/ZentraleVorgaben.h"
@@ -276,10 +277,9 @@ int ArbeitsblattBefehl(const QStringList& args, KonsolenUiPort& ui) {
             drucker.setTitle(kArbeitsblattDruckenTitel);
             ok = ZeichnungDrucken(drucker, zeichnung, std::get<Druckmasse>(masse));
         }
-        ok = ok && datei.flush() && datei.error() == QFileDevice::NoError;
-        if (!ok || !datei.commit()) {
-            ui.schreibe(QStringLiteral("%1 kann nicht geschrieben werden: %2")
-                            .arg(pfade[1], datei.errorString()));
+        const Schreibergebnis ergebnis = SicherAbschliessen(datei, ok);
+        if (ergebnis != Schreibergebnis::Geschrieben) {
+            ui.schreibe(TextSchreibfehler(pfade[1], ergebnis));
             return 1;
         }
     } else if (const auto fehler = ZeichnungSpeichern(zeichnung, pfade[1], *format)) {

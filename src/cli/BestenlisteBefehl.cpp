@@ -50,7 +50,7 @@ int BestenlisteBefehl(const QStringList& args, KonsolenUiPort& ui) {
         return 1;
     }
     BestlisteInhalt inhalt;
-    if (!BestlisteDateiLesen(pfad, inhalt, ui)) {
+    if (!BestlisteDateiLesen(pfad, inhalt)) {
         MeldeNichtGelesen(ui, pfad);
         return 1;
     }

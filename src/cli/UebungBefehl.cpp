@@ -224,13 +224,18 @@ int UebungBefehl(const QStringList& args, KonsolenUiPort& konsole) {
             }
         }
     }
-    if (aufruf->bestenliste && uebung.ende().werte().eintragenAnbieten)
-        uebung.ende().inBestenlisteEintragen(lauf);
+    // An entry asked for and not made is a failure, not a run like any other.
+    const qsizetype vorEintrag = ui.meldungen.size();
+    const bool eintragFehlt = aufruf->bestenliste && uebung.ende().werte().eintragenAnbieten &&
+                              !uebung.ende().inBestenlisteEintragen(lauf);
     QJsonObject ergebnis = ergebnisJson(lauf.daten(), ende.deckStatus(), ui.meldungen);
     ergebnis[QStringLiteral("ProtokollText")] = uebung.ende().letztesProtokoll();
     const QByteArray json = QJsonDocument(ergebnis).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
-    return 0;
+    if (!eintragFehlt) return 0;
+    for (qsizetype i = vorEintrag; i < ui.meldungen.size(); ++i)
+        konsole.schreibe(ui.meldungen[i]);
+    return 1;
 }
 
 } // namespace kreidolin

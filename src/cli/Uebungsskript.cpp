@@ -33,8 +33,16 @@ std::optional<QJsonArray> SkriptLesen(const QString& pfad) {
         fehlerAusgeben(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(pfad));
         return std::nullopt;
     }
+    // One byte more than the limit tells a script that is too large from one that fits.
+    const QByteArray inhalt = f.read(kSkriptGrenze + 1);
+    if (inhalt.size() > kSkriptGrenze) {
+        fehlerAusgeben(QStringLiteral("%1: das Skript ist größer als %2 MiB")
+                           .arg(pfad)
+                           .arg(kSkriptGrenze >> 20));
+        return std::nullopt;
+    }
     QJsonParseError fehler;
-    const QJsonDocument d = QJsonDocument::fromJson(f.read(4 << 20), &fehler);
+    const QJsonDocument d = QJsonDocument::fromJson(inhalt, &fehler);
     if (!d.isArray()) {
         fehlerAusgeben(QStringLiteral("%1: keine JSON-Liste von Aktionen (%2)")
                            .arg(pfad, fehler.errorString()));
@@ -53,7 +61,8 @@ Einstellungen ProgrammEinstellungen(const Arbeitsordner& ordner, quint32 seed) {
     Einstellungen einst;
     EinstellungenVorgeben(einst, ordner);
     EinstellungsSpeicher speicher(StandardEinstellungsDatei());
-    speicher.laden();
+    if (const EinstellungenGelesen gelesen = speicher.laden(); gelesen.unlesbar())
+        fehlerAusgeben(TextEinstellungenUnlesbar(speicher.dateipfad(), gelesen));
     QRandomGenerator zufall(seed);
     EinstellungenLaden(einst, speicher, zufall);
     ZentraleVorgabenAnwenden(einst, IniDatei::lesen(ordner.configIni));

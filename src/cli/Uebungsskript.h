@@ -12,6 +12,7 @@
 #include "core/einstellungen/Arbeitsordner.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "core/modell/ObjektTypen.h"
+#include "exercise/Kennzahlen.h"
 #include "exercise/Optionsuebernahme.h"
 #include "exercise/UebungsStartDienste.h"
 #include "exercise/Uebungsende.h"
@@ -71,9 +72,10 @@ void fehlerAusgeben(const QString& text);
 // The value of `--seed`: a number of 32 bits; nullopt (and the reason on stderr) otherwise.
 std::optional<quint32> StartwertLesen(const QString& text);
 
-// A script: a JSON list of action objects (none for no path); nullopt (and the reason on
-// stderr) otherwise.
+// A script: a JSON list of action objects (none for no path) of at most 4 MiB; nullopt (and
+// the reason on stderr) otherwise.
 std::optional<QJsonArray> SkriptLesen(const QString& pfad);
+inline constexpr qint64 kSkriptGrenze = qint64(4) << 20;
 
 // The settings and central defaults as the program reads them on this machine.
 Einstellungen ProgrammEinstellungen(const Arbeitsordner& ordner, quint32 seed);
@@ -103,7 +105,7 @@ public:
                 return QStringLiteral("ungültige Wartezeit");
             const qint64 bis = ui_.uhr + qint64(sekunden * 1000.0);
             while (ui_.uhr < bis && lauf_.laeuft()) {
-                ui_.uhr = std::min(bis, ui_.uhr + 100);
+                ui_.uhr = naechsterTick(bis);
                 lauf_.ZeitTimerTick();
             }
             return {};
@@ -130,6 +132,26 @@ public:
     }
 
 private:
+    // The clock's timer fires every 100 ms; only the tick at which the time limit runs out
+    // changes the run, so the clock jumps there (or to the end of the wait) at once.
+    qint64 naechsterTick(qint64 bis) const {
+        constexpr qint64 kTakt = 100;
+        const qint64 schritte = (bis - ui_.uhr + kTakt - 1) / kTakt;
+        const UebDataTyp& ueb = lauf_.daten();
+        if (ueb.ZeitLimitIndex != 1) return bis;
+        const qint64 vergangen = lauf_.vergangeneMs();
+        // The first step whose clock reads no time left, by the run's own count.
+        qint64 unten = 1, oben = schritte;
+        while (unten < oben) {
+            const qint64 mitte = unten + (oben - unten) / 2;
+            if (UhrSekunden(ueb, vergangen + mitte * kTakt) <= 0)
+                oben = mitte;
+            else
+                unten = mitte + 1;
+        }
+        return std::min(bis, ui_.uhr + unten * kTakt);
+    }
+
     Uebungslauf& lauf_;
     SkriptUiPort& ui_;
 };

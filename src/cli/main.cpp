@@ -17,6 +17,8 @@
 #include "cli/ZusatzBefehle.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/DokumentJson.h"
+#include "core/datei/SicheresSchreiben.h"
+#include "core/dienste/DateiMeldungen.h"
 #include "exercise/Serienpaket.h"
 
 using namespace kreidolin;
@@ -138,17 +140,7 @@ int build(const QStringList& args, KonsolenUiPort& ui) {
     return DokumentSchreiben(dok, args[1], true, ui, umgebung) ? 0 : 1;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    // Fonts are measured, so a GUI application is needed; it never shows a window.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(qtMeldung);
-    QGuiApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    if (args.isEmpty()) return gebrauch();
-    const QString befehl = args.takeFirst();
-    KonsolenUiPort ui;
+int befehlAusfuehren(const QString& befehl, const QStringList& args, KonsolenUiPort& ui) {
     if (befehl == QLatin1String("info")) return info(args, ui);
     if (befehl == QLatin1String("dump"))
         return args.contains(QLatin1String("--laid-out")) ? DumpAngeordnetBefehl(args, ui)
@@ -171,4 +163,30 @@ int main(int argc, char** argv) {
             return ende == kGebrauchZeigen ? gebrauch() : ende;
         }
     return gebrauch();
+}
+
+// Output sent into a file on a full disk is lost in the buffer: a command that printed it is
+// not done until the output is out.
+int ausgabeAbschliessen(int ergebnis, KonsolenUiPort& ui) {
+    const bool geschrieben = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (geschrieben) return ergebnis;
+    QString text = QStringLiteral("Die Ausgabe kann nicht geschrieben werden.");
+    if (UrsacheAmDateiende(fileno(stdout)) == Schreibergebnis::KeinPlatz)
+        text += QLatin1Char(' ') + QString::fromUtf16(kTextKeinPlatz);
+    ui.schreibe(text);
+    return ergebnis == 0 ? 1 : ergebnis;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Fonts are measured, so a GUI application is needed; it never shows a window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(qtMeldung);
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) return gebrauch();
+    const QString befehl = args.takeFirst();
+    KonsolenUiPort ui;
+    return ausgabeAbschliessen(befehlAusfuehren(befehl, args, ui), ui);
 }

@@ -38,7 +38,8 @@ public:
     bool text(QString& wert) {
         qint32 laenge = 0;
         if (!ganzzahl(laenge) || laenge < 0 || laenge > d_.size() - pos_) return false;
-        wert = vonCp1252(d_.sliced(pos_, laenge));
+        // One byte is one character in code page 1252.
+        wert = vonCp1252(d_.sliced(pos_, std::min<qsizetype>(laenge, kBestlisteMaxTextlaenge)));
         pos_ += laenge;
         return true;
     }
@@ -97,9 +98,10 @@ BestlisteFelder FelderAusSchluesselliste(const QString& liste) {
 namespace {
 
 // Walks the whole file; the entries are built only when asked for.
-std::optional<BestlisteFelder> durchlaufen(QByteArrayView daten,
-                                           std::vector<BestListDataTyp>* eintraege) {
+std::optional<BestlistePruefung> durchlaufen(QByteArrayView daten,
+                                             std::vector<BestListDataTyp>* eintraege) {
     if (daten.size() > kBestlisteBudget) return std::nullopt;
+    if (daten.isEmpty()) return BestlistePruefung{};
     Leser leser(daten);
     QString magic, liste;
     if (!leser.text(magic) || magic != QLatin1String(kBestlisteMagic)) return std::nullopt;
@@ -108,7 +110,9 @@ std::optional<BestlisteFelder> durchlaufen(QByteArrayView daten,
     // A key list naming none of the fields would let the loop below run without consuming.
     if (f == BestlisteFelder{false, false, false, false, false} && !leser.amEnde())
         return std::nullopt;
-    while (!leser.amEnde()) {
+    qint64 anzahl = 0;
+    for (; !leser.amEnde(); ++anzahl) {
+        if (anzahl >= kBestlisteMaxEintraege) return std::nullopt;
         if (!eintraege) {
             if ((f.Name && !leser.textUeberspringen()) ||
                 (f.Rechner && !leser.textUeberspringen()) ||
@@ -129,20 +133,20 @@ std::optional<BestlisteFelder> durchlaufen(QByteArrayView daten,
         e.Leistung = leistungBegrenzt(leistung);
         eintraege->push_back(std::move(e));
     }
-    return f;
+    return BestlistePruefung{f, anzahl};
 }
 
 } // namespace
 
 std::optional<BestlisteInhalt> BestlisteLesen(QByteArrayView daten) {
     BestlisteInhalt inhalt;
-    const std::optional<BestlisteFelder> felder = durchlaufen(daten, &inhalt.eintraege);
-    if (!felder) return std::nullopt;
-    inhalt.felder = *felder;
+    const std::optional<BestlistePruefung> p = durchlaufen(daten, &inhalt.eintraege);
+    if (!p) return std::nullopt;
+    inhalt.felder = p->felder;
     return inhalt;
 }
 
-std::optional<BestlisteFelder> BestlistePruefen(QByteArrayView daten) {
+std::optional<BestlistePruefung> BestlistePruefen(QByteArrayView daten) {
     return durchlaufen(daten, nullptr);
 }
 

@@ -42,13 +42,28 @@ struct BestlisteInhalt {
     std::vector<BestListDataTyp> eintraege; // in file order
 };
 
-// Reads a whole file. Fails on a wrong magic, a record cut short, a string longer than the rest
-// of the file, or a file larger than the reading budget.
+// Reads a whole file; an empty file (left by a first entry that could not be written) is an
+// empty list. Fails on a wrong magic, a record cut short, a string longer than the rest of the
+// file, more entries than a reader takes, or a file larger than the reading budget. Names
+// longer than a reader shows are cut.
 std::optional<BestlisteInhalt> BestlisteLesen(QByteArrayView daten);
-// The same check without building the entries; the fields the file's records hold.
-std::optional<BestlisteFelder> BestlistePruefen(QByteArrayView daten);
-// About 600 000 entries, far more than a class writes, and a bounded amount of memory.
+
+// The same check without building the entries: the fields the file's records hold and how many
+// records it has.
+struct BestlistePruefung {
+    BestlisteFelder felder;
+    qint64 eintraege = 0;
+};
+std::optional<BestlistePruefung> BestlistePruefen(QByteArrayView daten);
+
+// The bytes a reader takes; far more than a class writes.
 inline constexpr qint64 kBestlisteBudget = qint64(32) << 20;
+// The entries a reader takes, whatever their size: records of a single short field would
+// otherwise be millions, each costing far more memory in the window and the export than its
+// bytes in the file.
+inline constexpr qint64 kBestlisteMaxEintraege = 250000;
+// The characters of a name or computer name a reader keeps.
+inline constexpr qsizetype kBestlisteMaxTextlaenge = 255;
 
 // The start of a new file: magic and key list.
 QByteArray BestlisteKopf();

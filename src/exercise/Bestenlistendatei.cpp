@@ -2,17 +2,26 @@
 
 #include <QFile>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
-#include "core/dienste/UiPort.h"
+#include "core/datei/SicheresSchreiben.h"
 
 namespace kreidolin {
 
 namespace {
 
-constexpr int kSperrSchrittMs = 1;
+using Uhr = std::chrono::steady_clock;
+constexpr auto kSperrSchritt = std::chrono::milliseconds(1);
+
+// The waits are real whatever clock the rest of the program runs on: other computers and
+// processes hold the lock for real time.
+void echtWarten(int millisekunden) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(millisekunden));
+}
 
 // A file descriptor that closes itself, which also drops its lock.
 class Datei {
@@ -32,13 +41,13 @@ private:
 };
 
 // Locks the whole file, waiting a short while for another holder.
-DateiZugriff sperren(int fd, short art, UiPort& ui) {
+DateiZugriff sperren(int fd, short art) {
     struct flock sperre {};
     sperre.l_type = art;
     sperre.l_whence = SEEK_SET;
     sperre.l_start = 0;
     sperre.l_len = 0;
-    const qint64 bis = ui.tick() + kBestlisteSperrWarteMs;
+    const Uhr::time_point bis = Uhr::now() + std::chrono::milliseconds(kBestlisteSperrWarteMs);
     int befehl = F_OFD_SETLK;
     for (;;) {
         // Locks of the open file, not of the process, so that two uses in one process exclude
@@ -49,8 +58,8 @@ DateiZugriff sperren(int fd, short art, UiPort& ui) {
             continue;
         }
         if (errno != EACCES && errno != EAGAIN && errno != EINTR) return DateiZugriff::Fehler;
-        if (ui.tick() >= bis) return DateiZugriff::Belegt;
-        ui.warten(kSperrSchrittMs, true);
+        if (Uhr::now() >= bis) return DateiZugriff::Belegt;
+        std::this_thread::sleep_for(kSperrSchritt);
     }
 }
 
@@ -67,34 +76,37 @@ bool allesLesen(int fd, qint64 groesse, QByteArray& daten) {
     return true;
 }
 
-bool allesSchreiben(int fd, const QByteArray& daten, qint64 ab) {
+// 0 when every byte is written, else the errno of the failure.
+int allesSchreiben(int fd, const QByteArray& daten, qint64 ab) {
     qint64 geschrieben = 0;
     while (geschrieben < daten.size()) {
         const ssize_t n = ::pwrite(fd, daten.constData() + geschrieben,
                                    size_t(daten.size() - geschrieben), ab + geschrieben);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
         geschrieben += n;
     }
-    return true;
+    return 0;
 }
 
-template <typename Versuch> bool mitVersuchen(UiPort& ui, Versuch versuch) {
+template <typename Versuch> DateiZugriff mitVersuchen(Versuch versuch) {
+    DateiZugriff ergebnis = DateiZugriff::Fehler;
     for (int i = 0; i < kBestlisteVersuche; ++i) {
-        if (versuch() == DateiZugriff::Erfolg) return true;
-        if (i + 1 < kBestlisteVersuche) ui.warten(kBestlistePauseMs, true);
+        ergebnis = versuch();
+        // A full list stays full however long one waits.
+        if (ergebnis == DateiZugriff::Erfolg || ergebnis == DateiZugriff::Voll) break;
+        if (i + 1 < kBestlisteVersuche) echtWarten(kBestlistePauseMs);
     }
-    return false;
+    return ergebnis;
 }
 
 } // namespace
 
-DateiZugriff BestlisteEinmalAnhaengen(const QString& pfad, const BestListDataTyp& eintrag,
-                                      UiPort& ui) {
+DateiZugriff BestlisteEinmalAnhaengen(const QString& pfad, const BestListDataTyp& eintrag) {
     Datei datei(pfad, O_RDWR | O_CREAT);
     if (!datei.offen()) return DateiZugriff::Fehler;
-    if (const DateiZugriff s = sperren(datei.fd(), F_WRLCK, ui); s != DateiZugriff::Erfolg)
-        return s;
+    if (const DateiZugriff s = sperren(datei.fd(), F_WRLCK); s != DateiZugriff::Erfolg) return s;
     struct stat info {};
     if (::fstat(datei.fd(), &info) != 0) return DateiZugriff::Fehler;
     const qint64 groesse = info.st_size;
@@ -104,23 +116,26 @@ DateiZugriff BestlisteEinmalAnhaengen(const QString& pfad, const BestListDataTyp
     } else {
         QByteArray alt;
         if (!allesLesen(datei.fd(), groesse, alt)) return DateiZugriff::Fehler;
-        const std::optional<BestlisteFelder> felder = BestlistePruefen(alt);
-        if (!felder) return DateiZugriff::Fehler;
-        neu = BestlisteSatz(eintrag, *felder);
+        const std::optional<BestlistePruefung> pruefung = BestlistePruefen(alt);
+        if (!pruefung) return DateiZugriff::Fehler;
+        // One more entry would make the list unreadable.
+        if (pruefung->eintraege >= kBestlisteMaxEintraege) return DateiZugriff::Voll;
+        neu = BestlisteSatz(eintrag, pruefung->felder);
     }
-    if (!allesSchreiben(datei.fd(), neu, groesse)) {
+    if (const int fehler = allesSchreiben(datei.fd(), neu, groesse); fehler != 0) {
         // Never leave half a record behind.
-        if (::ftruncate(datei.fd(), groesse) != 0) return DateiZugriff::Fehler;
-        return DateiZugriff::Fehler;
+        (void)::ftruncate(datei.fd(), groesse);
+        return SchreibergebnisAusErrno(fehler) == Schreibergebnis::KeinPlatz
+                   ? DateiZugriff::KeinPlatz
+                   : DateiZugriff::Fehler;
     }
     return DateiZugriff::Erfolg;
 }
 
-DateiZugriff BestlisteEinmalLesen(const QString& pfad, BestlisteInhalt& inhalt, UiPort& ui) {
+DateiZugriff BestlisteEinmalLesen(const QString& pfad, BestlisteInhalt& inhalt) {
     Datei datei(pfad, O_RDONLY);
     if (!datei.offen()) return DateiZugriff::Fehler;
-    if (const DateiZugriff s = sperren(datei.fd(), F_RDLCK, ui); s != DateiZugriff::Erfolg)
-        return s;
+    if (const DateiZugriff s = sperren(datei.fd(), F_RDLCK); s != DateiZugriff::Erfolg) return s;
     struct stat info {};
     if (::fstat(datei.fd(), &info) != 0) return DateiZugriff::Fehler;
     QByteArray daten;
@@ -131,12 +146,12 @@ DateiZugriff BestlisteEinmalLesen(const QString& pfad, BestlisteInhalt& inhalt, 
     return DateiZugriff::Erfolg;
 }
 
-bool BestlisteAnhaengen(const QString& pfad, const BestListDataTyp& eintrag, UiPort& ui) {
-    return mitVersuchen(ui, [&] { return BestlisteEinmalAnhaengen(pfad, eintrag, ui); });
+DateiZugriff BestlisteAnhaengen(const QString& pfad, const BestListDataTyp& eintrag) {
+    return mitVersuchen([&] { return BestlisteEinmalAnhaengen(pfad, eintrag); });
 }
 
-bool BestlisteDateiLesen(const QString& pfad, BestlisteInhalt& inhalt, UiPort& ui) {
-    return mitVersuchen(ui, [&] { return BestlisteEinmalLesen(pfad, inhalt, ui); });
+bool BestlisteDateiLesen(const QString& pfad, BestlisteInhalt& inhalt) {
+    return mitVersuchen([&] { return BestlisteEinmalLesen(pfad, inhalt); }) == DateiZugriff::Erfolg;
 }
 
 } // namespace kreidolin

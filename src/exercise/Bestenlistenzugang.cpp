@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "core/datei/SicheresSchreiben.h"
 #include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/UiPort.h"
 #include "exercise/Bestenlistendatei.h"
@@ -35,13 +36,25 @@ BestListDataTyp BestlistenEintragDerUebung(const UebDataTyp& ueb, const QString&
 
 bool TrageInBestenlisteEin(const QString& pfad, const BestListDataTyp& eintrag, bool netz,
                            UiPort& ui) {
-    if (BestlisteAnhaengen(pfad, eintrag, ui)) return true;
-    MeldeNichtGeschrieben(
-        ui, pfad,
+    const DateiZugriff ergebnis = BestlisteAnhaengen(pfad, eintrag);
+    if (ergebnis == DateiZugriff::Erfolg) return true;
+    const QString zusatz =
         netz ? QString()
              : QStringLiteral("Die Bestenliste konnte nicht gespeichert werden. Überprüfen Sie die "
                               "Einstellungen unter \"Optionen / Ordner für Protokolle und "
-                              "Bestenlisten\"."));
+                              "Bestenlisten\".");
+    if (ergebnis == DateiZugriff::Voll) {
+        ui.fehler(TextNichtGeschriebenWeil(
+            pfad,
+            QStringLiteral("Die Bestenliste ist voll: sie nimmt höchstens %1 Einträge auf.")
+                .arg(kBestlisteMaxEintraege),
+            zusatz));
+        return false;
+    }
+    MeldeSchreibfehler(ui, pfad,
+                       ergebnis == DateiZugriff::KeinPlatz ? Schreibergebnis::KeinPlatz
+                                                           : Schreibergebnis::Fehlgeschlagen,
+                       zusatz);
     return false;
 }
 
@@ -69,7 +82,7 @@ bool LeseBestenliste(const QString& pfad, bool netz, std::vector<BestListDataTyp
         return true;
     }
     BestlisteInhalt inhalt;
-    if (!BestlisteDateiLesen(pfad, inhalt, ui)) {
+    if (!BestlisteDateiLesen(pfad, inhalt)) {
         MeldeNichtGelesen(
             ui, pfad,
             netz ? QStringLiteral("Möglicherweise existiert die Datei noch nicht, weil noch kein "

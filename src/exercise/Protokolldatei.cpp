@@ -1,12 +1,10 @@
 #include "exercise/Protokolldatei.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <functional>
 
 #include "core/datei/RtfSchreiber.h"
-#include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/UiPort.h"
 #include "exercise/Protokolltext.h"
 
@@ -45,10 +43,8 @@ QString EmailProtokollPfad(const QString& ordner, const QDateTime& jetzt) {
     return ersterFreier([&](int n) { return vorne + QString::number(n) + QStringLiteral(".rtf"); });
 }
 
-bool ProtokollSpeichern(const QString& pfad, const QTextDocument& protokoll) {
-    const QByteArray rtf = RtfAusTextDokument(protokoll);
-    QSaveFile datei(pfad);
-    return datei.open(QIODevice::WriteOnly) && datei.write(rtf) == rtf.size() && datei.commit();
+Schreibergebnis ProtokollSpeichern(const QString& pfad, const QTextDocument& protokoll) {
+    return DateiSicherSchreiben(pfad, RtfAusTextDokument(protokoll));
 }
 
 QString ProtokollAutomatischSpeichern(const QString& protokolltext, const QString& ordner,
@@ -56,9 +52,10 @@ QString ProtokollAutomatischSpeichern(const QString& protokolltext, const QStrin
     QTextDocument dokument;
     ZeigeProtokoll(dokument, protokolltext, true);
     const QString pfad = AutoProtokollPfad(ordner, ende, rechner);
-    if (ProtokollSpeichern(pfad, dokument)) return pfad;
-    MeldeNichtGeschrieben(
-        ui, pfad,
+    const Schreibergebnis ergebnis = ProtokollSpeichern(pfad, dokument);
+    if (ergebnis == Schreibergebnis::Geschrieben) return pfad;
+    MeldeSchreibfehler(
+        ui, pfad, ergebnis,
         QStringLiteral("Das Übungsprotokoll konnte nicht automatisch gespeichert werden. "
                        "Überprüfen Sie die Einstellungen unter \"Optionen / Ordner für Protokolle "
                        "und Bestenlisten\"."));

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "core/datei/SicheresSchreiben.h"
+
 class QTextDocument;
 
 namespace kreidolin {
@@ -15,7 +17,7 @@ QString AutoProtokollPfad(const QString& ordner, const QDateTime& ende, const QS
 QString EmailProtokollPfad(const QString& ordner, const QDateTime& jetzt);
 
 // Writes the rendered protocol as an RTF file; the target is replaced only when complete.
-bool ProtokollSpeichern(const QString& pfad, const QTextDocument& protokoll);
+Schreibergebnis ProtokollSpeichern(const QString& pfad, const QTextDocument& protokoll);
 
 // Renders the protocol text and writes it under the first free automatic name; on failure the
 // write error and the advice to check the folder setting. Returns the path, empty on failure.

@@ -8,6 +8,7 @@
 #include "core/datei/ByteLeser.h"
 #include "core/datei/ByteSchreiber.h"
 #include "core/datei/DokumentDatei.h"
+#include "core/datei/SicheresSchreiben.h"
 #include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/UiPort.h"
 
@@ -76,12 +77,10 @@ bool SerienpaketSchreiben(const QString& ziel, const Serienpaket& paket, UiPort&
             ok = false;
         }
     }
-    if (ok) ok = datei.commit();
-    if (!ok) {
-        datei.cancelWriting();
-        MeldeNichtGeschrieben(ui, ziel);
-    }
-    return ok;
+    const Schreibergebnis ergebnis = SicherAbschliessen(datei, ok);
+    if (ergebnis == Schreibergebnis::Geschrieben) return true;
+    MeldeSchreibfehler(ui, ziel, ergebnis);
+    return false;
 }
 
 namespace {

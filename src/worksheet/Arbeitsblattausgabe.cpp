@@ -1,12 +1,13 @@
 #include "worksheet/Arbeitsblattausgabe.h"
 
+#include "core/datei/SicheresSchreiben.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "worksheet/EmfSchreiber.h"
@@ -98,20 +99,10 @@ QByteArray ZeichnungInFormat(const Zeichnungsaufnahme& zeichnung, Blattformat fo
 std::optional<QString> ZeichnungSpeichern(const Zeichnungsaufnahme& zeichnung, const QString& pfad,
                                           Blattformat format) {
     const QByteArray daten = ZeichnungInFormat(zeichnung, format);
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1 kann nicht geschrieben werden: %2")
-            .arg(pfad, datei.errorString());
-    if (daten.isEmpty() || datei.write(daten) != daten.size() || !datei.flush() ||
-        datei.error() != QFileDevice::NoError) {
-        const QString fehler = datei.errorString();
-        datei.cancelWriting();
-        return QStringLiteral("%1 kann nicht geschrieben werden: %2").arg(pfad, fehler);
-    }
-    if (!datei.commit())
-        return QStringLiteral("%1 kann nicht geschrieben werden: %2")
-            .arg(pfad, datei.errorString());
-    return std::nullopt;
+    const Schreibergebnis ergebnis =
+        daten.isEmpty() ? Schreibergebnis::Fehlgeschlagen : DateiSicherSchreiben(pfad, daten);
+    if (ergebnis == Schreibergebnis::Geschrieben) return std::nullopt;
+    return TextSchreibfehler(pfad, ergebnis);
 }
 
 QMimeData* ZeichnungAlsZwischenablage(const Zeichnungsaufnahme& zeichnung) {

@@ -132,6 +132,28 @@ TEST_F(TForm1Fixture, FirstActivationLoadsSettingsAppliesCentralDefaultsAndShows
     EXPECT_TRUE(ui.meldungen.empty());
 }
 
+// A settings file that cannot be read stopped every start; it is put aside with a warning, the
+// start takes the defaults and the end writes a new file beside it.
+TEST_F(TForm1Fixture, ASettingsFileThatCannotBeReadIsPutAsideAtTheStart) {
+    const QByteArray kaputt = "[General]\nOpt-Sound=0\n;" + QByteArray(2 << 20, 'x') + "\n";
+    datei(einstellungsDatei(), kaputt);
+    form = test::HauptfensterStarten(dir.path(), ui, geheim, {}, einstellungsDatei());
+    EXPECT_TRUE(form->einstellungen().OptSound);
+    const QStringList warnungen = ui.texte("warnung");
+    ASSERT_FALSE(warnungen.isEmpty());
+    EXPECT_EQ(warnungen.back(), "Die Einstellungsdatei \"" + einstellungsDatei() +
+                                    "\" kann nicht gelesen werden. Sie wurde in \"" +
+                                    einstellungsDatei() +
+                                    ".defekt\" umbenannt.\r\n\r\nDas Programm startet mit den "
+                                    "Standardeinstellungen.");
+    ui.bestaetigungen = {true};
+    ASSERT_TRUE(form->close());
+    QFile beiseite(einstellungsDatei() + ".defekt");
+    ASSERT_TRUE(beiseite.open(QIODevice::ReadOnly));
+    EXPECT_EQ(beiseite.readAll(), kaputt);
+    EXPECT_LT(QFileInfo(einstellungsDatei()).size(), 8000);
+}
+
 TEST_F(TForm1Fixture, TheStartTopicFolderOfTheCentralDefaultsApplies) {
     datei(programm() + "config.ini", "[Start]\nThemenordner=/srv/themen\n");
     EXPECT_EQ(starten().themenordner(), "/srv/themen/");

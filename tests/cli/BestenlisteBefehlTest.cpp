@@ -141,3 +141,115 @@ TEST(UebungMitBestenliste, TheSolvedRunIsGradedAndEnteredOnce) {
     EXPECT_TRUE(zeilen[1].startsWith("1\t(kein Name)\t")) << zeilen[1].toStdString();
     EXPECT_TRUE(zeilen[1].contains("\t100.0 %\t"));
 }
+
+namespace {
+
+// The tool's best-list entry of a solved run, with settings that put the lists into `listen`.
+class BestenlisteUnterLast : public ::testing::Test {
+protected:
+    QTemporaryDir ordner;
+    QString listen = ordner.filePath(QStringLiteral("listen/"));
+    QString liste = listen + QStringLiteral("Sonnenblume.hsc");
+
+    void SetUp() override {
+        QDir().mkpath(listen);
+        QDir().mkpath(ordner.filePath(QStringLiteral("cfg/Kreidolin")));
+        QFile ini(ordner.filePath(QStringLiteral("cfg/Kreidolin/Kreidolin.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(("[General]\nOpt-BestListOrdner=" + listen + "\n").toUtf8());
+    }
+    void eintragStarten(QProcess& p) {
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), ordner.filePath(QStringLiteral("cfg")));
+        p.setProcessEnvironment(umgebung);
+        p.start(QStringLiteral(KREIDOLIN_TOOL),
+                {QStringLiteral("uebung"),
+                 QStringLiteral(KREIDOLIN_BINARY_DIR "/samples/Sachunterricht/Sonnenblume.kdl"),
+                 QStringLiteral("--solve"), QStringLiteral("--bestenliste")});
+    }
+};
+
+// 100 000 entries: each writer holds the lock while it checks the whole list.
+QByteArray grosseListe(int eintraege) {
+    QByteArray d =
+        text("QVR-HSC-1.00") + text("|HSC-Name|HSC-Rechner|HSC-Beginn|HSC-Dauer|HSC-Leistung|");
+    const QByteArray satz =
+        text("Schueler") + text("PC-9") + kommazahl(46143.5) + zahl(1000) + kommazahl(0.5);
+    d.reserve(d.size() + satz.size() * eintraege);
+    for (int i = 0; i < eintraege; ++i)
+        d += satz;
+    return d;
+}
+
+} // namespace
+
+TEST_F(BestenlisteUnterLast, SixteenWritersIntoALargeListLoseNothing) {
+    constexpr int kEintraege = 100000;
+    constexpr int kProzesse = 16;
+    constexpr int kRunden = 3;
+    {
+        QFile f(liste);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(grosseListe(kEintraege));
+    }
+    for (int runde = 0; runde < kRunden; ++runde) {
+        std::vector<std::unique_ptr<QProcess>> laeufe;
+        for (int i = 0; i < kProzesse; ++i) {
+            laeufe.push_back(std::make_unique<QProcess>());
+            eintragStarten(*laeufe.back());
+        }
+        for (auto& p : laeufe) {
+            ASSERT_TRUE(p->waitForFinished(120000));
+            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        }
+    }
+    const Lauf json = werkzeug({QStringLiteral("bestenliste"), liste, QStringLiteral("--json")});
+    ASSERT_EQ(json.code, 0) << json.fehler.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(json.aus).array().size(), kEintraege + kProzesse * kRunden);
+}
+
+// The entry asked for and not made is a failure of the tool, with the reason.
+TEST_F(BestenlisteUnterLast, AnEntryThatCannotBeMadeEndsTheToolWithStatus1) {
+    {
+        QFile f(liste);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text("KDL-2.19") + "kein Bestenlisteninhalt");
+    }
+    QProcess p;
+    eintragStarten(p);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const QJsonObject j = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    EXPECT_FALSE(j["InBestenliste"].toBool());
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(fehler.contains("Die Bestenliste konnte nicht gespeichert werden."))
+        << fehler.toStdString();
+}
+
+TEST_F(BestenlisteBefehl, AnEmptyFileIsAnEmptyList) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.close();
+    const Lauf tabelle = werkzeug({QStringLiteral("bestenliste"), pfad});
+    ASSERT_EQ(tabelle.code, 0) << tabelle.fehler.toStdString();
+    EXPECT_EQ(tabelle.aus.count("\r\n"), 2); // the header and one empty row
+    const Lauf json = werkzeug({QStringLiteral("bestenliste"), pfad, QStringLiteral("--json")});
+    ASSERT_EQ(json.code, 0);
+    EXPECT_TRUE(QJsonDocument::fromJson(json.aus).array().isEmpty());
+}
+
+// Records of a single four-byte field: 8 million of them fit the byte budget, far more than a
+// list may hold; the reader refuses them instead of taking gigabytes.
+TEST_F(BestenlisteBefehl, AListOfMillionsOfTinyRecordsIsRefused) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray kopf = text("QVR-HSC-1.00") + text("|HSC-Dauer|");
+    f.write(kopf);
+    f.write(QByteArray((32 << 20) - kopf.size(), '\0'));
+    f.close();
+    for (const QStringList& mehr : {QStringList{}, QStringList{QStringLiteral("--json")}}) {
+        const Lauf l = werkzeug(QStringList{QStringLiteral("bestenliste"), pfad} + mehr);
+        EXPECT_EQ(l.code, 1);
+        EXPECT_TRUE(l.fehler.contains("kann nicht gelesen werden")) << l.fehler.toStdString();
+    }
+}

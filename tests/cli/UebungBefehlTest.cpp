@@ -183,4 +183,39 @@ TEST_F(Uebung, fehlerhafteEingaben) {
     EXPECT_TRUE(vorbei.fehler.contains("Aktion 1: die Übung läuft nicht"));
 }
 
+// A wait jumps the clock to the tick at which the time limit runs out, as the 100 ms steps of
+// the clock's timer would reach it; days of waiting cost nothing.
+TEST_F(Uebung, langeWartezeitenSpringenZumZeitlimit) {
+    const Ergebnis e = skript(R"([{"warte": 30}, {"warte": 86400}])",
+                              {"--option", "ZeitLimitIndex=1", "--option", "ZeitLimitWert=90"});
+    ASSERT_EQ(e.code, 0) << e.fehler.toStdString();
+    EXPECT_EQ(e.json["EndeGrund"].toInt(), 3);
+    EXPECT_EQ(e.json["RestZeit"].toInt(), 0);
+    // The limit is seen at the first tick with less than a second left: 89.1 s.
+    EXPECT_TRUE(e.json["Ablauf"].toString().contains(
+        "01:29 - Das Zeitlimit ist erreicht, die Übung wird beendet."))
+        << e.json["Ablauf"].toString().toStdString();
+
+    // Without a limit nothing waits on the clock: ten thousand days, then the run goes on.
+    QByteArray tage = "[";
+    for (int i = 0; i < 10000; ++i)
+        tage += R"({"warte": 86400}, )";
+    tage += R"({"ziehe": "Ast", "auf": "Ast"}])";
+    const Ergebnis lang = skript(tage);
+    ASSERT_EQ(lang.code, 0) << lang.fehler.toStdString();
+    EXPECT_EQ(lang.json["Richtig"].toDouble(), 1.0);
+    EXPECT_EQ(lang.json["EndeGrund"].toInt(), 0);
+}
+
+TEST_F(Uebung, einZuGrossesSkriptWirdMitEigenerMeldungAbgelehnt) {
+    QByteArray gross = "[";
+    while (gross.size() <= (4 << 20))
+        gross += R"({"warte": 1}, )";
+    gross += R"({"warte": 1}])";
+    const Ergebnis e = skript(gross);
+    EXPECT_EQ(e.code, 1);
+    EXPECT_TRUE(e.fehler.contains("das Skript ist größer als 4 MiB")) << e.fehler.toStdString();
+    EXPECT_FALSE(e.fehler.contains("unterminated"));
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "DokumentDateiFixture.h"
 #include "PngTestHilfen.h"
+#include "core/datei/SicheresSchreiben.h"
 #include "core/dienste/DateiMeldungen.h"
 #include "core/modell/ObjektTypen.h"
 
@@ -206,7 +207,8 @@ TEST_F(DokumentDateiTest, AbgebrochenesSchreibenLaesstDieAlteDateiStehen) {
     signal(SIGXFSZ, alterSignal);
 
     EXPECT_FALSE(ok);
-    EXPECT_EQ(ui.texte(), QStringList{TextNichtGeschrieben(ziel)});
+    // The limit is what a full disk is to the writer.
+    EXPECT_EQ(ui.texte(), QStringList{TextSchreibfehler(ziel, Schreibergebnis::KeinPlatz)});
     EXPECT_EQ(dateiLesen(ziel), alt);
     EXPECT_TRUE(dok.Header.Geaendert);
     EXPECT_TRUE(dok.Header.Dateiname.isEmpty());

@@ -10,6 +10,7 @@
 #include "core/einstellungen/Einstellungen.h"
 #include "core/einstellungen/EinstellungsSpeicher.h"
 #include "support/FakeGeheimSpeicher.h"
+#include "support/Platzmangel.h"
 
 using namespace kreidolin;
 using kreidolin::test::FakeGeheimSpeicher;
@@ -33,7 +34,7 @@ protected:
     void speichern(Einstellungen& e) {
         EinstellungsSpeicher s(pfad());
         s.laden();
-        ASSERT_TRUE(EinstellungenSpeichern(e, s, geheim));
+        ASSERT_EQ(EinstellungenSpeichern(e, s, geheim), Schreibergebnis::Geschrieben);
     }
     void rohSchreiben(const QByteArray& inhalt) {
         QFile f(pfad());
@@ -50,7 +51,9 @@ void allesAendern(Einstellungen& e) {
         if (auto* b = std::get_if<bool*>(&eintrag.feld))
             **b = !**b;
         else if (auto* i = std::get_if<int*>(&eintrag.feld))
-            **i = 1000 + n;
+            **i = eintrag.max == std::numeric_limits<int>::max()
+                      ? 1000 + n
+                      : (**i == eintrag.max ? eintrag.min : eintrag.max);
         else if (auto* s = std::get_if<QString*>(&eintrag.feld))
             **s = QStringLiteral("Wert ä€ %1").arg(n);
         else
@@ -139,16 +142,11 @@ TEST_F(EinstellungenFixture, FloatsAreWrittenAsDecimalsAndEveryFormIsRead) {
         const char* eintrag;
         double wert;
     };
-    QByteArray padding;
     for (const Fall& fall : {Fall{"@ByteArray(\\0\\0\\0\\0\\0\\0\\xe8?)", 0.75}, Fall{"0.8", 0.8},
                              Fall{" 0,65 ", 0.65}, Fall{"1e-1", 0.1}, Fall{"halb", 0.85},
                              Fall{"nan", 0.85}, Fall{"inf", 0.85}}) {
         SCOPED_TRACE(fall.eintrag);
-        // A comment of its own length each time: QSettings takes a file of the same size and
-        // time stamp from its cache.
-        padding += 'x';
-        rohSchreiben(QByteArray("[General]\nOpt-NoteMinQuote1=") + fall.eintrag + "\n;" + padding +
-                     "\n");
+        rohSchreiben(QByteArray("[General]\nOpt-NoteMinQuote1=") + fall.eintrag + "\n");
         EXPECT_DOUBLE_EQ(laden().NoteMinQuote[0], fall.wert);
     }
     EXPECT_EQ(DoubleAusBytes(QByteArray::fromHex("000000000000e83f")), 0.75);
@@ -246,4 +244,150 @@ TEST_F(EinstellungenFixture, FractionsAndThePictureMemoryStayInTheirRanges) {
     EXPECT_EQ(laden().BildSpeicherMB, kMinBildSpeicherMB);
     rohSchreiben("[General]\nOpt-BildSpeicherMB=512\n");
     EXPECT_EQ(BildSpeicherBytes(laden()), qint64(512) << 20);
+}
+
+// Files that made every start crash or take gigabytes while Qt decoded them: the program reads
+// typed values as text and never decodes them.
+TEST_F(EinstellungenFixture, TypedValuesOfQtAreNeverDecoded) {
+    QByteArray tief = "@Variant(";
+    for (int i = 0; i < 30000; ++i)
+        tief += "\\0\\0\\0\\t\\0\\0\\0\\x1";
+    tief += ")";
+    ASSERT_GT(tief.size(), 500000);
+    const struct {
+        const char* fall;
+        QByteArray inhalt;
+    } faelle[] = {
+        {"list nested 30 000 deep", "[General]\nOpt-Sound=0\nX=" + tief +
+                                        "\nOpt-Schriftart=" + tief + "\nOpt-WerkzeugPos=1\n"},
+        {"polygon of 2^28 points",
+         "[General]\nOpt-Sound=0\nX=@Variant(\\0\\0\\0\\xb7\\x10\\0\\0\\0)\n"
+         "Opt-NoteMinQuote1=@Variant(\\0\\0\\0\\xb7\\x10\\0\\0\\0)\nOpt-WerkzeugPos=1\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        rohSchreiben(f.inhalt);
+        EinstellungsSpeicher s(pfad());
+        EXPECT_EQ(s.laden().art, EinstellungenGelesen::Gelesen);
+        Einstellungen e;
+        EinstellungenLaden(e, s, zufall);
+        EXPECT_FALSE(e.OptSound);
+        EXPECT_EQ(e.WerkzeugPos, 1);
+        EXPECT_EQ(e.Schriftart, "Arial");
+        EXPECT_DOUBLE_EQ(e.NoteMinQuote[0], 0.85);
+        // Only the values the program knows go back, in range.
+        ASSERT_EQ(EinstellungenSpeichern(e, s, geheim), Schreibergebnis::Geschrieben);
+        QFile datei(pfad());
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray text = datei.readAll();
+        EXPECT_FALSE(text.contains("@Variant"));
+        EXPECT_FALSE(text.contains("\nX="));
+        EXPECT_LT(text.size(), 8000);
+    }
+}
+
+TEST_F(EinstellungenFixture, AFileThatCannotBeReadIsPutAsideAndTheStartTakesDefaults) {
+    const struct {
+        const char* fall;
+        QByteArray inhalt;
+    } faelle[] = {
+        {"2 MiB", "[General]\nOpt-Sound=0\n;" + QByteArray(2 << 20, 'x') + "\n"},
+        {"binary", QByteArray("[General]\nOpt-Sound=0\n\0\x01\x02", 25)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QFile::remove(pfad() + ".defekt");
+        rohSchreiben(f.inhalt);
+        EinstellungsSpeicher s(pfad());
+        const EinstellungenGelesen gelesen = s.laden();
+        EXPECT_EQ(gelesen.art, EinstellungenGelesen::Beiseitegelegt);
+        EXPECT_EQ(gelesen.beiseite, pfad() + ".defekt");
+        EXPECT_FALSE(QFile::exists(pfad()));
+        QFile beiseite(pfad() + ".defekt");
+        ASSERT_TRUE(beiseite.open(QIODevice::ReadOnly));
+        EXPECT_EQ(beiseite.readAll(), f.inhalt);
+        Einstellungen e;
+        EinstellungenLaden(e, s, zufall);
+        EXPECT_TRUE(e.OptSound);
+        EXPECT_EQ(TextEinstellungenUnlesbar(pfad(), gelesen),
+                  "Die Einstellungsdatei \"" + pfad() +
+                      "\" kann nicht gelesen werden. Sie wurde in \"" + pfad() +
+                      ".defekt\" umbenannt.\r\n\r\nDas Programm startet mit den "
+                      "Standardeinstellungen.");
+    }
+    // Just below the limit is read.
+    rohSchreiben("[General]\nOpt-Sound=0\n;" + QByteArray(kEinstellungsdateiGrenze - 40, 'x'));
+    EinstellungsSpeicher s(pfad());
+    EXPECT_EQ(s.laden().art, EinstellungenGelesen::Gelesen);
+}
+
+TEST_F(EinstellungenFixture, NumbersOutsideTheirRangeAreNeitherTakenNorWrittenBack) {
+    rohSchreiben("[General]\nOpt-BewertSkala=-1\nUebOpt-AbfrageModus=9\nDok-SeitRatioBreite=0\n"
+                 "EditorSchriftart-FontSize=100000\nOpt-WerkzeugPos=-7\nOpt-Schriftart=" +
+                 QByteArray(kEinstellungTextMax + 1, 'A') + "\n");
+    Einstellungen e = laden();
+    const Einstellungen vorgabe;
+    EXPECT_EQ(e.BewertSkala, 0);
+    EXPECT_EQ(e.UebOptAbfrageModus, 0);
+    EXPECT_EQ(e.DokSeitRatioBreite, 10);
+    EXPECT_EQ(e.EditorSchriftart.FontSize, 10);
+    EXPECT_EQ(e.WerkzeugPos, -7); // any value but 0 is the left side
+    EXPECT_EQ(e.Schriftart, "Arial");
+    // What the program itself holds out of range is written as the default.
+    e.BewertSkala = 17;
+    e.UebOptKorbZeitlimit = -3;
+    speichern(e);
+    QFile datei(pfad());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray text = datei.readAll();
+    EXPECT_TRUE(text.contains("\nOpt-BewertSkala=0\n")) << text.constData();
+    EXPECT_TRUE(text.contains("\nUebOptKorb-Zeitlimit=0\n"));
+    EXPECT_TRUE(text.contains("\nDok-SeitRatioBreite=10\n"));
+}
+
+// The file stays readable by Qt's own settings classes, as files of older versions were
+// written by them.
+TEST_F(EinstellungenFixture, TextsSurviveInTheFormQtReadsAndWrites) {
+    const QStringList texte = {"@Variant(0)",
+                               "@@",
+                               "a, b; c = d",
+                               "  innen Blanks  ",
+                               "Zeile\r\nzwei\tTab",
+                               "\"zitiert\" und \\ Strich",
+                               "Grüße € 😀",
+                               QString(QChar(1)) + "1f",
+                               ""};
+    for (const QString& t : texte) {
+        SCOPED_TRACE(t.toStdString());
+        Einstellungen e;
+        e.RichtigText = t;
+        speichern(e);
+        EXPECT_EQ(laden().RichtigText, t);
+        QSettings qt(pfad(), QSettings::IniFormat);
+        EXPECT_EQ(qt.value("Opt-Uebungsrueckmeldung-RichtigText").toString(), t);
+        // And what Qt writes, the program reads.
+        qt.setValue("Opt-Uebungsrueckmeldung-FalschText", t);
+        qt.sync();
+        EXPECT_EQ(laden().FalschText, t);
+    }
+}
+
+TEST(EinstellungenVollerDatentraeger, TheOldFileStaysWhenTheDiskIsFull) {
+    for (const auto art :
+         {test::Platzmangel::VollesDateisystem, test::Platzmangel::Dateigroessengrenze}) {
+        test::VollerOrdner ordner(art);
+        if (!ordner.verfuegbar()) continue;
+        SCOPED_TRACE(int(art));
+        const QByteArray alt = "[General]\nOpt-Sound=0\n";
+        ordner.dateiAnlegen("Kreidolin.ini", alt);
+        EinstellungsSpeicher s(ordner.pfad("Kreidolin.ini"));
+        s.laden();
+        Einstellungen e;
+        FakeGeheimSpeicher geheim;
+        ordner.voll();
+        const Schreibergebnis ergebnis = EinstellungenSpeichern(e, s, geheim);
+        ordner.frei();
+        EXPECT_EQ(ergebnis, Schreibergebnis::KeinPlatz);
+        EXPECT_EQ(test::Dateiinhalt(ordner.pfad("Kreidolin.ini")), alt);
+    }
 }

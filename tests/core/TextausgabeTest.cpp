@@ -10,6 +10,7 @@
 #include "core/ui/Druckplatz.h"
 #include "core/ui/RichTextAnsicht.h"
 #include "support/FakeUiPort.h"
+#include "support/Platzmangel.h"
 #include "support/QtPrinters.h"
 
 using namespace kreidolin;
@@ -111,4 +112,26 @@ TEST(Textausgabe, TheViewPrintsSavesAndCopiesWhatItShows) {
     bett.ansicht.leiste->SaveBtn->click();
     EXPECT_EQ(bett.ui.texte("speichern"), QStringList{"Notiz speichern"});
     EXPECT_EQ(bett.lesen(pfad), a.rtf);
+}
+
+TEST(Textausgabe, APdfFileOnAFullDiskKeepsTheOldFile) {
+    for (const auto art :
+         {test::Platzmangel::VollesDateisystem, test::Platzmangel::Dateigroessengrenze}) {
+        test::VollerOrdner ordner(art);
+        if (!ordner.verfuegbar()) continue;
+        SCOPED_TRACE(int(art));
+        AusgabeBett bett;
+        const QByteArray alt = "die alte Notiz";
+        ordner.dateiAnlegen("notiz.pdf", alt);
+        bett.ui.eingaben.push_back(ordner.pfad("notiz.pdf"));
+        ordner.voll(200);
+        bett.ansicht.leiste->DruckBtn->click();
+        ordner.frei();
+        EXPECT_EQ(bett.lesen(ordner.pfad("notiz.pdf")), alt);
+        ASSERT_EQ(bett.ui.texte("fehler").size(), 1);
+        EXPECT_TRUE(
+            bett.ui.texte("fehler")[0].contains("Auf dem Datenträger ist nicht genug Platz."))
+            << bett.ui.texte("fehler")[0].toStdString();
+        EXPECT_EQ(QDir(ordner.pfad(QString())).entryList(QDir::Files), QStringList{"notiz.pdf"});
+    }
 }

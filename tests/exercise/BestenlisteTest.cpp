@@ -42,16 +42,9 @@ void schreiben(const QString& pfad, const QByteArray& daten) {
     f.write(daten);
 }
 
-// Waits for real, for several processes contending for one file.
-class EchteZeitUiPort : public test::FakeUiPort {
-public:
-    EchteZeitUiPort() { uhr_.start(); }
-    void warten(int ms, bool) override { QThread::msleep(ulong(ms)); }
-    qint64 tick() override { return uhr_.elapsed(); }
-
-private:
-    QElapsedTimer uhr_;
-};
+bool anhaengen(const QString& pfad, const BestListDataTyp& e) {
+    return BestlisteAnhaengen(pfad, e) == DateiZugriff::Erfolg;
+}
 
 } // namespace
 
@@ -117,7 +110,6 @@ TEST(BestlisteFormat, DamagedOrForeignContentIsRejected) {
         const char* fall;
         QByteArray daten;
     } faelle[] = {
-        {"empty", {}},
         {"wrong magic", text("QVR-HSC-2.00") + gut.mid(16)},
         {"document", text("KDL-2.19") + gut.mid(16)},
         {"record cut short", gut.left(gut.size() - 1)},
@@ -130,6 +122,44 @@ TEST(BestlisteFormat, DamagedOrForeignContentIsRejected) {
         EXPECT_FALSE(BestlistePruefen(f.daten)) << f.fall;
     }
     EXPECT_TRUE(BestlisteLesen(BestlisteKopf()));
+}
+
+// A first entry that could not be written on a full disk leaves the file empty.
+TEST(BestlisteFormat, AnEmptyFileIsAnEmptyList) {
+    const auto inhalt = BestlisteLesen(QByteArray());
+    ASSERT_TRUE(inhalt);
+    EXPECT_TRUE(inhalt->eintraege.empty());
+    ASSERT_TRUE(BestlistePruefen(QByteArray()));
+    EXPECT_EQ(BestlistePruefen(QByteArray())->eintraege, 0);
+}
+
+// Records of a single four-byte field: the entry count, not the byte budget, bounds them.
+TEST(BestlisteFormat, TheNumberOfEntriesIsBounded) {
+    const QByteArray kopf = text("QVR-HSC-1.00") + text("|HSC-Dauer|");
+    const QByteArray voll = kopf + QByteArray(4 * kBestlisteMaxEintraege, '\x01');
+    ASSERT_LT(voll.size(), kBestlisteBudget);
+    const auto inhalt = BestlisteLesen(voll);
+    ASSERT_TRUE(inhalt);
+    EXPECT_EQ(qint64(inhalt->eintraege.size()), kBestlisteMaxEintraege);
+    EXPECT_EQ(inhalt->eintraege.back().Dauer, 0x01010101);
+    EXPECT_EQ(BestlistePruefen(voll)->eintraege, kBestlisteMaxEintraege);
+    const QByteArray zuViel = voll + QByteArray(4, '\x01');
+    EXPECT_FALSE(BestlisteLesen(zuViel));
+    EXPECT_FALSE(BestlistePruefen(zuViel));
+    // The 8.4 million records the byte budget would allow.
+    EXPECT_FALSE(BestlisteLesen(kopf + QByteArray(kBestlisteBudget - kopf.size(), '\0')));
+}
+
+TEST(BestlisteFormat, LongNamesAreCutWhereTheyEnter) {
+    BestListDataTyp e = eintrag(QString(100000, QLatin1Char('x')), 0.5, 1);
+    e.Rechner = QString(300, QLatin1Char('r'));
+    const auto inhalt = BestlisteLesen(BestlisteKopf() + BestlisteSatz(e) +
+                                       BestlisteSatz(eintrag(QStringLiteral("Eva"), 0.5, 2)));
+    ASSERT_TRUE(inhalt);
+    ASSERT_EQ(inhalt->eintraege.size(), 2u);
+    EXPECT_EQ(inhalt->eintraege[0].Name, QString(kBestlisteMaxTextlaenge, QLatin1Char('x')));
+    EXPECT_EQ(inhalt->eintraege[0].Rechner.size(), kBestlisteMaxTextlaenge);
+    EXPECT_EQ(inhalt->eintraege[1].Name, "Eva");
 }
 
 TEST(BestlisteFormat, OutOfRangeFiguresAreBoundedWhereTheyEnter) {
@@ -166,12 +196,12 @@ protected:
 };
 
 TEST_F(BestlisteDatei, FirstEntryWritesMagicAndKeyList) {
-    ASSERT_TRUE(BestlisteAnhaengen(pfad, eintrag(QStringLiteral("A"), 0.5, 1), ui));
-    ASSERT_TRUE(BestlisteAnhaengen(pfad, eintrag(QStringLiteral("B"), 0.7, 2), ui));
+    ASSERT_TRUE(anhaengen(pfad, eintrag(QStringLiteral("A"), 0.5, 1)));
+    ASSERT_TRUE(anhaengen(pfad, eintrag(QStringLiteral("B"), 0.7, 2)));
     EXPECT_EQ(datei(pfad), BestlisteKopf() + BestlisteSatz(eintrag(QStringLiteral("A"), 0.5, 1)) +
                                BestlisteSatz(eintrag(QStringLiteral("B"), 0.7, 2)));
     BestlisteInhalt inhalt;
-    ASSERT_TRUE(BestlisteDateiLesen(pfad, inhalt, ui));
+    ASSERT_TRUE(BestlisteDateiLesen(pfad, inhalt));
     EXPECT_EQ(inhalt.eintraege.size(), 2u);
     EXPECT_TRUE(ui.meldungen.empty());
 }
@@ -179,17 +209,17 @@ TEST_F(BestlisteDatei, FirstEntryWritesMagicAndKeyList) {
 TEST_F(BestlisteDatei, NothingIsAppendedBehindGarbage) {
     const QByteArray fremd = text("QVR-HSC-1.00") + QByteArray("\x01\x02\x03", 3);
     schreiben(pfad, fremd);
-    EXPECT_FALSE(BestlisteAnhaengen(pfad, eintrag(QStringLiteral("A"), 0.5, 1), ui));
+    EXPECT_FALSE(anhaengen(pfad, eintrag(QStringLiteral("A"), 0.5, 1)));
     EXPECT_EQ(datei(pfad), fremd);
     BestlisteInhalt inhalt;
-    EXPECT_FALSE(BestlisteDateiLesen(pfad, inhalt, ui));
+    EXPECT_FALSE(BestlisteDateiLesen(pfad, inhalt));
 }
 
 TEST_F(BestlisteDatei, AnOlderKeyListGetsRecordsOfItsOwnShape) {
     schreiben(pfad, text("QVR-HSC-1.00") + text("|HSC-Name|HSC-Leistung|"));
-    ASSERT_TRUE(BestlisteAnhaengen(pfad, eintrag(QStringLiteral("Ole"), 0.5, 7), ui));
+    ASSERT_TRUE(anhaengen(pfad, eintrag(QStringLiteral("Ole"), 0.5, 7)));
     BestlisteInhalt inhalt;
-    ASSERT_TRUE(BestlisteDateiLesen(pfad, inhalt, ui));
+    ASSERT_TRUE(BestlisteDateiLesen(pfad, inhalt));
     ASSERT_EQ(inhalt.eintraege.size(), 1u);
     EXPECT_EQ(inhalt.eintraege[0].Name, "Ole");
     EXPECT_DOUBLE_EQ(inhalt.eintraege[0].Leistung, 0.5);
@@ -198,21 +228,24 @@ TEST_F(BestlisteDatei, AnOlderKeyListGetsRecordsOfItsOwnShape) {
 
 TEST_F(BestlisteDatei, ALockHeldElsewhereCostsFiveTriesWithPauses) {
     // Another holder of the write lock: a second open file of the same path.
-    ASSERT_TRUE(BestlisteAnhaengen(pfad, eintrag(QStringLiteral("A"), 0.5, 1), ui));
+    ASSERT_TRUE(anhaengen(pfad, eintrag(QStringLiteral("A"), 0.5, 1)));
     const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDWR);
     ASSERT_GE(fd, 0);
     struct flock sperre {};
     sperre.l_type = F_WRLCK;
     sperre.l_whence = SEEK_SET;
     ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &sperre), 0);
-    const qint64 vorher = ui.uhr;
-    EXPECT_FALSE(BestlisteAnhaengen(pfad, eintrag(QStringLiteral("B"), 0.5, 1), ui));
+    // The waits are real, whatever the UI port's clock says.
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_EQ(BestlisteAnhaengen(pfad, eintrag(QStringLiteral("B"), 0.5, 1)), DateiZugriff::Belegt);
     BestlisteInhalt inhalt;
-    EXPECT_FALSE(BestlisteDateiLesen(pfad, inhalt, ui));
+    EXPECT_FALSE(BestlisteDateiLesen(pfad, inhalt));
     // Five tries each waiting for the lock, four pauses between them; twice.
-    EXPECT_EQ(ui.uhr - vorher, 2 * (5 * kBestlisteSperrWarteMs + 4 * kBestlistePauseMs));
+    EXPECT_GE(uhr.elapsed(), 2 * (5 * kBestlisteSperrWarteMs + 4 * kBestlistePauseMs));
+    EXPECT_EQ(ui.uhr, 0);
     ::close(fd);
-    EXPECT_TRUE(BestlisteDateiLesen(pfad, inhalt, ui));
+    EXPECT_TRUE(BestlisteDateiLesen(pfad, inhalt));
     EXPECT_EQ(inhalt.eintraege.size(), 1u);
 }
 
@@ -224,12 +257,10 @@ TEST_F(BestlisteDatei, EightProcessesAppendingLoseAndTearNothing) {
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            EchteZeitUiPort echt;
             int fehler = 0;
             for (int i = 0; i < kJe; ++i)
-                if (!BestlisteAnhaengen(
-                        pfad, eintrag(QStringLiteral("P%1-%2").arg(p).arg(i), (i % 10) / 10.0, i),
-                        echt))
+                if (!anhaengen(pfad,
+                               eintrag(QStringLiteral("P%1-%2").arg(p).arg(i), (i % 10) / 10.0, i)))
                     ++fehler;
             ::_exit(fehler == 0 ? 0 : 1);
         }
@@ -241,7 +272,7 @@ TEST_F(BestlisteDatei, EightProcessesAppendingLoseAndTearNothing) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     BestlisteInhalt inhalt;
-    ASSERT_TRUE(BestlisteDateiLesen(pfad, inhalt, ui));
+    ASSERT_TRUE(BestlisteDateiLesen(pfad, inhalt));
     std::set<QString> namen;
     for (const auto& e : inhalt.eintraege)
         namen.insert(e.Name);

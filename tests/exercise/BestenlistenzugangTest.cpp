@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -78,6 +79,8 @@ TEST_F(Bestlistenzugang, WrongMagicIsUnreadableAndNeverWrittenTo) {
     f.write(QByteArray("\x08\0\0\0KDL-2.19", 12));
     f.close();
     std::vector<BestListDataTyp> liste;
+    QElapsedTimer uhr;
+    uhr.start();
     EXPECT_FALSE(LeseBestenliste(pfad, false, liste, ui));
     EXPECT_FALSE(TrageInBestenlisteEin(pfad, {"Ben", "PC-1", kBeginn, 1, 0.5}, false, ui));
     EXPECT_FALSE(TrageInBestenlisteEin(pfad, {"Ben", "PC-1", kBeginn, 1, 0.5}, true, ui));
@@ -93,8 +96,8 @@ TEST_F(Bestlistenzugang, WrongMagicIsUnreadableAndNeverWrittenTo) {
                                    "Überprüfen Sie die Einstellungen unter \"Optionen / Ordner "
                                    "für Protokolle und Bestenlisten\"."));
     EXPECT_TRUE(fehler[2].endsWith("Schreibzugriffsberechtigung im Netzwerk"));
-    // Five tries, four pauses of 100 ms each time.
-    EXPECT_EQ(ui.uhr, 3 * 4 * kBestlistePauseMs);
+    // Five tries, four pauses of 100 ms each time, on the real clock.
+    EXPECT_GE(uhr.elapsed(), 3 * 4 * kBestlistePauseMs);
 }
 
 TEST_F(Bestlistenzugang, IndividualListIsBarredDuringANetworkRunAndWithoutAFile) {

@@ -139,20 +139,25 @@ TEST(BestListFormTest, GridShowsTheSortedEntries) {
     const QDateTime beginn(QDate(2026, 5, 6), QTime(10, 11, 12));
     f.zeigen({{"Ida", "PC-2", beginn, 185000, 0.9}, {"Ben", "PC-1", beginn, 5000, 0.5}}, true);
     EXPECT_EQ(f.windowTitle(), "Bestenliste - Netzwerk-Übung");
-    ASSERT_EQ(f.StringGrid1->rowCount(), 2);
-    EXPECT_EQ(f.StringGrid1->horizontalHeaderItem(4)->text(), "Zeit (Min:Sek)");
-    EXPECT_EQ(f.StringGrid1->item(0, 1)->text(), "Ida");
-    EXPECT_EQ(f.StringGrid1->item(0, 3)->text(), "90.0 %");
-    EXPECT_EQ(f.StringGrid1->item(1, 4)->text(), "00:05");
-    EXPECT_TRUE(f.StringGrid1->item(0, 0)->textAlignment() & Qt::AlignRight);
-    EXPECT_FALSE(f.StringGrid1->item(0, 1)->textAlignment() & Qt::AlignRight);
+    const QAbstractItemModel* raster = f.StringGrid1->model();
+    ASSERT_EQ(raster->rowCount(), 2);
+    ASSERT_EQ(raster->columnCount(), 6);
+    EXPECT_EQ(raster->headerData(4, Qt::Horizontal).toString(), "Zeit (Min:Sek)");
+    const auto zelle = [&](int z, int s, int rolle = Qt::DisplayRole) {
+        return raster->data(raster->index(z, s), rolle);
+    };
+    EXPECT_EQ(zelle(0, 1).toString(), "Ida");
+    EXPECT_EQ(zelle(0, 3).toString(), "90.0 %");
+    EXPECT_EQ(zelle(1, 4).toString(), "00:05");
+    EXPECT_TRUE(zelle(0, 0, Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+    EXPECT_FALSE(zelle(0, 1, Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
     EXPECT_EQ(f.StringGrid1->columnWidth(1), 200);
     EXPECT_TRUE(
         f.text().startsWith("Pos.\tName\tRechner\tLeistung\tZeit (Min:Sek)\tDatum/Uhrzeit\r\n"
                             "1\tIda\tPC-2\t90.0 %\t03:05\t"));
     f.zeigen({}, false);
     EXPECT_EQ(f.windowTitle(), "Bestenliste - Individual-Übung");
-    EXPECT_EQ(f.StringGrid1->rowCount(), 1);
+    EXPECT_EQ(f.StringGrid1->model()->rowCount(), 1);
 }
 
 TEST(NotenskalaFormTest, ScalesRelabelAndValidationKeepsTheSettings) {

@@ -112,14 +112,14 @@ TEST_F(UebungsendeFixture, GradesShowsTheProtocolAndEntersTheBestList) {
     EXPECT_EQ(szene.AnsichtModus, ansicht::Lernansicht);
 
     BestlisteInhalt inhalt;
-    ASSERT_TRUE(BestlisteDateiLesen(liste(), inhalt, ui));
+    ASSERT_TRUE(BestlisteDateiLesen(liste(), inhalt));
     ASSERT_EQ(inhalt.eintraege.size(), 1u);
     EXPECT_EQ(inhalt.eintraege[0].Name, "Mia");
     EXPECT_EQ(inhalt.eintraege[0].Dauer, 65000);
     EXPECT_DOUBLE_EQ(inhalt.eintraege[0].Leistung, 0.75);
     // Entered once only.
     EXPECT_TRUE(ende->inBestenlisteEintragen(*lauf));
-    ASSERT_TRUE(BestlisteDateiLesen(liste(), inhalt, ui));
+    ASSERT_TRUE(BestlisteDateiLesen(liste(), inhalt));
     EXPECT_EQ(inhalt.eintraege.size(), 1u);
 }
 
@@ -133,7 +133,7 @@ TEST_F(UebungsendeFixture, WithoutAutomaticEntryTheButtonEntersLater) {
     EXPECT_TRUE(fenster.werte.eingetragen);
     EXPECT_FALSE(fenster.werte.eintragenAnbieten);
     BestlisteInhalt inhalt;
-    ASSERT_TRUE(BestlisteDateiLesen(liste(), inhalt, ui));
+    ASSERT_TRUE(BestlisteDateiLesen(liste(), inhalt));
     EXPECT_EQ(inhalt.eintraege[0].Dauer, 65000);
 }
 

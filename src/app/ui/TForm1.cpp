@@ -37,8 +37,8 @@
 #include "core/datei/Bilddatei.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/IniDatei.h"
+#include "core/datei/SicheresSchreiben.h"
 #include "core/dienste/Anzeigepruefung.h"
-#include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/Systemdienste.h"
 #include "core/dienste/UiPort.h"
 #include "core/einstellungen/DokumentStartwerte.h"
@@ -291,7 +291,8 @@ bool TForm1::event(QEvent* e) {
 }
 
 void TForm1::ersteAktivierung() {
-    speicher_.laden();
+    if (const EinstellungenGelesen gelesen = speicher_.laden(); gelesen.unlesbar())
+        umgebung_.ui.warnung(TextEinstellungenUnlesbar(speicher_.dateipfad(), gelesen));
     EinstellungenLaden(einst_, speicher_, zufall_);
     zentral_ = ZentraleVorgabenAnwenden(einst_, IniDatei::lesen(umgebung_.ordner.configIni));
     BildleserGrenzeSetzen(einst_.BildSpeicherMB);
@@ -659,8 +660,9 @@ void TForm1::freigeben() {
     netzwerkAufraeumen();
     StartschriftMerken(dok_, einst_);
     einst_.LetzterThemenordner = themen_->listenordner();
-    if (!EinstellungenSpeichern(einst_, speicher_, umgebung_.geheim))
-        MeldeNichtGeschrieben(umgebung_.ui, speicher_.dateipfad());
+    if (const Schreibergebnis e = EinstellungenSpeichern(einst_, speicher_, umgebung_.geheim);
+        e != Schreibergebnis::Geschrieben)
+        MeldeSchreibfehler(umgebung_.ui, speicher_.dateipfad(), e);
 }
 
 void TForm1::leinwandErzeugen() {

@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "core/datei/PngCodec.h"
+#include "core/datei/SicheresSchreiben.h"
+#include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/UiPort.h"
 #include "core/modell/Resampling.h"
 
@@ -52,12 +54,12 @@ void BildleserGrenzeSetzen(int megabyte) {
 
 bool BildSpeichern(const QImage& bild, const QString& pfad, UiPort& ui) {
     WarteCursor warte(ui);
-    bool ok = !bild.isNull();
-    if (ok) {
+    Schreibergebnis ergebnis = Schreibergebnis::Fehlgeschlagen;
+    if (!bild.isNull()) {
         QSaveFile datei(pfad);
-        ok = datei.open(QIODevice::WriteOnly);
-        if (ok) {
+        if (datei.open(QIODevice::WriteOnly)) {
             const QString e = endung(pfad);
+            bool ok = false;
             if (e == QLatin1String("png")) {
                 ok = PngSchreiben(bild, datei, 5);
             } else if (e == QLatin1String("jpg")) {
@@ -68,11 +70,15 @@ bool BildSpeichern(const QImage& bild, const QString& pfad, UiPort& ui) {
                 QImageWriter schreiber(&datei, "bmp");
                 ok = schreiber.write(bild);
             }
-            ok = ok && datei.commit();
+            ergebnis = SicherAbschliessen(datei, ok);
         }
     }
-    if (!ok) ui.fehler(QStringLiteral("Datei konnte nicht erstellt werden:\r\n%1").arg(pfad));
-    return ok;
+    if (ergebnis == Schreibergebnis::Geschrieben) return true;
+    QString text = QStringLiteral("Datei konnte nicht erstellt werden:\r\n%1").arg(pfad);
+    if (ergebnis == Schreibergebnis::KeinPlatz)
+        text += QStringLiteral("\r\n\r\n") + QString::fromUtf16(kTextKeinPlatz);
+    ui.fehler(text);
+    return false;
 }
 
 } // namespace kreidolin

@@ -13,7 +13,7 @@
 #include "core/datei/Cp1252.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/datei/DokumentSchluessel.h"
-#include "core/dienste/DateiMeldungen.h"
+#include "core/datei/SicheresSchreiben.h"
 #include "core/modell/ObjektTypen.h"
 #include "core/zeichnen/Platzhalterbild.h"
 
@@ -178,26 +178,26 @@ void inhaltSchreiben(ByteSchreiber& s, Dokument& dok, DokumentDienste& umgebung)
 bool DokumentSchreiben(Dokument& dok, const QString& pfad, bool alsAktuell, UiPort& ui,
                        DokumentDienste& umgebung) {
     auto warten = std::make_unique<WarteCursor>(ui);
-    bool ok = false;
+    Schreibergebnis ergebnis = Schreibergebnis::Fehlgeschlagen;
     // A read-only file is not silently replaced by a new one beside it.
     const QFileInfo ziel(pfad);
     if (!(ziel.exists() && (!ziel.isFile() || !ziel.isWritable()))) {
         QSaveFile datei(pfad);
         if (datei.open(QIODevice::WriteOnly)) {
+            bool vollstaendig = false;
             try {
                 ByteSchreiber s(datei, Bildkodierung::Parallel);
                 inhaltSchreiben(s, dok, umgebung);
-                ok = datei.commit();
+                vollstaendig = true;
             } catch (const SchreibFehler&) {
-                datei.cancelWriting();
             } catch (const std::bad_alloc&) {
-                datei.cancelWriting();
             }
+            ergebnis = SicherAbschliessen(datei, vollstaendig);
         }
     }
-    if (!ok) {
+    if (ergebnis != Schreibergebnis::Geschrieben) {
         warten.reset();
-        MeldeNichtGeschrieben(ui, pfad);
+        MeldeSchreibfehler(ui, pfad, ergebnis);
         return false;
     }
     if (alsAktuell) {

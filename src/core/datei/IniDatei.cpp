@@ -46,17 +46,23 @@ IniDatei IniDatei::ausBytes(const QByteArray& inhalt) {
         }
         const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
         if (gleich <= 0) continue;
-        QString wert = zeile.mid(gleich + 1).trimmed().toString();
-        if (wert.size() >= 2 && wert.startsWith(QLatin1Char('"')) &&
-            wert.endsWith(QLatin1Char('"')))
-            wert = wert.mid(1, wert.size() - 2);
         const QString s = schluesselVon(abschnitt, zeile.left(gleich).toString());
-        if (!ini.werte_.contains(s)) ini.werte_.insert(s, wert);
+        if (!ini.werte_.contains(s))
+            ini.werte_.insert(s, zeile.mid(gleich + 1).trimmed().toString());
     }
     return ini;
 }
 
 std::optional<QString> IniDatei::wert(const QString& abschnitt, const QString& schluessel) const {
+    std::optional<QString> wert = rohwert(abschnitt, schluessel);
+    if (wert && wert->size() >= 2 && wert->startsWith(QLatin1Char('"')) &&
+        wert->endsWith(QLatin1Char('"')))
+        *wert = wert->mid(1, wert->size() - 2);
+    return wert;
+}
+
+std::optional<QString> IniDatei::rohwert(const QString& abschnitt,
+                                         const QString& schluessel) const {
     const auto it = werte_.constFind(schluesselVon(abschnitt, schluessel));
     if (it == werte_.cend()) return std::nullopt;
     return *it;

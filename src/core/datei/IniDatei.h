@@ -16,7 +16,10 @@ public:
     static IniDatei lesen(const QString& pfad);
     static IniDatei ausBytes(const QByteArray& inhalt);
 
+    // The value with one pair of enclosing quotes removed.
     std::optional<QString> wert(const QString& abschnitt, const QString& schluessel) const;
+    // The value as it stands after "=", blanks around it removed.
+    std::optional<QString> rohwert(const QString& abschnitt, const QString& schluessel) const;
     bool leer() const { return werte_.isEmpty(); }
 
 private:

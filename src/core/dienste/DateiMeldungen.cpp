@@ -10,14 +10,27 @@ QString mitZusatz(QString text, const QString& zusatz) {
     return text;
 }
 
+QString kannNichtGeschriebenWerden(const QString& dateiname) {
+    return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden. ").arg(dateiname);
+}
+
 } // namespace
 
 QString TextNichtGeschrieben(const QString& dateiname, const QString& zusatz) {
-    return mitZusatz(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden. Mögliche "
-                                    "Ursachen:\r\n- Ungültiger Ordner oder Dateiname\r\n- Fehlende "
-                                    "Schreibzugriffsberechtigung im Netzwerk")
-                         .arg(dateiname),
+    return mitZusatz(kannNichtGeschriebenWerden(dateiname) +
+                         QStringLiteral("Mögliche Ursachen:\r\n- Ungültiger Ordner oder "
+                                        "Dateiname\r\n- Fehlende Schreibzugriffsberechtigung im "
+                                        "Netzwerk"),
                      zusatz);
+}
+
+QString TextNichtGeschriebenWeil(const QString& dateiname, const QString& grund,
+                                 const QString& zusatz) {
+    return mitZusatz(kannNichtGeschriebenWerden(dateiname) + grund, zusatz);
+}
+
+QString TextKeinPlatz(const QString& dateiname, const QString& zusatz) {
+    return TextNichtGeschriebenWeil(dateiname, QString::fromUtf16(kTextKeinPlatz), zusatz);
 }
 
 QString TextNichtGelesen(const QString& dateiname, const QString& zusatz) {

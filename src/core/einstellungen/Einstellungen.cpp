@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/datei/IniWert.h"
 #include "core/einstellungen/Arbeitsordner.h"
 #include "core/einstellungen/EinstellungsSpeicher.h"
 #include "core/einstellungen/GeheimSpeicher.h"
@@ -15,6 +16,14 @@
 
 namespace kreidolin {
 
+namespace {
+
+// The largest side of a page ratio, far above any screen's or paper's.
+constexpr int kSeitenRatioMax = 1000;
+
+} // namespace
+
+// The item indexes take the sizes of the option dialogs' groups.
 std::vector<EinstellungsEintrag> EinstellungsTabelle(Einstellungen& e) {
     std::vector<EinstellungsEintrag> t = {
         {QStringLiteral("Opt-Sound"), &e.OptSound},
@@ -49,7 +58,7 @@ std::vector<EinstellungsEintrag> EinstellungsTabelle(Einstellungen& e) {
         t.push_back(
             {QStringLiteral("Opt-PunkteMinQuote") + QString::number(i + 1), &e.PunkteMinQuote[i]});
     const std::vector<EinstellungsEintrag> rest = {
-        {QStringLiteral("Opt-BewertSkala"), &e.BewertSkala},
+        {QStringLiteral("Opt-BewertSkala"), &e.BewertSkala, 0, 4},
         {QStringLiteral("Opt-Schriftart"), &e.Schriftart},
         {QStringLiteral("Opt-LetzterThemenordner"), &e.LetzterThemenordner},
         {QStringLiteral("Opt-Uebungsrueckmeldung-RichtigTonDatei"), &e.RichtigTonDatei},
@@ -59,35 +68,35 @@ std::vector<EinstellungsEintrag> EinstellungsTabelle(Einstellungen& e) {
         {QStringLiteral("Opt-Uebungsrueckmeldung-MCRichtigText"), &e.MCRichtigText},
         {QStringLiteral("Opt-Uebungsrueckmeldung-MCFalschText"), &e.MCFalschText},
         {QStringLiteral("Opt-Uebungsrueckmeldung-MCFehlendText"), &e.MCFehlendText},
-        {QStringLiteral("UebOpt-AbfrageModus"), &e.UebOptAbfrageModus},
-        {QStringLiteral("UebOpt-ZeitLimit"), &e.UebOptZeitLimit},
-        {QStringLiteral("UebOpt-ZuordnungRichtig"), &e.UebOptZuordnungRichtig},
-        {QStringLiteral("UebOpt-ZuordnungFalsch"), &e.UebOptZuordnungFalsch},
-        {QStringLiteral("UebOpt-Zuordnungstexte"), &e.UebOptZuordnungstexte},
-        {QStringLiteral("UebOpt-Zuordnungsziele"), &e.UebOptZuordnungsziele},
+        {QStringLiteral("UebOpt-AbfrageModus"), &e.UebOptAbfrageModus, 0, 3},
+        {QStringLiteral("UebOpt-ZeitLimit"), &e.UebOptZeitLimit, 0, 2},
+        {QStringLiteral("UebOpt-ZuordnungRichtig"), &e.UebOptZuordnungRichtig, 0, 1},
+        {QStringLiteral("UebOpt-ZuordnungFalsch"), &e.UebOptZuordnungFalsch, 0, 1},
+        {QStringLiteral("UebOpt-Zuordnungstexte"), &e.UebOptZuordnungstexte, 0, 1},
+        {QStringLiteral("UebOpt-Zuordnungsziele"), &e.UebOptZuordnungsziele, 0, 2},
         {QStringLiteral("UebOpt-ZLimitMin"), &e.UebOptZLimitMin},
         {QStringLiteral("UebOpt-ZLimitSek"), &e.UebOptZLimitSek},
         {QStringLiteral("UebOpt-AnzZeichenVorgeben"), &e.UebOptAnzZeichenVorgeben},
-        {QStringLiteral("UebOptFragen-ZuordnungFalsch"), &e.UebOptFragenZuordnungFalsch},
-        {QStringLiteral("UebOptFragen-Zuordnungstexte"), &e.UebOptFragenZuordnungstexte},
-        {QStringLiteral("UebOptFragen-Zeitlimit"), &e.UebOptFragenZeitlimit},
-        {QStringLiteral("UebOptFragen-Zuordnungsziele"), &e.UebOptFragenZuordnungsziele},
+        {QStringLiteral("UebOptFragen-ZuordnungFalsch"), &e.UebOptFragenZuordnungFalsch, 0, 1},
+        {QStringLiteral("UebOptFragen-Zuordnungstexte"), &e.UebOptFragenZuordnungstexte, 0, 1},
+        {QStringLiteral("UebOptFragen-Zeitlimit"), &e.UebOptFragenZeitlimit, 0, 2},
+        {QStringLiteral("UebOptFragen-Zuordnungsziele"), &e.UebOptFragenZuordnungsziele, 0, 1},
         {QStringLiteral("UebOptFragen-ZLimitMin"), &e.UebOptFragenZLimitMin},
         {QStringLiteral("UebOptFragen-ZLimitSek"), &e.UebOptFragenZLimitSek},
-        {QStringLiteral("UebOptKorb-AbfrageModus"), &e.UebOptKorbAbfrageModus},
-        {QStringLiteral("UebOptKorb-Zeitlimit"), &e.UebOptKorbZeitlimit},
+        {QStringLiteral("UebOptKorb-AbfrageModus"), &e.UebOptKorbAbfrageModus, 0, 1},
+        {QStringLiteral("UebOptKorb-Zeitlimit"), &e.UebOptKorbZeitlimit, 0, 2},
         {QStringLiteral("UebOptKorb-ZLimitMin"), &e.UebOptKorbZLimitMin},
         {QStringLiteral("UebOptKorb-ZLimitSek"), &e.UebOptKorbZLimitSek},
         {QStringLiteral("TB-Benutzer"), &e.TBBenutzer},
         {QStringLiteral("TB-Name"), &e.TBName},
         {QStringLiteral("TB-Email"), &e.TBEmail},
-        {QStringLiteral("Dok-SeitRatioArt"), &e.DokSeitRatioArt},
-        {QStringLiteral("Dok-SeitRatioBreite"), &e.DokSeitRatioBreite},
-        {QStringLiteral("Dok-SeitRatioHoehe"), &e.DokSeitRatioHoehe},
+        {QStringLiteral("Dok-SeitRatioArt"), &e.DokSeitRatioArt, 0, 1},
+        {QStringLiteral("Dok-SeitRatioBreite"), &e.DokSeitRatioBreite, 1, kSeitenRatioMax},
+        {QStringLiteral("Dok-SeitRatioHoehe"), &e.DokSeitRatioHoehe, 1, kSeitenRatioMax},
         {QStringLiteral("Dok-SeitRatioNeuesBlattVollflaeche"),
          &e.DokSeitRatioNeuesBlattVollflaeche},
         {QStringLiteral("EditorSchriftart-FontName"), &e.EditorSchriftart.FontName},
-        {QStringLiteral("EditorSchriftart-FontSize"), &e.EditorSchriftart.FontSize},
+        {QStringLiteral("EditorSchriftart-FontSize"), &e.EditorSchriftart.FontSize, 1, 500},
         {QStringLiteral("EditorSchriftart-FontFett"), &e.EditorSchriftart.FontFett},
         {QStringLiteral("Symbolstempel-Zeichen"), &e.SymbolstempelZeichen},
         {QStringLiteral("Opt-BildSpeicherMB"), &e.BildSpeicherMB},
@@ -142,42 +151,50 @@ namespace {
 // A decimal comma typed by hand is read as well as the point the program writes.
 const QLocale kKommaOderPunkt(QLocale::German);
 
-// The INI format splits an unquoted value at commas.
-QString alsText(const QVariant& v) {
-    return v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(','))
-                                                : v.toString();
-}
-
-std::optional<int> alsInt(const QVariant& v) {
+std::optional<int> alsInt(const QString& text) {
     bool ok = false;
-    const int i = v.toString().trimmed().toInt(&ok);
+    const int i = text.trimmed().toInt(&ok);
     if (!ok) return std::nullopt;
     return i;
 }
 
-void eintragLaden(const EinstellungsEintrag& eintrag, const QVariant& v) {
+bool imBereich(const EinstellungsEintrag& eintrag, int wert) {
+    return wert >= eintrag.min && wert <= eintrag.max;
+}
+
+// Every value is taken as text; what does not parse or lies outside its range keeps the field
+// as it is.
+void eintragLaden(const EinstellungsEintrag& eintrag, const QString& text) {
     if (auto* b = std::get_if<bool*>(&eintrag.feld)) {
-        if (const auto i = alsInt(v)) **b = *i != 0;
+        if (const auto i = alsInt(text)) **b = *i != 0;
     } else if (auto* i = std::get_if<int*>(&eintrag.feld)) {
-        if (const auto w = alsInt(v)) **i = *w;
+        if (const auto w = alsInt(text); w && imBereich(eintrag, *w)) **i = *w;
     } else if (auto* s = std::get_if<QString*>(&eintrag.feld)) {
-        **s = v.toString();
+        const std::optional<QString> klar = IniKlartext(text);
+        if (klar && klar->size() <= kEinstellungTextMax) **s = *klar;
     } else if (auto* d = std::get_if<double*>(&eintrag.feld)) {
         // Every float setting is a fraction. Older files hold its eight raw bytes.
-        const std::optional<double> w = v.typeId() == QMetaType::QByteArray
-                                            ? DoubleAusBytes(v.toByteArray())
-                                            : ZahlLesen(alsText(v), kKommaOderPunkt);
+        const std::optional<QByteArray> bytes = IniBytes(text);
+        const std::optional<double> w =
+            bytes ? DoubleAusBytes(*bytes) : ZahlLesen(text, kKommaOderPunkt);
         if (w) **d = std::clamp(*w, 0.0, 1.0);
     }
 }
 
-QVariant eintragWert(const EinstellungsEintrag& eintrag) {
-    if (auto* b = std::get_if<bool*>(&eintrag.feld)) return int(**b ? 1 : 0);
-    if (auto* i = std::get_if<int*>(&eintrag.feld)) return **i;
-    if (auto* s = std::get_if<QString*>(&eintrag.feld)) return **s;
+// The value as written: inside its range, the default standing in for one outside.
+QString eintragWert(const EinstellungsEintrag& eintrag, const EinstellungsEintrag& vorgabe) {
+    if (auto* b = std::get_if<bool*>(&eintrag.feld)) return QString::number(**b ? 1 : 0);
+    if (auto* i = std::get_if<int*>(&eintrag.feld))
+        return QString::number(imBereich(eintrag, **i) ? **i : *std::get<int*>(vorgabe.feld));
+    if (auto* s = std::get_if<QString*>(&eintrag.feld))
+        return IniTextAusKlartext(
+            (*s)->size() <= kEinstellungTextMax ? **s : *std::get<QString*>(vorgabe.feld));
     // A decimal with a point, the shortest that reads back to the same double: the file is
     // meant to be read and edited by people too.
-    return QString::number(*std::get<double*>(eintrag.feld), 'g', QLocale::FloatingPointShortest);
+    const double d = *std::get<double*>(eintrag.feld);
+    return QString::number(std::isfinite(d) ? std::clamp(d, 0.0, 1.0)
+                                            : *std::get<double*>(vorgabe.feld),
+                           'g', QLocale::FloatingPointShortest);
 }
 
 // Only a plain entry is taken at start: the secret store is asked by nothing that merely
@@ -185,7 +202,7 @@ QVariant eintragWert(const EinstellungsEintrag& eintrag) {
 void geschuetztLaden(GeschuetzterWert& w, const QString& name,
                      const EinstellungsSpeicher& speicher) {
     if (const auto klartext = speicher.wert(name)) {
-        w.wert = klartext->toString();
+        w.wert = IniKlartext(*klartext).value_or(QString());
         w.schreiben = true;
         w.klartextGefunden = true;
     }
@@ -210,18 +227,26 @@ void EinstellungenLaden(Einstellungen& e, const EinstellungsSpeicher& speicher,
     geschuetztLaden(e.TBKennwort, kTBKennwort, speicher);
 }
 
-bool EinstellungenSpeichern(Einstellungen& e, EinstellungsSpeicher& speicher,
-                            GeheimSpeicher& geheim) {
-    for (const EinstellungsEintrag& eintrag : EinstellungsTabelle(e))
-        speicher.setzen(eintrag.name, eintragWert(eintrag));
+Schreibergebnis EinstellungenSpeichern(Einstellungen& e, EinstellungsSpeicher& speicher,
+                                       GeheimSpeicher& geheim) {
+    Einstellungen vorgaben;
+    const std::vector<EinstellungsEintrag> tabelle = EinstellungsTabelle(e);
+    const std::vector<EinstellungsEintrag> vorgabeTabelle = EinstellungsTabelle(vorgaben);
+    for (std::size_t i = 0; i < tabelle.size(); ++i)
+        speicher.setzen(tabelle[i].name, eintragWert(tabelle[i], vorgabeTabelle[i]));
     for (auto [w, name] :
          {std::pair{&e.TBZugangscode, kTBZugangscode}, std::pair{&e.TBKennwort, kTBKennwort}}) {
         // A plain entry is dropped only once the secret store holds the value; without a store
         // it stays as the user left it, and nothing new is written in plain text.
         if (w->schreiben && geheim.schreiben(name, w->wert)) {
             w->schreiben = false;
-            if (w->klartextGefunden) speicher.entfernen(name);
             w->klartextGefunden = false;
+        }
+        if (w->klartextGefunden) {
+            if (const std::optional<QString> klartext = speicher.wert(name))
+                speicher.setzen(name, *klartext);
+        } else {
+            speicher.entfernen(name);
         }
     }
     return speicher.schreiben();

@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <limits>
 #include <optional>
 #include <variant>
 #include <vector>
+
+#include "core/datei/SicheresSchreiben.h"
 
 class QRandomGenerator;
 
@@ -131,11 +134,18 @@ struct Einstellungen {
         QStringLiteral("Arial")};
 };
 
-// One stored value: its name in the store and the field it belongs to.
+// One stored value: its name in the store, the field it belongs to and, for numbers, the range
+// it may take. A value outside its range is neither taken at start nor written at the end: the
+// default stands in for it. Fractions are kept inside 0 … 1 instead.
 struct EinstellungsEintrag {
     QString name;
     std::variant<bool*, int*, QString*, double*> feld;
+    int min = std::numeric_limits<int>::min();
+    int max = std::numeric_limits<int>::max();
 };
+
+// The longest text a setting takes: folder paths and short texts are far shorter.
+inline constexpr qsizetype kEinstellungTextMax = 4096;
 
 // Every stored value of `e` except the two protected account values, in a fixed order.
 std::vector<EinstellungsEintrag> EinstellungsTabelle(Einstellungen& e);
@@ -157,17 +167,17 @@ inline constexpr int kMaxBildSpeicherMB = 16384;
 // The picture memory setting in bytes.
 qint64 BildSpeicherBytes(const Einstellungen& e);
 
-// Takes every value the store holds; a missing or unreadable value keeps its default. Grade
-// thresholds (fractions) are kept inside 0 … 1, the picture memory inside its bounds. Of the
-// protected account values only a plain entry of the file is taken (once); a missing user
-// identity is generated.
+// Takes every value of the table the store holds; a missing, unreadable or out-of-range value
+// keeps its default. Grade thresholds (fractions) are kept inside 0 … 1, the picture memory
+// inside its bounds. Of the protected account values only a plain entry of the file is taken
+// (once); a missing user identity is generated.
 void EinstellungenLaden(Einstellungen& e, const EinstellungsSpeicher& speicher,
                         QRandomGenerator& zufall);
 
-// Puts every value into the store and writes it; the protected values go to the secret store
-// only. False when the settings file could not be written.
-bool EinstellungenSpeichern(Einstellungen& e, EinstellungsSpeicher& speicher,
-                            GeheimSpeicher& geheim);
+// Puts every value of the table into the store, each inside its range, and writes it; the
+// protected values go to the secret store only. Names the table does not know are not written.
+Schreibergebnis EinstellungenSpeichern(Einstellungen& e, EinstellungsSpeicher& speicher,
+                                       GeheimSpeicher& geheim);
 
 // A float setting as the store holds it: the eight bytes of the double, little-endian.
 QByteArray DoubleAlsBytes(double wert);

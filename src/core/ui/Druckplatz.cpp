@@ -7,9 +7,11 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <cstdio>
 #include <utility>
 
-#include "core/dienste/DateiMeldungen.h"
+#include "core/datei/PdfPruefung.h"
+#include "core/datei/SicheresSchreiben.h"
 #include "core/dienste/UiPort.h"
 
 namespace kreidolin {
@@ -89,12 +91,16 @@ bool Druckplatz::auftragBeenden() {
     const QString teil = drucker_.outputFileName();
     const QString ziel = std::exchange(pdfZiel_, QString());
     drucker_.setOutputFileName(QString());
-    const bool geschrieben = drucker_.printerState() != QPrinter::Error &&
-                             (!QFile::exists(ziel) || QFile::remove(ziel)) &&
-                             QFile::rename(teil, ziel);
+    // A file the printer could not complete must not replace the chosen one.
+    const bool vollstaendig = drucker_.printerState() != QPrinter::Error && PdfVollstaendig(teil);
+    // One step that replaces the old file, so that there is no moment without either.
+    const bool geschrieben = vollstaendig && std::rename(QFile::encodeName(teil).constData(),
+                                                         QFile::encodeName(ziel).constData()) == 0;
     if (!geschrieben) {
+        const Schreibergebnis ergebnis =
+            vollstaendig ? Schreibergebnis::Fehlgeschlagen : UrsacheEinesAbbruchs(teil);
         QFile::remove(teil);
-        MeldeNichtGeschrieben(ui_, ziel);
+        MeldeSchreibfehler(ui_, ziel, ergebnis);
     }
     return geschrieben;
 }

@@ -5,11 +5,10 @@
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include "core/datei/RtfSchreiber.h"
-#include "core/dienste/DateiMeldungen.h"
+#include "core/datei/SicheresSchreiben.h"
 #include "core/dienste/UiPort.h"
 #include "core/ui/DialogAussehen.h"
 #include "core/ui/Druckplatz.h"
@@ -55,12 +54,8 @@ void TextausgabeLeiste::speichern() {
     const std::optional<QString> pfad = ui_.dateiSpeichernWaehlen(
         angaben_.speichernTitel, RtfFilter(), QStringLiteral("rtf"), QString());
     if (!pfad || pfad->isEmpty()) return;
-    const QByteArray rtf = quelle_().rtf;
-    QSaveFile datei(*pfad);
-    // The data may leave the buffer only at flush(): its failure keeps the old file.
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(rtf) != rtf.size() || !datei.flush() ||
-        datei.error() != QFileDevice::NoError || !datei.commit())
-        MeldeNichtGeschrieben(ui_, *pfad);
+    const Schreibergebnis ergebnis = DateiSicherSchreiben(*pfad, quelle_().rtf);
+    if (ergebnis != Schreibergebnis::Geschrieben) MeldeSchreibfehler(ui_, *pfad, ergebnis);
 }
 
 void TextausgabeLeiste::kopieren() {

@@ -6,25 +6,24 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QVBoxLayout>
 
 #include "core/datei/Cp1252.h"
-#include "core/dienste/DateiMeldungen.h"
+#include "core/datei/SicheresSchreiben.h"
 #include "core/dienste/UiPort.h"
 #include "core/ui/Druckplatz.h"
 #include "exercise/Bestenlistenzugang.h"
+#include "exercise/ui/Bestlistenraster.h"
 
 namespace kreidolin {
 
 namespace {
 
 constexpr int kSpaltenbreiten[] = {40, 200, 100, 80, 80, 140};
-constexpr bool kRechtsbuendig[] = {true, false, false, true, true, false};
 
 } // namespace
 
@@ -32,8 +31,10 @@ BestListForm::BestListForm(UiPort& ui, Druckplatz& druckplatz, QWidget* parent)
     : KreidolinDialog(parent), ui_(ui), druckplatz_(druckplatz) {
     setObjectName(QStringLiteral("BestListForm"));
     setWindowTitle(BestlisteTitel(false));
-    StringGrid1 = new QTableWidget(0, 6);
+    StringGrid1 = new QTableView;
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    raster_ = new Bestlistenraster(this);
+    StringGrid1->setModel(raster_);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setDefaultSectionSize(StringGrid1->fontMetrics().height() + 6);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -72,27 +73,15 @@ BestListForm::BestListForm(UiPort& ui, Druckplatz& druckplatz, QWidget* parent)
 
 void BestListForm::zeigen(const std::vector<BestListDataTyp>& sortiert, bool netz) {
     setWindowTitle(BestlisteTitel(netz));
-    tabelle_ = BestlisteTabelle(sortiert);
-    StringGrid1->setHorizontalHeaderLabels(tabelle_.front());
-    StringGrid1->setRowCount(int(tabelle_.size()) - 1);
-    for (int z = 1; z < int(tabelle_.size()); ++z)
-        for (int s = 0; s < 6; ++s) {
-            auto* zelle = new QTableWidgetItem(tabelle_[size_t(z)][s]);
-            zelle->setTextAlignment(Qt::AlignVCenter |
-                                    (kRechtsbuendig[s] ? Qt::AlignRight : Qt::AlignLeft));
-            StringGrid1->setItem(z - 1, s, zelle);
-        }
-    for (int s = 0; s < 6; ++s) {
-        StringGrid1->horizontalHeaderItem(s)->setTextAlignment(
-            Qt::AlignVCenter | (kRechtsbuendig[s] ? Qt::AlignRight : Qt::AlignLeft));
-        // A wider font than the one the widths were made for must not cut the header.
+    raster_->setzen(BestlisteTabelle(sortiert));
+    // A wider font than the one the widths were made for must not cut the header.
+    for (int s = 0; s < Bestlistenraster::kSpalten; ++s)
         StringGrid1->setColumnWidth(
             s, std::max(kSpaltenbreiten[s], StringGrid1->horizontalHeader()->sectionSizeHint(s)));
-    }
 }
 
 QString BestListForm::text() const {
-    return BestlisteText(tabelle_);
+    return BestlisteText(raster_->tabelle());
 }
 
 void BestListForm::DruckBtnClick() {
@@ -109,14 +98,18 @@ void BestListForm::DruckBtnClick() {
     format.setCellPadding(3);
     format.setBorder(0.5);
     format.setHeaderRowCount(1);
-    QTextTable* tabelle = c.insertTable(int(tabelle_.size()), 6, format);
-    for (int z = 0; z < int(tabelle_.size()); ++z)
-        for (int s = 0; s < 6; ++s) {
+    const std::vector<QStringList>& zeilen = raster_->tabelle();
+    QTextTable* tabelle = c.insertTable(int(zeilen.size()), Bestlistenraster::kSpalten, format);
+    for (int z = 0; z < int(zeilen.size()); ++z)
+        for (int s = 0; s < Bestlistenraster::kSpalten; ++s) {
             QTextCursor zelle = tabelle->cellAt(z, s).firstCursorPosition();
             QTextBlockFormat b;
-            b.setAlignment(kRechtsbuendig[s] ? Qt::AlignRight : Qt::AlignLeft);
+            b.setAlignment(
+                Qt::Alignment(
+                    raster_->headerData(s, Qt::Horizontal, Qt::TextAlignmentRole).toInt()) &
+                Qt::AlignHorizontal_Mask);
             zelle.setBlockFormat(b);
-            zelle.insertText(tabelle_[size_t(z)][s], z == 0 ? fett : QTextCharFormat());
+            zelle.insertText(zeilen[size_t(z)].value(s), z == 0 ? fett : QTextCharFormat());
         }
     druckplatz_.dokumentDrucken(dokument, windowTitle(), this);
 }
@@ -127,10 +120,8 @@ void BestListForm::SaveBtnClick() {
                                   QStringLiteral("Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*"),
                                   QStringLiteral("txt"), QString());
     if (!pfad || pfad->isEmpty()) return;
-    const QByteArray bytes = nachCp1252(text());
-    QSaveFile datei(*pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit())
-        MeldeNichtGeschrieben(ui_, *pfad);
+    const Schreibergebnis ergebnis = DateiSicherSchreiben(*pfad, nachCp1252(text()));
+    if (ergebnis != Schreibergebnis::Geschrieben) MeldeSchreibfehler(ui_, *pfad, ergebnis);
 }
 
 void BestListForm::InClipBtnClick() {

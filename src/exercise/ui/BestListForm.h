@@ -7,10 +7,11 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace kreidolin {
 
+class Bestlistenraster;
 class Druckplatz;
 class UiPort;
 
@@ -29,7 +30,7 @@ public:
     void SaveBtnClick();
     void InClipBtnClick();
 
-    QTableWidget* StringGrid1 = nullptr;
+    QTableView* StringGrid1 = nullptr;
     QLabel* HinweisLab = nullptr;
     QPushButton* DruckBtn = nullptr;
     QPushButton* SaveBtn = nullptr;
@@ -39,7 +40,7 @@ public:
 private:
     UiPort& ui_;
     Druckplatz& druckplatz_;
-    std::vector<QStringList> tabelle_;
+    Bestlistenraster* raster_ = nullptr;
 };
 
 } // namespace kreidolin

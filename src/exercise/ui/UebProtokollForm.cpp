@@ -9,7 +9,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/Mailversand.h"
 #include "core/ui/DialogAussehen.h"
 #include "core/ui/RichTextAnsicht.h"
@@ -92,9 +91,10 @@ void UebProtokollForm::InClipBtnClick() {
 void UebProtokollForm::EmailBtnClick() {
     const QString ordner = protokollOrdner ? protokollOrdner() : QString();
     const QString pfad = EmailProtokollPfad(ordner, QDateTime::currentDateTime());
-    if (!ProtokollSpeichern(pfad, *RichEdit1->document())) {
-        MeldeNichtGeschrieben(
-            ui_, pfad,
+    const Schreibergebnis ergebnis = ProtokollSpeichern(pfad, *RichEdit1->document());
+    if (ergebnis != Schreibergebnis::Geschrieben) {
+        MeldeSchreibfehler(
+            ui_, pfad, ergebnis,
             QStringLiteral("Das Übungsprotokoll konnte nicht für den E-Mail-Versand "
                            "zwischengespeichert werden. Überprüfen Sie die Einstellungen unter "
                            "\"Optionen | Ordner für Protokolle und Bestenlisten\"."));
