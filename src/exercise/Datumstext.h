@@ -5,7 +5,7 @@
 
 namespace kreidolin {
 
-// A date and time as protocols and lists show them: the locale's short date and its time with
+// A date and time as protocols and lists show them: the locale's (German under "C") short date and its time with
 // seconds; empty for an invalid date.
 QString DatumZeitText(const QDateTime& zeit);
 

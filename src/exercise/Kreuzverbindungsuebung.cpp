@@ -109,7 +109,7 @@ void Kreuzverbindungsuebung::panelAufbauen() {
 }
 
 QString Kreuzverbindungsuebung::anweisung() const {
-    return QStringLiteral("Klicke zusammen- gehörige Elemente nacheinander an, um diese mit einer "
+    return QStringLiteral("Klicke zusammengehörige Elemente nacheinander an, um diese mit einer "
                           "Linie zu verbinden!");
 }
 

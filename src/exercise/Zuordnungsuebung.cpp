@@ -225,7 +225,8 @@ QString Zuordnungsuebung::anweisung() const {
         case abfragemodus::EinzelPosition:
             return QStringLiteral("Ziehe das richtige Kärtchen an die markierte Position!");
         default:
-            return {};
+            // Text entry asks for the labels as the gap text asks for its gaps.
+            return QStringLiteral("Schreibe die richtigen Beschriftungen in die Felder!");
         }
     }
     switch (modus()) {

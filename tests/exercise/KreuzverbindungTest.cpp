@@ -44,7 +44,7 @@ TEST_F(Kreuzverbindung, einPaarBleibtZweiPaareWerdenImmerGetauscht) {
 TEST_F(Kreuzverbindung, startOeffnetDieElementeOhneLinienMitKleinenKarten) {
     paare(3);
     ASSERT_TRUE(los());
-    EXPECT_EQ(panel.anweisung, "Klicke zusammen- gehörige Elemente nacheinander an, um diese mit "
+    EXPECT_EQ(panel.anweisung, "Klicke zusammengehörige Elemente nacheinander an, um diese mit "
                                "einer Linie zu verbinden!");
     for (const QString& t : {"Hund", "dog"}) {
         const int e = element(t);

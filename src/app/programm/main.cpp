@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "app/ui/TForm1.h"
+#include "core/dienste/Gebietsschema.h"
 #include "core/einstellungen/Arbeitsordner.h"
 #include "core/einstellungen/EinstellungsSpeicher.h"
 #include "core/einstellungen/KeychainSpeicher.h"
@@ -16,6 +17,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kreidolin"));
+    kreidolin::GebietsschemaEinstellen();
     QApplication::setDesktopFileName(QStringLiteral("de.kreidolin.Kreidolin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kreidolin/kreidolin.svg")));
     // The stamps' and marks' Wingdings characters; without it they fall back to Unicode.
