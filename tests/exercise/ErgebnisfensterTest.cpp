@@ -16,6 +16,8 @@
 #include "core/dienste/Mailversand.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "core/ui/Druckplatz.h"
+#include "exercise/Bestenlistenzugang.h"
+#include "exercise/Protokolldatei.h"
 #include "exercise/ui/BestListForm.h"
 #include "exercise/ui/NotenskalaForm.h"
 #include "exercise/ui/UebFertigForm.h"
@@ -130,6 +132,25 @@ TEST_F(ProtokollFenster, MailNeedsTheCopyInTheProtocolFolder) {
               "Anbei Kreidolin-Übungsprotokoll zu Themendokument: Wald.kdl\r\n");
     EXPECT_TRUE(starter.aufrufe[0].contains(ordner.path() + "/email-kdlprotokoll-"));
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 1);
+}
+
+// The save dialogs start in their folder with a name after the document.
+TEST_F(ProtokollFenster, SavingSuggestsANameInTheProtocolFolder) {
+    form.protokollOrdner = [] { return QStringLiteral("/prot/"); };
+    form.dokumentDatei = QStringLiteral("/themen/Wald.kdl");
+    ui.eingaben = {std::nullopt, std::nullopt}; // both dialogs cancelled
+    form.SaveBtn->click();
+    form.serie = true;
+    form.SaveBtn->click();
+    const QString heute = QDate::currentDate().toString("yyyy-MM-dd");
+    EXPECT_EQ(ui.speicherVorschlaege,
+              (QStringList{"/prot/Protokoll Wald " + heute + ".rtf",
+                           "/prot/Protokoll Übungsserie " + heute + ".rtf"}));
+    EXPECT_EQ(BestlistenVorschlag("/listen/", "/themen/Wald.kdl", false),
+              "/listen/Bestenliste Wald.txt");
+    EXPECT_EQ(BestlistenVorschlag("/listen/", "", true), "/listen/Bestenliste Netzwerk-Übung.txt");
+    EXPECT_EQ(ProtokollVorschlag("", "", false, QDate(2027, 1, 3)),
+              "Protokoll Übung 2027-01-03.rtf");
 }
 
 TEST(BestListFormTest, GridShowsTheSortedEntries) {

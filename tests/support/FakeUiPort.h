@@ -32,6 +32,7 @@ public:
     std::function<void()> waehrendWarten;
     int warteCursorTiefe = 0;
     QStringList statusTexte;
+    QStringList speicherVorschlaege; // what each save dialog started with
     bool statusSichtbar = false;
 
     void information(const QString& text) override;

@@ -162,6 +162,7 @@ void Ergebnisse::listeZeigen(bool netz) {
     std::vector<BestListDataTyp> eintraege;
     if (!LeseBestenliste(pfad, netz, eintraege, ui_)) return;
     BestListForm* f = bestListForm();
+    f->speichernVorschlag = BestlistenVorschlag(einst_.BestListOrdner, dok_.Header.Dateiname, netz);
     f->zeigen(eintraege, netz);
     f->exec();
 }

@@ -28,6 +28,10 @@ UebProtokollForm::UebProtokollForm(UiPort& ui, Druckplatz& druckplatz, Prozessst
     angaben.jobTitel = QStringLiteral("Übungsprotokoll");
     angaben.speichernTitel = QStringLiteral("Übungsprotokoll in Datei speichern");
     angaben.kopierenText = QStringLiteral("In Zwischenablage kopieren");
+    angaben.speichernVorschlag = [this] {
+        return ProtokollVorschlag(protokollOrdner ? protokollOrdner() : QString(), dokumentDatei,
+                                  serie, QDate::currentDate());
+    };
     ansicht = new RichTextAnsicht(ui, druckplatz, angaben);
     RichEdit1 = ansicht->RichEdit1;
     RichEdit1->setFont(QFont(QStringLiteral("Arial"), 12));
