@@ -21,7 +21,7 @@ namespace kreidolin {
 
 UebProtokollForm::UebProtokollForm(UiPort& ui, Druckplatz& druckplatz, Prozessstarter& starter,
                                    QWidget* hauptfenster)
-    : QWidget(hauptfenster, Qt::Tool | Qt::WindowStaysOnTopHint), ui_(ui), starter_(starter) {
+    : QWidget(hauptfenster, Qt::Tool), ui_(ui), starter_(starter) {
     setObjectName(QStringLiteral("UebProtokollForm"));
     setWindowTitle(QStringLiteral("Übungsprotokoll"));
     TextausgabeAngaben angaben;
