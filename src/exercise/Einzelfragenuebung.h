@@ -35,6 +35,9 @@ private:
     void alleVerbergen();
 
     Fragenraster raster_;
+    // Every answer of the document in card order: the asked ones first, then those a partial
+    // repeat leaves out, which still serve as choices.
+    std::vector<int> antworten_;
     std::vector<char> sichtbar_; // by object
     std::vector<int> platz_;     // by object
     int gedrueckt_ = -1;

@@ -28,7 +28,9 @@ Endfensterwerte EndfensterwerteBilden(const UebDataTyp& ueb, const QString& uhrt
     w.notenBezeichnung = NotenBezeichnung(ueb.BewertSkala) + QLatin1Char(':');
     w.leistung = ueb.Gesamtleistung;
     w.skala = NotenskalaDerUebung(ueb);
-    w.wiederholenWaehlbar = ueb.UebungsArt == UebungsArten::Individual && ueb.Fehlversuche > 0;
+    // Positions the time limit left unanswered were not solved either.
+    w.wiederholenWaehlbar = ueb.UebungsArt == UebungsArten::Individual &&
+                            (ueb.Fehlversuche > 0 || ueb.OffenePositionen > 0);
     return w;
 }
 

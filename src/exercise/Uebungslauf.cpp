@@ -134,7 +134,9 @@ bool Uebungslauf::starten(bool optionenZeigen, bool teilwiederholung, int laufar
     for (ObjDataTyp& o : dok_.Objekte) {
         if (!art_->istAbfrageobjekt(o)) continue;
         ++alleAbfragen;
-        o.DeckStatus = !teilwiederholung || o.UebWert1 >= 1 || o.UebWert2 >= 1
+        // Still open from the last run: the time limit ended it before the position was asked.
+        o.DeckStatus = !teilwiederholung || o.UebWert1 >= 1 || o.UebWert2 >= 1 ||
+                               o.DeckStatus == DeckStatus::Offen
                            ? DeckStatus::Offen
                            : DeckStatus::Sichtbar;
         o.UebWert1 = 0;
