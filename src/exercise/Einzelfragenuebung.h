@@ -27,6 +27,7 @@ public:
 
     // The answer cards shown now, in card order, and the grid place (1 .. 6) of a card.
     std::vector<int> gezeigteKarten() const;
+    std::vector<int> tastenziele() const override { return gezeigteKarten(); }
     int platz(int karte) const;
 
 private:

@@ -214,6 +214,27 @@ std::vector<int> MultipleChoiceUebung::antwortboxen() const {
     return boxen;
 }
 
+std::vector<int> MultipleChoiceUebung::tastenziele() const {
+    std::vector<int> ziele;
+    if (!lauf_.laeuft()) return ziele;
+    const auto da = [this](int k) {
+        return k >= 0 && std::size_t(k) < sichtbar_.size() && sichtbar_[std::size_t(k)];
+    };
+    for (int b : antwortboxen())
+        if (da(b)) ziele.push_back(b);
+    if (const int w = weiterKarte(frageNummer()); da(w)) ziele.push_back(w);
+    return ziele;
+}
+
+bool MultipleChoiceUebung::bestaetigen() {
+    const int w = weiterKarte(frageNummer());
+    if (!lauf_.laeuft() || w < 0 || std::size_t(w) >= sichtbar_.size() ||
+        !sichtbar_[std::size_t(w)])
+        return false;
+    tastenwahl(w);
+    return true;
+}
+
 bool MultipleChoiceUebung::angekreuzt(int box) const {
     return tickt(angekreuzt_, std::size_t(box));
 }

@@ -439,6 +439,45 @@ bool Zuordnungsuebung::abwerfen(int karte, double kx, double ky) {
     return true;
 }
 
+std::vector<int> Zuordnungsuebung::tastenziele() const {
+    if (!lauf_.laeuft() || modus() == abfragemodus::Texteingabe) return {};
+    const std::vector<int> karten = ziehbareKarten();
+    if (genommen_ < 0 || std::find(karten.begin(), karten.end(), genommen_) == karten.end())
+        return karten;
+    std::vector<int> positionen;
+    const Dokument& dok = lauf_.dokument();
+    const int nur = modus() == abfragemodus::EinzelPosition ? markiertesZiel() : -1;
+    for (std::size_t i = 0; i < dok.Objekte.size(); ++i)
+        if ((nur < 0 || int(i) == nur) && IstZuordnungsKandidat(dok.Objekte[i], dok.AktFrageNummer))
+            positionen.push_back(int(i));
+    return positionen;
+}
+
+std::optional<DRechteck> Zuordnungsuebung::tastenzielUmriss(int ziel) const {
+    // A label is card and position at once: while a card is taken, every target is a position.
+    if (genommen_ < 0 || ziel < 0 ||
+        std::size_t(ziel) >= lauf_.dokument().Objekte.size())
+        return std::nullopt;
+    return obj(ziel).Umriss;
+}
+
+void Zuordnungsuebung::tastenwahl(int ziel) {
+    if (!lauf_.laeuft()) return;
+    const std::vector<int> karten = ziehbareKarten();
+    const bool karte = std::find(karten.begin(), karten.end(), ziel) != karten.end();
+    if (genommen_ < 0 || std::find(karten.begin(), karten.end(), genommen_) == karten.end()) {
+        genommen_ = karte ? ziel : -1;
+        if (Uebungspanel* panel = lauf_.panel(); panel && genommen_ >= 0)
+            panel->karteNachVorn(genommen_);
+        return;
+    }
+    const int k = genommen_;
+    genommen_ = -1;
+    // The position chosen is the one judged: a wide card centred there could reach a
+    // neighbour's field with its left edge.
+    zuordnen(k, ziel);
+}
+
 void Zuordnungsuebung::karteLoslassen(int karte) {
     if (!lauf_.laeuft()) return;
     if (karte == weiterObjekt_ && modus() == abfragemodus::Texteingabe) {

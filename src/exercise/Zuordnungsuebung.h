@@ -61,6 +61,13 @@ public:
     // through the mouse's hit test. False when the card cannot be dragged now.
     bool abwerfen(int karte, double kx, double ky);
 
+    // The keyboard: Tab to a card, Space takes it; then Tab to a position, Space drops it
+    // there, judged as a drop on it.
+    std::vector<int> tastenziele() const override;
+    void tastenwahl(int ziel) override;
+    std::optional<DRechteck> tastenzielUmriss(int ziel) const override;
+    int genommeneKarte() const { return genommen_; }
+
     // The card objects that are in the column and can be dragged now, in list order.
     std::vector<int> ziehbareKarten() const;
 
@@ -79,6 +86,7 @@ protected: // the cluster kind drags the same cards into baskets
 
     Uebungslauf& lauf_;
     int gegriffen_ = -1;
+    int genommen_ = -1; // the card taken by keyboard
     QPoint heim_;
     int weiterObjekt_ = -1;
     std::vector<QString> eingaben_;

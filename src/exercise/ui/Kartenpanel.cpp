@@ -33,6 +33,12 @@ void Kartenpanel::gestalten(QString text, QImage bild) {
     update();
 }
 
+void Kartenpanel::fokussieren(bool an) {
+    if (fokus_ == an) return;
+    fokus_ = an;
+    update();
+}
+
 void Kartenpanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -46,6 +52,14 @@ void Kartenpanel::paintEvent(QPaintEvent*) {
     p.setPen(QColor(128, 128, 128));
     p.drawLine(2, r.height() - 2, r.width() - 2, r.height() - 2);
     p.drawLine(r.width() - 2, 2, r.width() - 2, r.height() - 2);
+    if (fokus_) {
+        // Drawn last on picture cards too, so that the keyboard's place is always seen.
+        QPen rahmen(QColor(0, 90, 200), 3);
+        rahmen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(rahmen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
 
     const QRect innen = r.adjusted(2, 2, -2, -2);
     if (!bild_.isNull()) {

@@ -19,6 +19,8 @@ public:
     int objekt() const { return objekt_; }
     QPoint griff() const { return griff_; }
     void faerben(std::optional<Farbe> farbe);
+    // The keyboard stands on this card: a blue frame inside its border.
+    void fokussieren(bool an);
     // Shows another text or picture (an answer box ticked or not, a mark).
     void gestalten(QString text, QImage bild);
 
@@ -42,6 +44,7 @@ private:
     QString text_;
     QImage bild_;
     std::optional<Farbe> farbe_;
+    bool fokus_ = false;
     QPoint letzter_;
     QPoint griff_; // the pointer at the press, in the card
     bool zieht_ = false;

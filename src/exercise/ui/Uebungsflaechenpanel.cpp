@@ -1,5 +1,6 @@
 #include "exercise/ui/Uebungsflaechenpanel.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -38,6 +39,8 @@ Uebungsflaechenpanel::Uebungsflaechenpanel(Uebungslauf& lauf, const Dokument& do
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setMouseTracking(true);
+    // The keyboard runs the exercise too.
+    setFocusPolicy(Qt::StrongFocus);
 
     AnweisungLab = new QLabel(this);
     AnweisungLab->setObjectName(QStringLiteral("AnweisungLab"));
@@ -150,6 +153,8 @@ void Uebungsflaechenpanel::leeren() {
     }
     felder_.clear();
     markiert_.reset();
+    // A new run: the keys go to the panel until a text field takes them.
+    setFocus(Qt::OtherFocusReason);
     UebMoveAnker->hide();
     RiFaPan->hide();
     RiFaPan3->hide();
@@ -255,6 +260,47 @@ void Uebungsflaechenpanel::karteFaerben(int objekt, std::optional<Farbe> farbe) 
 
 void Uebungsflaechenpanel::karteNachVorn(int objekt) {
     if (Kartenpanel* k = karte(objekt)) k->raise();
+}
+
+void Uebungsflaechenpanel::karteFokussieren(int objekt) {
+    for (auto& [o, k] : karten_)
+        k->fokussieren(o == objekt);
+}
+
+bool Uebungsflaechenpanel::event(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QWidget::event(e);
+    const auto* k = static_cast<QKeyEvent*>(e);
+    std::optional<Taste> t;
+    int ziffer = 0;
+    switch (k->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        t = Taste::Vor;
+        break;
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        t = Taste::Zurueck;
+        break;
+    case Qt::Key_Space:
+        t = Taste::Waehlen;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        t = Taste::Bestaetigen;
+        break;
+    default:
+        if (k->key() >= Qt::Key_1 && k->key() <= Qt::Key_9) {
+            t = Taste::Ziffer;
+            ziffer = k->key() - Qt::Key_0;
+        }
+    }
+    // Keys the run does not take (text entry's Tab) go their usual way.
+    if (t && !k->isAutoRepeat() && tasten_.taste(*t, ziffer)) return true;
+    if (t && k->isAutoRepeat() && (*t == Taste::Vor || *t == Taste::Zurueck) && tasten_.taste(*t))
+        return true;
+    return QWidget::event(e);
 }
 
 void Uebungsflaechenpanel::karteSofortZeichnen(int objekt) {
