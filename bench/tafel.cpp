@@ -1,11 +1,15 @@
-// The whiteboard at board resolution: one freehand segment in a transparent colour (drawn into
-// the marker layer and combined by per-channel minimum), the same segment shown by the canvas
-// control's partial repaint, undo, and a new ruled sheet (drawn, and shown with its scene), at 1920
-// x 1080 and 3840 x 2160. The yardstick is the physical work of a segment: copying the window of
-// pixels around it once, which any partial redraw must touch at least. Times are CPU time of all
-// threads.
+// The whiteboard at board resolution, 1920 x 1080 and 3840 x 2160: one freehand segment in a
+// transparent colour (drawn into the marker layer and combined by per-channel minimum) and shown
+// by the canvas control's partial repaint; one segment of the opaque pen, of the marker, one move
+// of the eraser and one stamp, each beside its yardstick: a plain antialiased QPainter line of
+// the same width into the same window, the least a segment of that width costs. The kept board:
+// a rebuild of the scene with 500 strokes on it beside the rebuild alone, one undo and redo with
+// those strokes on the board, and a new ruled sheet (drawn, and shown with its scene). Times are
+// CPU time of all threads.
 #include <QApplication>
 #include <benchmark/benchmark.h>
+
+#include <QPainter>
 
 #include "board/Blattlineatur.h"
 #include "board/Strichzeichnen.h"
@@ -105,14 +109,6 @@ void SegmentfensterKopieren(benchmark::State& state) {
     }
 }
 
-void Rueckgaengig(benchmark::State& state) {
-    Tafelprobe p(groesse(state));
-    for (auto _ : state) {
-        p.strich.RueckgaengigSchnappschuss();
-        p.strich.Rueckgaengig();
-    }
-}
-
 void NeuesKariertesBlatt(benchmark::State& state) {
     const QSize s = groesse(state);
     for (auto _ : state)
@@ -142,6 +138,125 @@ void NeuesBlattGezeigt(benchmark::State& state) {
     }
 }
 
+// A sheet in the learning view with the board's engine listening to its rebuilds, as in the
+// main window.
+struct Tafelszene {
+    Dokument dok;
+    Szene szene;
+    Szenenaufbau aufbau{dok, szene};
+    Einstellungen einst;
+    Tafelwerkzeuge werkzeuge;
+    Tafelstrich strich{szene, werkzeuge, einst, {}};
+    Zeigerpunkte punkte{{kKeinPunkt, kKeinPunkt}, {kKeinPunkt, kKeinPunkt}};
+
+    explicit Tafelszene(QSize s) {
+        szene.Leinwand = s;
+        dok.Basisbild = BlattZeichnen(Blattart::Kariert, s, 30, 1);
+        dok.Header.SeitenSkalierung = SeitenSkalierungUnverkleinert(s.width());
+        aufbau.BeobachterAnmelden(strich);
+        aufbau.SzeneAufbauen();
+        werkzeuge.Strichdicke = 4;
+    }
+    ~Tafelszene() { aufbau.BeobachterAbmelden(strich); }
+    void ereignis(Strichereignis::Art art, int werkzeug, QPoint p, bool links) {
+        strich.StrichVerarbeiten({art, werkzeug, p, links, punkte});
+    }
+    // A freehand stroke of 20 points, pressed, moved and released.
+    void strichZiehen(int i) {
+        const QSize s = szene.Leinwand;
+        const QPoint start(50 + (i * 37) % (s.width() - 400), 50 + (i * 53) % (s.height() - 200));
+        ereignis(Strichereignis::Art::Druck, werkzeug::Stift, start, true);
+        for (int k = 1; k < 20; ++k)
+            ereignis(Strichereignis::Art::Bewegung, werkzeug::Stift,
+                     start + QPoint(k * 15, (k % 5) * 12), true);
+        ereignis(Strichereignis::Art::Loslassen, werkzeug::Stift, start, false);
+        punkte = {{kKeinPunkt, kKeinPunkt}, {kKeinPunkt, kKeinPunkt}};
+    }
+};
+
+// One move of a held tool at 60 Hz across the board: `werkzeug` at width 21 (markers 25,
+// eraser 128 pixels).
+void Werkzeugzug(benchmark::State& state, int werkzeugCode) {
+    Tafelszene t(groesse(state));
+    int i = 0;
+    t.ereignis(Strichereignis::Art::Druck, werkzeugCode, stiftpunkt(i++, t.szene.Leinwand), true);
+    for (auto _ : state)
+        t.ereignis(Strichereignis::Art::Bewegung, werkzeugCode, stiftpunkt(i++, t.szene.Leinwand),
+                   true);
+}
+void DeckenderStift(benchmark::State& state) {
+    Werkzeugzug(state, werkzeug::Stift);
+}
+void Marker(benchmark::State& state) {
+    Werkzeugzug(state, werkzeug::GelberMarker);
+}
+void Radierer(benchmark::State& state) {
+    Werkzeugzug(state, werkzeug::Radierer);
+}
+
+// One stamp: the press sets it, the release frees the next.
+void Stempeln(benchmark::State& state) {
+    Tafelszene t(groesse(state));
+    int i = 0;
+    for (auto _ : state) {
+        const QPoint p = stiftpunkt(i++, t.szene.Leinwand);
+        t.ereignis(Strichereignis::Art::Druck, werkzeug::Symbol, p, true);
+        t.ereignis(Strichereignis::Art::Loslassen, werkzeug::Symbol, p, false);
+    }
+}
+
+// The yardstick: a plain antialiased QPainter line of the same width into the same window.
+void QPainterLinie(benchmark::State& state) {
+    QImage bild = BlattZeichnen(Blattart::Kariert, groesse(state), 30, 1);
+    const int breite = int(state.range(2));
+    int i = 0;
+    for (auto _ : state) {
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(Qt::red, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(stiftpunkt(i, bild.size()), stiftpunkt(i + 1, bild.size()));
+        ++i;
+    }
+}
+
+// A rebuild of the scene (zoom, "Lösung", a layer, a resize) with and without the 500 strokes
+// the board draws into it again.
+void Neuaufbau(benchmark::State& state) {
+    Tafelszene t(groesse(state));
+    for (int i = 0; i < int(state.range(2)); ++i)
+        t.strichZiehen(i);
+    for (auto _ : state)
+        t.aufbau.SzeneAufbauen();
+    state.counters["Striche"] = double(t.strich.anschrieb().sichtbareAnzahl());
+}
+
+// One undo and one redo of the last of 500 strokes at the same view.
+void RueckgaengigWiederholen(benchmark::State& state) {
+    Tafelszene t(groesse(state));
+    for (int i = 0; i < 500; ++i)
+        t.strichZiehen(i);
+    for (auto _ : state) {
+        t.strich.Rueckgaengig();
+        t.strich.Wiederholen();
+    }
+}
+
+// The same undo after a rebuild dropped the saved pixels: the board is drawn again.
+void RueckgaengigNachNeuaufbau(benchmark::State& state) {
+    Tafelszene t(groesse(state));
+    for (int i = 0; i < 500; ++i)
+        t.strichZiehen(i);
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.aufbau.SzeneAufbauen();
+        state.ResumeTiming();
+        t.strich.Rueckgaengig();
+        state.PauseTiming();
+        t.strich.Wiederholen();
+        state.ResumeTiming();
+    }
+}
+
 void Groessen(benchmark::internal::Benchmark* b) {
     b->Args({1920, 1080})->Args({3840, 2160})->MeasureProcessCPUTime()->UseRealTime();
 }
@@ -151,7 +266,30 @@ void Groessen(benchmark::internal::Benchmark* b) {
 BENCHMARK(TransparentesSegment)->Apply(Groessen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TransparentesSegmentGezeigt)->Apply(Groessen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SegmentfensterKopieren)->Apply(Groessen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Rueckgaengig)->Apply(Groessen)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeckenderStift)->Apply(Groessen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Marker)->Apply(Groessen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Radierer)->Apply(Groessen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Stempeln)->Apply(Groessen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QPainterLinie)
+    ->Args({1920, 1080, 21})
+    ->Args({3840, 2160, 21})
+    ->Args({1920, 1080, 25})
+    ->Args({3840, 2160, 25})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Neuaufbau)
+    ->Args({3840, 2160, 0})
+    ->Args({3840, 2160, 500})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RueckgaengigWiederholen)->Apply(Groessen)->Unit(benchmark::kMillisecond);
+BENCHMARK(RueckgaengigNachNeuaufbau)
+    ->Args({3840, 2160})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(NeuesKariertesBlatt)->Apply(Groessen)->Unit(benchmark::kMillisecond);
 BENCHMARK(NeuesBlattGezeigt)->Apply(Groessen)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,11 @@ bool TafelbildEndungErlaubt(const QString& pfad) {
     return endung == u"bmp" || endung == u"png" || endung == u"jpg";
 }
 
+bool BildblattEndungErlaubt(const QString& pfad) {
+    const QString endung = QFileInfo(pfad).suffix().toLower();
+    return endung == u"bmp" || endung == u"png" || IstJpegEndung(endung);
+}
+
 bool AnsichtExportieren(const QImage& ansicht, UiPort& ui) {
     const std::optional<QString> pfad = ui.dateiSpeichernWaehlen(
         kAnsichtSpeichernTitel, kAnsichtSpeichernFilter, QStringLiteral("png"), QString());

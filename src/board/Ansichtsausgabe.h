@@ -15,6 +15,8 @@ inline const QString kAnsichtSpeichernFilter =
 
 // Whether a picture file of the board may have this name: ".bmp", ".png" or ".jpg" in any case.
 bool TafelbildEndungErlaubt(const QString& pfad);
+// Whether a picture may be opened as a sheet: also ".jpeg" and ".jpe", as phones name photos.
+bool BildblattEndungErlaubt(const QString& pfad);
 
 // Asks for a file and saves the view there by its extension; any other extension gets an error
 // and nothing is written. False when cancelled or not saved.

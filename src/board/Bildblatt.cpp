@@ -32,7 +32,7 @@ bool BilddateiAlsBlatt(Dokument& dok, Zeigersteuerung& steuerung, const Bildblat
         kBildOeffnenTitel, kBildOeffnenFilter, dienste.ordner ? *dienste.ordner : QString());
     if (!pfad || pfad->isEmpty()) return false;
     if (dienste.ordner) *dienste.ordner = QFileInfo(*pfad).absolutePath();
-    if (!TafelbildEndungErlaubt(*pfad)) {
+    if (!BildblattEndungErlaubt(*pfad)) {
         ui.fehler(QStringLiteral("Öffnen fehlgeschlagen wegen ungültiger Dateinamenserweiterung."));
         return false;
     }

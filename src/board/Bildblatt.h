@@ -16,7 +16,8 @@ class Zeigersteuerung;
 
 inline const QString kBildOeffnenTitel = QStringLiteral("Bilddatei öffnen");
 inline const QString kBildOeffnenFilter =
-    QStringLiteral("PNG-Datei (*.png)|*.png|JPEG-Datei (*.jpg)|*.jpg|Bitmap-Datei (*.bmp)|*.bmp|"
+    QStringLiteral("PNG-Datei (*.png)|*.png|JPEG-Datei "
+                   "(*.jpg;*.jpeg;*.jpe)|*.jpg;*.jpeg;*.jpe|Bitmap-Datei (*.bmp)|*.bmp|"
                    "Alle Dateien (*.*)|*.*");
 inline const QString kKeineBitmap =
     QStringLiteral("Die Zwischenablage enthält keine Bitmap-Grafik.");

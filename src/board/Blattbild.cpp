@@ -20,9 +20,9 @@ namespace {
 // The size from the picture's header, read the way the picture loading will decode it.
 QSize dateiGroesse(const QString& pfad) {
     const QString e = QFileInfo(pfad).suffix().toLower();
-    const QByteArray format = e == u"png"   ? QByteArray("png")
-                              : e == u"jpg" ? QByteArray("jpeg")
-                                            : QByteArray();
+    const QByteArray format = e == u"png"        ? QByteArray("png")
+                              : IstJpegEndung(e) ? QByteArray("jpeg")
+                                                 : QByteArray();
     QImageReader leser(pfad, format);
     return leser.size();
 }

@@ -1,5 +1,9 @@
 #include "board/Strichzeichnen.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -29,11 +33,12 @@ QRect fuellen(QImage& ziel, const QPolygonF& polygon, Farbe farbe) {
     return polygonRechteck(polygon) & ziel.rect();
 }
 
+// The round end of a segment: a disc of the pen's width on the segment's centre line, so that
+// the joints of a freehand stroke are round and do not stand out of its edges.
 QRect kappe(QImage& ziel, QPoint p, int breite, Farbe farbe) {
-    const int l = breite / 2;
-    const int m = runden(breite - l);
-    return fuellen(ziel, Ellipsenpolygon(p.x() - l, p.y() - l, p.x() + m + 1, p.y() + m + 1),
-                   farbe);
+    const double r = breite / 2.0;
+    const double x = p.x() + 0.5, y = p.y() + 0.5;
+    return fuellen(ziel, Ellipsenpolygon(x - r, y - r, x + r, y + r), farbe);
 }
 
 // The pixels of a one-pixel line, both end points included.
@@ -129,6 +134,28 @@ QRect DickesSegment(QImage& ziel, QPoint p1, QPoint p2, int breite, Farbe farbe,
     if (kappen & KappeAnfang) geaendert |= kappe(ziel, p1, breite, farbe);
     if (kappen & KappeEnde) geaendert |= kappe(ziel, p2, breite, farbe);
     return geaendert;
+}
+
+QPolygonF Strichpfadumriss(const std::vector<QPoint>& punkte, int breite) {
+    std::vector<QPoint> p;
+    for (QPoint q : punkte)
+        if (p.empty() || p.back() != q) p.push_back(q);
+    if (p.size() < 2) return {};
+    QPainterPath pfad(QPointF(p.front()) + QPointF(0.5, 0.5));
+    for (size_t i = 1; i < p.size(); ++i)
+        pfad.lineTo(QPointF(p[i]) + QPointF(0.5, 0.5));
+    QPainterPathStroker stift;
+    stift.setWidth(breite);
+    stift.setCapStyle(Qt::RoundCap);
+    stift.setJoinStyle(Qt::RoundJoin);
+    return stift.createStroke(pfad).toFillPolygon();
+}
+
+QRect StrichpfadZeichnen(QImage& ziel, const std::vector<QPoint>& punkte, int breite, Farbe farbe) {
+    if (punkte.empty()) return {};
+    const QPolygonF umriss = Strichpfadumriss(punkte, breite);
+    if (umriss.isEmpty()) return kappe(ziel, punkte.front(), breite, farbe);
+    return fuellen(ziel, umriss, farbe);
 }
 
 QRect Endfigur(QImage& ziel, int werkzeug, QPoint a, QPoint b, int breite, Farbe farbe) {
@@ -289,6 +316,87 @@ QRect MinimumUebertragen(QImage& ziel, QImage& ebene, const QRect& fenster) {
         }
     }
     return f;
+}
+
+QRect DurchEbeneZeichnen(QImage& ziel, const QRect& fenster,
+                         const std::function<QRect(QImage& ebene, QPoint versatz)>& zeichnen) {
+    const QRect f = fenster & ziel.rect();
+    if (f.isEmpty()) return {};
+    if (ziel.format() != QImage::Format_ARGB32) ziel = ziel.convertToFormat(QImage::Format_ARGB32);
+    QImage ebene(f.size(), QImage::Format_ARGB32);
+    BildTransparentLeeren(ebene);
+    const QRect gezeichnet = zeichnen(ebene, -f.topLeft()).translated(f.topLeft()) & f;
+    for (int y = gezeichnet.top(); y <= gezeichnet.bottom(); ++y) {
+        QRgb* z = reinterpret_cast<QRgb*>(ziel.scanLine(y));
+        const QRgb* e = reinterpret_cast<const QRgb*>(ebene.constScanLine(y - f.top()));
+        for (int x = gezeichnet.left(); x <= gezeichnet.right(); ++x)
+            z[x] = KanalMinimum(e[x - f.left()], z[x], 255);
+    }
+    return gezeichnet;
+}
+
+QRect Figurumriss(int werkzeug, QPoint a, QPoint b, int breite) {
+    namespace w = kreidolin::werkzeug;
+    int rand = breite + 4;
+    if (werkzeug == w::Pfeil || werkzeug == w::Doppelpfeil) rand += Fluegellaenge(breite);
+    return punkteRechteck(a, b).adjusted(-rand, -rand, rand, rand);
+}
+
+namespace {
+QRect stempelRechteck(const QFontMetrics& m, const QString& text, QPoint mitte, int obenKorrektur) {
+    const int breite = m.horizontalAdvance(text), hoehe = m.height();
+    return QRect(mitte.x() - breite / 2, mitte.y() + obenKorrektur - hoehe / 2, breite, hoehe);
+}
+} // namespace
+
+QRect Stempelumriss(const QImage& ziel, const QString& text, const QFont& schrift, QPoint mitte,
+                    int obenKorrektur) {
+    const QFontMetrics m(schrift, &ziel);
+    const int hoehe = m.height();
+    return stempelRechteck(m, text, mitte, obenKorrektur).adjusted(-hoehe, -2, hoehe, 2);
+}
+
+QRect ZeichenStempeln(QImage& ziel, const QString& text, const QFont& schrift, QColor farbe,
+                      QPoint mitte, int obenKorrektur) {
+    if (ziel.format() != QImage::Format_ARGB32) ziel = ziel.convertToFormat(QImage::Format_ARGB32);
+    const QFontMetrics m(schrift, &ziel);
+    const int hoehe = m.height();
+    const QRect r = stempelRechteck(m, text, mitte, obenKorrektur);
+    {
+        // The outline is filled as a path: a glyph as large as a stamp gets the same edges
+        // every time, whichever sizes the font engine drew before.
+        QPainterPath umriss;
+        umriss.addText(0, 0, schrift, text);
+        const QRect raum = r.adjusted(-hoehe, 0, hoehe, 0);
+        const double x = raum.left() + (raum.width() - m.horizontalAdvance(text)) / 2;
+        QPainter p(&ziel);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(farbe);
+        p.drawPath(umriss.translated(x, raum.top() + m.ascent()));
+    }
+    return r.adjusted(-hoehe, -2, hoehe, 2);
+}
+
+QRect Textumriss(const QImage& ziel, const QString& text, const QFont& schrift, QPoint punkt) {
+    const QFontMetrics m(schrift, &ziel);
+    return QRect(punkt, QSize(m.horizontalAdvance(text) + m.height(), m.height()))
+        .adjusted(-2, -2, 2, 2);
+}
+
+QRect TextSchreiben(QImage& ziel, const QString& text, const QFont& schrift, QColor farbe,
+                    QPoint punkt) {
+    if (text.isEmpty()) return {};
+    if (ziel.format() != QImage::Format_ARGB32) ziel = ziel.convertToFormat(QImage::Format_ARGB32);
+    const QFontMetrics m(schrift, &ziel);
+    {
+        QPainter p(&ziel);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(schrift);
+        p.setPen(farbe);
+        p.drawText(punkt + QPoint(0, m.ascent()), text);
+    }
+    return Textumriss(ziel, text, schrift, punkt);
 }
 
 } // namespace kreidolin

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "board/Tafelstrich.h"
 #include "core/datei/DokumentDatei.h"
 #include "core/dienste/UiPort.h"
 #include "core/modell/DeckStatus.h"
 #include "core/modell/Dokument.h"
+#include "view/szene/Seitenbild.h"
 #include "view/szene/Szene.h"
 
 namespace kreidolin {
@@ -48,7 +50,8 @@ bool TafelAlsDokumentSpeichern(Dokument& dok, Szene& szene, UiPort& ui, Dokument
         if (o.DeckStatus != DeckStatus::Verdeckt) continue;
         o.DeckStatusGemerkt = DeckStatus::Verdeckt;
         o.DeckStatus = DeckStatus::Sichtbar;
-        if (dienste.objektZeichnen) dienste.objektZeichnen(int(i));
+        // A base picture of the view shows the field uncovered; a flattened one holds no objects.
+        if (dienste.objektZeichnen && !dienste.grundbild) dienste.objektZeichnen(int(i));
     }
 
     // A failed write keeps the board's document as it was.
@@ -56,7 +59,7 @@ bool TafelAlsDokumentSpeichern(Dokument& dok, Szene& szene, UiPort& ui, Dokument
     const QImage basisbild = dok.Basisbild;
     const DRechteck rand = dok.Header.RandErw;
     dok.Header.titel = QFileInfo(*pfad).completeBaseName();
-    dok.Basisbild = szene.Anzeigebild.copy();
+    dok.Basisbild = dienste.grundbild ? dienste.grundbild() : szene.Anzeigebild.copy();
     dok.Header.RandErw = DRechteck{};
     // Not as the current document: leaving the board still returns to the one shown before it.
     const bool geschrieben = DokumentSchreiben(dok, *pfad, false, ui, umgebung);
@@ -73,6 +76,17 @@ bool TafelAlsDokumentSpeichern(Dokument& dok, Szene& szene, UiPort& ui, Dokument
     bildschirm.zurueck(szene);
     if (dienste.anzeigeErneuern) dienste.anzeigeErneuern();
     return geschrieben;
+}
+
+QImage TafelGrundbild(const Dokument& dok, Szene& szene, const Tafelstrich& strich) {
+    const QSize g = szene.Szenenbild.size();
+    if (g.isEmpty()) return szene.Anzeigebild.copy();
+    QImage seite;
+    SeiteRendern(dok, szene.Basisbildvorrat, seite, g.width(), g.height(), 1.0);
+    if (seite.size() != g) return szene.Anzeigebild.copy();
+    const QImage rein = seite.copy();
+    strich.AnschriebZeichnen(seite, rein);
+    return seite;
 }
 
 } // namespace kreidolin

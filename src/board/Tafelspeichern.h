@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <functional>
 
@@ -16,11 +17,19 @@ struct TafelspeichernDienste {
     std::function<void(int index)> objektZeichnen; // redraws one object into the scene
     std::function<void()> anzeigeErneuern;         // the whole view changed
     std::function<void()> themenlisteLesen;
+    // What is not an object, flattened: the page, its base picture or sheet and the drawings.
+    // Empty: the view as shown.
+    std::function<QImage()> grundbild;
 };
 
-// Asks for a file and writes the board as a document: its base picture is the view with the
-// drawings, every covered field uncovered in it, while the screen stays as it was. True when
-// written.
+class Tafelstrich;
+// The page of the scene's size without its objects and generated layouts, with the board's
+// drawings on it: the base picture of the board saved as a document.
+QImage TafelGrundbild(const Dokument& dok, Szene& szene, const Tafelstrich& strich);
+
+// Asks for a file and writes the board as a document: its base picture is the page with the
+// drawings, its objects stay objects and are saved uncovered, while the screen stays as it was.
+// True when written.
 bool TafelAlsDokumentSpeichern(Dokument& dok, Szene& szene, UiPort& ui, DokumentDienste& umgebung,
                                const TafelspeichernDienste& dienste);
 

@@ -3,13 +3,16 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "canvas/Leinwandkoordinaten.h"
 #include "board/Strichzeichnen.h"
+#include "canvas/Leinwandkoordinaten.h"
 #include "canvas/Werkzeug.h"
+#include "core/modell/ObjektTypen.h"
+#include "core/modell/Runden.h"
 #include "core/zeichnen/Bildoperationen.h"
 #include "core/zeichnen/Zeichenfaden.h"
 #include "core/zeichnen/Zusatzschriften.h"
 #include "view/szene/Szene.h"
+#include "view/szene/Szenenbitmaps.h"
 
 namespace kreidolin {
 
@@ -36,17 +39,23 @@ void Tafelstrich::geaendert(const QRect& r) {
     if (!g.isEmpty() && dienste_.anzeigeGeaendert) dienste_.anzeigeGeaendert(g);
 }
 
+bool Tafelstrich::lernansicht() const {
+    return szene_.AnsichtModus == ansicht::Lernansicht;
+}
+
 void Tafelstrich::StrichVerarbeiten(const Strichereignis& e) {
     using Art = Strichereignis::Art;
     switch (e.art) {
     case Art::Verschieben:
-        SchnappschussVerwerfen();
+        laufendAbschliessen();
         return;
     case Art::Schnappschuss:
-        RueckgaengigSchnappschuss();
+        laufendAbschliessen();
+        if (dienste_.chronikVeraltet) dienste_.chronikVeraltet();
         return;
     case Art::Loslassen:
         stempelGesetzt_ = false;
+        laufendAbschliessen();
         return;
     case Art::Druck:
     case Art::Bewegung:
@@ -59,11 +68,29 @@ void Tafelstrich::StrichVerarbeiten(const Strichereignis& e) {
     druckOderBewegung(e, vorher);
 }
 
+Tafeleintrag Tafelstrich::eintrag(Tafeleintrag::Art art, int werkzeug) const {
+    Tafeleintrag t;
+    t.art = art;
+    t.werkzeug = werkzeug;
+    t.farbe = Farbwert(werkzeuge_.Farbindex);
+    t.transparent = istTransparent(werkzeuge_.Farbindex);
+    t.breite = Strichbreite(werkzeuge_.Strichdicke);
+    t.massstab = std::max(1, szene_.Szenenbild.width());
+    return t;
+}
+
+QPointF Tafelstrich::seitenpunkt(QPoint bildpunkt) const {
+    return Seitenpunkt(bildpunkt + szene_.Ausschnittursprung, szene_.Szenenbild.size());
+}
+
 void Tafelstrich::druckOderBewegung(const Strichereignis& e, QPoint vorher) {
     namespace w = kreidolin::werkzeug;
+    using Art = Tafeleintrag::Art;
     Zeigerpunkte& p = e.punkte;
     const QPoint jetzt = p.letzterPunkt;
-    const int breite = Strichbreite(werkzeuge_.Strichdicke);
+    int breite = Strichbreite(werkzeuge_.Strichdicke);
+    // A stylus's pressure gives between half and the whole width of the pen.
+    if (e.druck >= 0.0) breite = std::max(1, runden(breite * (0.5 + 0.5 * std::min(e.druck, 1.0))));
     if (istFormwerkzeug(e.werkzeug)) {
         if (gesetzt(vorher) && gesetzt(p.ankerpunkt))
             geaendert(
@@ -73,48 +100,74 @@ void Tafelstrich::druckOderBewegung(const Strichereignis& e, QPoint vorher) {
             geaendert(
                 VorschauInvertieren(szene_.Anzeigebild, e.werkzeug, p.ankerpunkt, jetzt, breite));
         } else if (gesetzt(p.ankerpunkt)) {
-            figur(e.werkzeug, p.ankerpunkt, jetzt);
+            const int endbreite = Strichbreite(werkzeuge_.Strichdicke);
+            figur(e.werkzeug, p.ankerpunkt, jetzt, endbreite);
+            Tafeleintrag t = eintrag(Art::Figur, e.werkzeug);
+            t.punkte = {seitenpunkt(p.ankerpunkt), seitenpunkt(jetzt)};
+            if (FarbindexGueltig(werkzeuge_.Farbindex)) abschliessen(std::move(t));
             p.ankerpunkt = ungesetzt();
         }
         return;
     }
     if (!e.links) return;
+    // Every point of a held stroke joins the entry it started.
+    const auto punktMerken = [&](Art art, int werkzeug, int b) {
+        if (!laufend_ || laufend_->werkzeug != werkzeug) {
+            laufendAbschliessen();
+            laufend_ = eintrag(art, werkzeug);
+            laufend_->breite = b;
+        }
+        laufend_->punkte.push_back(seitenpunkt(jetzt));
+        if (e.druck >= 0.0 || !laufend_->breiten.empty()) {
+            laufend_->breiten.resize(laufend_->punkte.size() - 1, laufend_->breite);
+            laufend_->breiten.push_back(b);
+        }
+    };
     switch (e.werkzeug) {
     case w::Stift:
+        if (!FarbindexGueltig(werkzeuge_.Farbindex)) break;
         if (!gesetzt(p.ankerpunkt)) p.ankerpunkt = jetzt;
-        figur(w::Stift, p.ankerpunkt, jetzt);
+        figur(w::Stift, p.ankerpunkt, jetzt, breite);
         p.ankerpunkt = jetzt;
+        punktMerken(Art::Strich, w::Stift, breite);
         break;
     case w::GelberMarker:
-    case w::GruenerMarker:
+    case w::GruenerMarker: {
         if (!gesetzt(p.ankerpunkt)) p.ankerpunkt = jetzt;
-        geaendert(MarkerLinie(szene_.Anzeigebild, p.ankerpunkt, jetzt,
-                              e.werkzeug == w::GelberMarker ? 0x00FFFF : 0x00FF00, kMarkerbreite));
+        const Farbe farbe = e.werkzeug == w::GelberMarker ? 0x00FFFF : 0x00FF00;
+        geaendert(MarkerLinie(szene_.Anzeigebild, p.ankerpunkt, jetzt, farbe, kMarkerbreite));
         p.ankerpunkt = jetzt;
+        punktMerken(Art::Strich, e.werkzeug, kMarkerbreite);
+        laufend_->farbe = farbe;
+        laufend_->transparent = false;
         break;
+    }
     case w::Radierer: {
         const int s = 32 * std::clamp(werkzeuge_.Strichdicke, 1, 4);
         const QRect quadrat(jetzt.x() - s / 2, jetzt.y() - s / 2, s, s);
         RechteckKopieren(szene_.Anzeigebild, quadrat.topLeft(), szene_.AusschnittRein, quadrat);
         geaendert(quadrat);
+        punktMerken(Art::Radieren, w::Radierer, s);
         break;
     }
-    case w::Symbol: {
-        if (stempelGesetzt_) break;
-        const Stempel st = StempelAus(einst_, werkzeuge_.Symbolnummer);
-        const Stempeltext t =
-            StempeltextFuer(st.zeichen, st.schrift, WingdingsHatZeichen(st.zeichen));
-        stempel(t.text, t.schrift, 32 * std::clamp(werkzeuge_.Strichdicke, 1, 4),
-                zuQColor(Farbwert(werkzeuge_.Farbindex)), jetzt + QPoint(5, 0), 1);
-        stempelGesetzt_ = true;
-        break;
-    }
+    case w::Symbol:
     case w::RotesKreuz: {
         if (stempelGesetzt_) break;
-        const Stempeltext t =
-            StempeltextFuer(251, QStringLiteral("Wingdings"), WingdingsHatZeichen(251));
-        stempel(t.text, t.schrift, 32, QColor(220, 0, 0), jetzt + QPoint(1, 0), 0);
+        const bool kreuz = e.werkzeug == w::RotesKreuz;
+        const Stempel st = kreuz ? Stempel{251, QStringLiteral("Wingdings")}
+                                 : StempelAus(einst_, werkzeuge_.Symbolnummer);
+        const Stempeltext text =
+            StempeltextFuer(st.zeichen, st.schrift, WingdingsHatZeichen(st.zeichen));
+        Tafeleintrag t = eintrag(Art::Zeichen, e.werkzeug);
+        t.text = text.text;
+        t.schrift = QFont(text.schrift);
+        t.schrift.setPointSize(kreuz ? 32 : 32 * std::clamp(werkzeuge_.Strichdicke, 1, 4));
+        t.textfarbe = kreuz ? QColor(220, 0, 0) : zuQColor(Farbwert(werkzeuge_.Farbindex));
+        t.obenKorrektur = kreuz ? 0 : 1;
+        const QPoint mitte = jetzt + QPoint(kreuz ? 1 : 5, 0);
+        t.punkte = {seitenpunkt(mitte)};
         stempelGesetzt_ = true;
+        zeichenAbschliessen(std::move(t));
         break;
     }
     case w::Texteingabe:
@@ -132,10 +185,9 @@ void Tafelstrich::markerebeneBereit() {
     }
 }
 
-void Tafelstrich::figur(int werkzeug, QPoint a, QPoint b) {
+void Tafelstrich::figur(int werkzeug, QPoint a, QPoint b, int breite) {
     const int index = werkzeuge_.Farbindex;
     if (!FarbindexGueltig(index)) return;
-    const int breite = Strichbreite(werkzeuge_.Strichdicke);
     const Farbe farbe = Farbwert(index);
     const bool transparent = istTransparent(index);
     if (transparent) markerebeneBereit();
@@ -154,81 +206,187 @@ void Tafelstrich::figur(int werkzeug, QPoint a, QPoint b) {
     geaendert(gezeichnet);
 }
 
-void Tafelstrich::stempel(const QString& text, const QString& schrift, int punkte, QColor farbe,
-                          QPoint mitte, int obenKorrektur) {
-    QFont f(schrift);
-    f.setPointSize(punkte);
-    QImage& bild = szene_.Anzeigebild;
-    if (bild.format() != QImage::Format_ARGB32) bild = bild.convertToFormat(QImage::Format_ARGB32);
-    const QFontMetrics m(f, &bild);
-    const int breite = m.horizontalAdvance(text), hoehe = m.height();
-    const QRect r(mitte.x() - breite / 2, mitte.y() + obenKorrektur - hoehe / 2, breite, hoehe);
-    {
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setFont(f);
-        p.setPen(farbe);
-        p.drawText(r.adjusted(-hoehe, 0, hoehe, 0), Qt::AlignHCenter | Qt::AlignTop, text);
-    }
-    geaendert(r.adjusted(-hoehe, -2, hoehe, 2));
-}
-
 void Tafelstrich::TextZeichnen(const QString& text, const QFont& schrift, QColor farbe,
                                QPoint bildpunkt) {
     if (text.isEmpty() || szene_.Anzeigebild.isNull()) return;
-    QImage& bild = szene_.Anzeigebild;
-    if (bild.format() != QImage::Format_ARGB32) bild = bild.convertToFormat(QImage::Format_ARGB32);
-    const QFontMetrics m(schrift, &bild);
-    const QRect r(bildpunkt, QSize(m.horizontalAdvance(text) + m.height(), m.height()));
-    {
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setFont(schrift);
-        p.setPen(farbe);
-        p.drawText(bildpunkt + QPoint(0, m.ascent()), text);
-    }
-    geaendert(r.adjusted(-2, -2, 2, 2));
+    laufendAbschliessen();
+    Tafeleintrag t = eintrag(Tafeleintrag::Art::Text, werkzeug::Texteingabe);
+    t.text = text;
+    t.schrift = schrift;
+    t.textfarbe = farbe;
+    t.punkte = {seitenpunkt(bildpunkt)};
+    zeichenAbschliessen(std::move(t));
+    if (dienste_.chronikVeraltet) dienste_.chronikVeraltet();
 }
 
 void Tafelstrich::BildZeichnen(const QImage& bild, const QRect& ziel) {
     if (bild.isNull() || ziel.isEmpty() || szene_.Anzeigebild.isNull()) return;
-    RueckgaengigSchnappschuss();
+    laufendAbschliessen();
     {
         QPainter p(&szene_.Anzeigebild);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         p.drawImage(QRectF(ziel), bild);
     }
     geaendert(ziel);
-}
-
-void Tafelstrich::RueckgaengigSchnappschuss() {
-    rueck_.Rueckgaengigbild = szene_.Anzeigebild.copy();
-    rueck_.RueckgaengigZoom = szene_.ZoomStufe;
-    rueck_.RueckgaengigMoeglich = true;
+    Tafeleintrag t = eintrag(Tafeleintrag::Art::Bild, 0);
+    t.bild = bild;
+    const QPoint u = szene_.Ausschnittursprung;
+    t.ziel = QRectF(Seitenpunkt(ziel.topLeft() + u, szene_.Szenenbild.size()),
+                    Seitenpunkt(ziel.bottomRight() + QPoint(1, 1) + u, szene_.Szenenbild.size()));
+    abschliessen(std::move(t));
     if (dienste_.chronikVeraltet) dienste_.chronikVeraltet();
 }
 
-void Tafelstrich::SchnappschussVerwerfen() {
-    rueck_.RueckgaengigMoeglich = false;
-    rueck_.Rueckgaengigbild = QImage();
-    if (dienste_.chronikVeraltet) dienste_.chronikVeraltet();
+void Tafelstrich::laufendAbschliessen() {
+    if (!laufend_) return;
+    Tafeleintrag t = std::move(*laufend_);
+    laufend_.reset();
+    // A pen stroke is drawn again as one outline, as every rebuild draws it; the view shows it so.
+    if (t.art == Tafeleintrag::Art::Strich && t.werkzeug == werkzeug::Stift && t.breiten.empty())
+        zeichenAbschliessen(std::move(t));
+    else
+        abschliessen(std::move(t));
+}
+
+void Tafelstrich::abschliessen(Tafeleintrag e) {
+    if (szene_.Szenenbild.isNull()) return;
+    anschrieb_.Hinzufuegen(std::move(e), {});
+    // The scene takes the entry as a rebuild would draw it; the displayed bitmap has it already.
+    inSzeneZeichnen(anschrieb_.aktiv() - 1);
+}
+
+void Tafelstrich::zeichenAbschliessen(Tafeleintrag e) {
+    // Drawn into the scene and shown from there, so that the view is what a rebuild draws.
+    if (szene_.Szenenbild.isNull()) return;
+    anschrieb_.Hinzufuegen(std::move(e), {});
+    const QRect r = inSzeneZeichnen(anschrieb_.aktiv() - 1) & szene_.Szenenbild.rect();
+    const QRect fenster(szene_.Ausschnittursprung, szene_.Anzeigebild.size());
+    const QRect teil = r & fenster;
+    if (teil.isEmpty()) return;
+    RechteckKopieren(szene_.Anzeigebild, teil.topLeft() - szene_.Ausschnittursprung,
+                     szene_.Szenenbild, teil);
+    geaendert(teil.translated(-szene_.Ausschnittursprung));
+}
+
+QRect Tafelstrich::inSzeneZeichnen(int index) {
+    const Tafeleintrag& e = anschrieb_.eintraege()[size_t(index)];
+    QImage& szene = szene_.Szenenbild;
+    const QSize groesse = szene.size();
+    const QRect r = e.art == Tafeleintrag::Art::Loeschen
+                        ? QRect()
+                        : Eintragsumriss(e, groesse, szene) & szene.rect();
+    if (!r.isEmpty()) anschrieb_.FensterSetzen(index, {r, szene.copy(r)});
+    const QImage& rein = szene_.SzenenbildRein.size() == groesse ? szene_.SzenenbildRein : szene;
+    QRect gezeichnet;
+    UngeteiltZeichnen(
+        [&] { gezeichnet = EintragZeichnen(szene, rein, QPoint(0, 0), groesse, e, &abdrucke_); });
+    return e.art == Tafeleintrag::Art::Loeschen ? szene.rect() : gezeichnet | r;
+}
+
+void Tafelstrich::szenenteilZeigen(const QRect& r) {
+    // The rectangle is copied, never the buffer shared: the next stroke would copy it whole.
+    if (TeilenPixel(szene_.Anzeigebild, szene_.Szenenbild)) {
+        geaendert(r.translated(-szene_.Ausschnittursprung));
+        return;
+    }
+    const QRect fenster(szene_.Ausschnittursprung, szene_.Anzeigebild.size());
+    const QRect teil = r & fenster;
+    if (teil.isEmpty()) return;
+    RechteckKopieren(szene_.Anzeigebild, teil.topLeft() - szene_.Ausschnittursprung,
+                     szene_.Szenenbild, teil);
+    geaendert(teil.translated(-szene_.Ausschnittursprung));
+}
+
+void Tafelstrich::AnschriebZeichnen(QImage& ziel, const QImage& rein) const {
+    const auto& e = anschrieb_.eintraege();
+    for (int i = anschrieb_.ersterSichtbarer(); i < anschrieb_.aktiv(); ++i)
+        EintragZeichnen(ziel, rein, QPoint(0, 0), ziel.size(), e[size_t(i)], &abdrucke_);
+}
+
+void Tafelstrich::allesNeuZeichnen() {
+    if (szene_.Szenenbild.isNull() || szene_.SzenenbildRein.isNull()) return;
+    if (!TeilenPixel(szene_.Szenenbild, szene_.SzenenbildRein))
+        BildUebernehmen(szene_.Szenenbild, szene_.SzenenbildRein);
+    UngeteiltZeichnen([this] { AnschriebZeichnen(szene_.Szenenbild, szene_.SzenenbildRein); });
+    if (dienste_.anzeigeZeigen) dienste_.anzeigeZeigen();
 }
 
 void Tafelstrich::Rueckgaengig() {
-    if (!rueck_.RueckgaengigMoeglich) return;
-    if (rueck_.RueckgaengigZoom != szene_.ZoomStufe && dienste_.zoomSetzen)
-        dienste_.zoomSetzen(rueck_.RueckgaengigZoom);
-    szene_.Anzeigebild = rueck_.Rueckgaengigbild;
-    rueck_.RueckgaengigMoeglich = false;
-    rueck_.Rueckgaengigbild = QImage();
+    if (!lernansicht()) return;
+    laufendAbschliessen();
+    const int i = anschrieb_.Zurueck();
+    if (i < 0) return;
+    Tafelanschrieb::Fenster& f = anschrieb_.fenster(i);
+    if (f.gueltig() && f.vorher.size() == f.rechteck.size() &&
+        szene_.Szenenbild.rect().contains(f.rechteck)) {
+        RechteckKopieren(szene_.Szenenbild, f.rechteck.topLeft(), f.vorher, f.vorher.rect());
+        const QRect r = f.rechteck;
+        anschrieb_.FensterSetzen(i, {});
+        szenenteilZeigen(r);
+    } else {
+        allesNeuZeichnen();
+    }
     if (dienste_.chronikVeraltet) dienste_.chronikVeraltet();
-    geaendert(szene_.Anzeigebild.rect());
+}
+
+void Tafelstrich::Wiederholen() {
+    if (!lernansicht()) return;
+    laufendAbschliessen();
+    const int i = anschrieb_.Vor();
+    if (i < 0) return;
+    if (anschrieb_.eintraege()[size_t(i)].art == Tafeleintrag::Art::Loeschen) {
+        allesNeuZeichnen();
+    } else {
+        szenenteilZeigen(inSzeneZeichnen(i));
+    }
+    if (dienste_.chronikVeraltet) dienste_.chronikVeraltet();
 }
 
 void Tafelstrich::AlleZeichnungenEntfernen() {
-    RueckgaengigSchnappschuss();
-    szene_.Szenenbild = szene_.SzenenbildRein.copy();
+    laufendAbschliessen();
+    if (anschrieb_.sichtbareAnzahl() == 0) return;
+    if (dienste_.bestaetigen && !dienste_.bestaetigen(kAlleZeichnungenEntfernenFrage)) return;
+    Tafeleintrag t;
+    t.art = Tafeleintrag::Art::Loeschen;
+    anschrieb_.Hinzufuegen(std::move(t), {});
+    szene_.Szenenbild = szene_.SzenenbildRein;
+    if (dienste_.chronikVeraltet) dienste_.chronikVeraltet();
     if (dienste_.anzeigeZeigen) dienste_.anzeigeZeigen();
+}
+
+void Tafelstrich::AnschriebVerwerfen() {
+    laufend_.reset();
+    anschrieb_.Leeren();
+    abdrucke_.Leeren();
+}
+
+void Tafelstrich::SzeneGezeichnet() {
+    // A stroke cut short by the rebuild is drawn below with all the others.
+    if (laufend_) {
+        anschrieb_.Hinzufuegen(std::move(*laufend_), {});
+        laufend_.reset();
+    }
+    anschrieb_.AlleFensterVerwerfen();
+    if (!lernansicht() || anschrieb_.sichtbareAnzahl() == 0 || szene_.Szenenbild.isNull()) return;
+    UngeteiltZeichnen([this] { AnschriebZeichnen(szene_.Szenenbild, szene_.SzenenbildRein); });
+}
+
+void Tafelstrich::SzenenteilGezeichnet(const QRect& rechteck) {
+    anschrieb_.FensterVerwerfen(rechteck);
+    if (!lernansicht() || anschrieb_.sichtbareAnzahl() == 0 || szene_.Szenenbild.isNull()) return;
+    const QRect r = rechteck & szene_.Szenenbild.rect();
+    if (r.isEmpty()) return;
+    const QImage rein = szene_.SzenenbildRein.copy(r);
+    QImage teil = rein;
+    const QSize groesse = szene_.Szenenbild.size();
+    const auto& e = anschrieb_.eintraege();
+    UngeteiltZeichnen([&] {
+        for (int i = anschrieb_.ersterSichtbarer(); i < anschrieb_.aktiv(); ++i)
+            if (Eintragsumriss(e[size_t(i)], groesse, szene_.Szenenbild).intersects(r))
+                EintragZeichnen(teil, rein, r.topLeft(), groesse, e[size_t(i)], &abdrucke_);
+    });
+    RechteckKopieren(szene_.Szenenbild, r.topLeft(), teil, teil.rect());
+    szenenteilZeigen(r);
 }
 
 } // namespace kreidolin

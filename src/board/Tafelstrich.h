@@ -5,21 +5,20 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 
-#include "canvas/Strichmaschine.h"
+#include "board/Tafelanschrieb.h"
 #include "board/Tafelwerkzeuge.h"
+#include "canvas/Strichmaschine.h"
+#include "view/szene/SzenenBeobachter.h"
 
 namespace kreidolin {
 
 struct Einstellungen;
 struct Szene;
 
-// The single undo step of the drawings.
-struct Rueckgaengigstand {
-    QImage Rueckgaengigbild;
-    int RueckgaengigZoom = 0;
-    bool RueckgaengigMoeglich = false;
-};
+inline const QString kAlleZeichnungenEntfernenFrage =
+    QStringLiteral("Sollen alle Zeichnungen entfernt werden?");
 
 // What the stroke engine needs from its host.
 struct TafelDienste {
@@ -27,8 +26,8 @@ struct TafelDienste {
     std::function<void(const QRect& geaendert)> anzeigeGeaendert;
     // The text tool was pressed at a control point: place, show and focus the text box.
     std::function<void(QPoint steuerpunkt)> texteingabeZeigen;
-    // Switches the zoom step (this rebuilds the scene).
-    std::function<void(int stufe)> zoomSetzen;
+    // Asks before all drawings are removed; empty: no question.
+    std::function<bool(const QString& frage)> bestaetigen;
     // Copies the visible window of the scene into the displayed bitmap and shows it.
     std::function<void()> anzeigeZeigen;
     // The board is no longer the one stored in the chronicle.
@@ -37,8 +36,9 @@ struct TafelDienste {
 
 // The stroke engine of the drawing tools: freehand pen, markers, eraser, stamps, the red cross,
 // the text tool and the shapes with their inverting previews, drawn on the displayed bitmap of
-// the scene; the single undo and the removal of all drawings.
-class Tafelstrich : public Strichmaschine {
+// the scene. Every finished action is kept (`Tafelanschrieb`) and drawn into the scene, so the
+// board survives every rebuild of the scene and can be undone and redone step by step.
+class Tafelstrich : public Strichmaschine, public SzenenBeobachter {
 public:
     Tafelstrich(Szene& szene, const Tafelwerkzeuge& werkzeuge, const Einstellungen& einst,
                 TafelDienste dienste);
@@ -51,29 +51,50 @@ public:
     // Draws a picture stretched into a rectangle of the displayed bitmap, as one undo step.
     void BildZeichnen(const QImage& bild, const QRect& ziel);
 
-    void RueckgaengigSchnappschuss();
     void Rueckgaengig();
+    void Wiederholen();
+    // Asks first; removing is one undo step.
     void AlleZeichnungenEntfernen();
-    // Panning drops the snapshot.
-    void SchnappschussVerwerfen();
+    // Another document is open: its board starts empty.
+    void AnschriebVerwerfen();
 
-    const Rueckgaengigstand& rueckgaengig() const { return rueck_; }
+    const Tafelanschrieb& anschrieb() const { return anschrieb_; }
+    // Draws the board's entries onto a picture of the scene's size whose clean state is `rein`.
+    void AnschriebZeichnen(QImage& ziel, const QImage& rein) const;
     bool stempelGesetzt() const { return stempelGesetzt_; }
     void stempelFreigeben() { stempelGesetzt_ = false; }
 
+    // SzenenBeobachter: the entries go into the scene again.
+    void SzeneGezeichnet() override;
+    void SzenenteilGezeichnet(const QRect& rechteck) override;
+
 private:
     void druckOderBewegung(const Strichereignis& e, QPoint vorher);
-    void figur(int werkzeug, QPoint a, QPoint b);
-    void stempel(const QString& text, const QString& schrift, int punkte, QColor farbe,
-                 QPoint mitte, int obenKorrektur);
+    void figur(int werkzeug, QPoint a, QPoint b, int breite);
     void markerebeneBereit();
     void geaendert(const QRect& r);
+    bool lernansicht() const;
+    // A new entry of the current tool and scale.
+    Tafeleintrag eintrag(Tafeleintrag::Art art, int werkzeug) const;
+    QPointF seitenpunkt(QPoint bildpunkt) const;
+    // The finished entry goes into the scene and the history.
+    void abschliessen(Tafeleintrag e);
+    void laufendAbschliessen();
+    // A stamp, a text or a pen stroke: drawn into the scene and shown from there.
+    void zeichenAbschliessen(Tafeleintrag e);
+    // Draws an entry into the scene, keeping the pixels it covers; the rectangle it touched.
+    QRect inSzeneZeichnen(int index);
+    // Shows a changed rectangle of the scene in the displayed bitmap.
+    void szenenteilZeigen(const QRect& r);
+    void allesNeuZeichnen();
 
     Szene& szene_;
     const Tafelwerkzeuge& werkzeuge_;
     const Einstellungen& einst_;
     TafelDienste dienste_;
-    Rueckgaengigstand rueck_;
+    Tafelanschrieb anschrieb_;
+    std::optional<Tafeleintrag> laufend_; // the stroke while the button is held
+    mutable Strichabdrucke abdrucke_;
     bool stempelGesetzt_ = false;
 };
 

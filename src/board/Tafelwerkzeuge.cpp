@@ -6,6 +6,7 @@
 #include <QRawFont>
 #include <algorithm>
 
+#include "canvas/Werkzeug.h"
 #include "core/datei/Cp1252.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "core/zeichnen/Zusatzschriften.h"
@@ -205,6 +206,42 @@ QRect TextboxPlatz(QPoint punkt, const Textboxmasse& masse, int strichdicke, QSi
     const int x = std::max(mx, std::min(punkt.x(), steuerung.width() - mx - breite));
     const int y = std::max(hoehe + my, std::min(punkt.y(), steuerung.height() - my));
     return QRect(x, y - hoehe, breite, hoehe);
+}
+
+QFont Textboxschrift(int strichdicke) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(18 * std::clamp(strichdicke, 1, 4));
+    return f;
+}
+
+QRect TextboxFuer(QPoint punkt, const QString& text, const QFont& schrift, int strichdicke,
+                  QSize anzeige, QSize steuerung) {
+    const QFontMetrics m(schrift);
+    const Textboxmasse masse{m.horizontalAdvance(text),
+                             m.boundingRect(QStringLiteral("X")).height() + m.descent() +
+                                 m.leading() + 4};
+    return TextboxPlatz(punkt, masse, strichdicke, anzeige, steuerung);
+}
+
+const std::array<Werkzeugmenueeintrag, 7>& Werkzeugmenue() {
+    static const std::array<Werkzeugmenueeintrag, 7> eintraege{{
+        {"WerkRoterStiftdeckend1", QStringLiteral("Roter &Stift, deckend"), werkzeug::Stift},
+        {"WerkGelberMarkerteiltransparent1", QStringLiteral("Gelber &Marker, teiltransparent"),
+         werkzeug::GelberMarker},
+        {"WerkGruenerMarkerteiltransparent1", QStringLiteral("&Grüner Marker, teiltransparent"),
+         werkzeug::GruenerMarker},
+        {"WerkRadierwerkzeug1", QStringLiteral("&Radierwerkzeug"), werkzeug::Radierer},
+        {"WerkGruenesHaekchen1", QStringLiteral("Grünes &Häkchen"), werkzeug::Symbol},
+        {"WerkRotesKreuz1", QStringLiteral("Rotes &Kreuz"), werkzeug::RotesKreuz},
+        {"WerkSchlagwoertereinsetzen1", QStringLiteral("Schlag&wörter einsetzen"),
+         werkzeug::Texteingabe},
+    }};
+    return eintraege;
+}
+
+QString OhneKuerzel(const QString& text) {
+    QString t = text;
+    return t.remove(QLatin1Char('&'));
 }
 
 } // namespace kreidolin

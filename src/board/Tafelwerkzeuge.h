@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -78,5 +79,26 @@ struct Textboxmasse {
 };
 QRect TextboxPlatz(QPoint punkt, const Textboxmasse& masse, int strichdicke, QSize anzeige,
                    QSize steuerung);
+// The text box's font for a width: "Arial", 18 points per step.
+QFont Textboxschrift(int strichdicke);
+// The box's place for the text it holds, measured in its font.
+QRect TextboxFuer(QPoint punkt, const QString& text, const QFont& schrift, int strichdicke,
+                  QSize anzeige, QSize steuerung);
+// Where the text of a box at `box` (control pixels) is drawn: a frameless line edit keeps two
+// pixels to the left of its text.
+inline QPoint TextboxTextecke(const QRect& box) {
+    return box.topLeft() + QPoint(2, 0);
+}
+
+// The entries of the tools menu that choose a drawing tool, top to bottom: object name, caption
+// and the tool (`werkzeug::Stift` stands for the pen kind last chosen).
+struct Werkzeugmenueeintrag {
+    const char* name;
+    QString text;
+    int werkzeug;
+};
+const std::array<Werkzeugmenueeintrag, 7>& Werkzeugmenue();
+// The caption without its mnemonic, as a script names it.
+QString OhneKuerzel(const QString& text);
 
 } // namespace kreidolin

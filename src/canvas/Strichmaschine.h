@@ -15,8 +15,8 @@ struct Zeigerpunkte {
 // What the canvas hands to the drawing tools' stroke engine.
 struct Strichereignis {
     enum class Art {
-        Verschieben,   // the view starts to pan: the undo picture goes, the board is not stored
-        Schnappschuss, // before a press: keep the picture for the single undo
+        Verschieben,   // the view starts to pan
+        Schnappschuss, // before a press of a drawing tool
         Druck,         // a press of the drawing tool at `punkt`
         Bewegung,      // a move to `punkt`; the pen starts at `punkte.letzterPunkt`
         Loslassen,     // the button went up: the stamp may be set again
@@ -26,6 +26,7 @@ struct Strichereignis {
     QPoint punkt;       // control pixels
     bool links = false; // the left button counts as held
     Zeigerpunkte& punkte;
+    double druck = -1.0; // a stylus's pressure 0 .. 1; negative where the device reports none
 };
 
 // The stroke engine of the drawing tools, behind one call.

@@ -30,7 +30,7 @@ int Zeigersteuerung::Treffer(QPoint punkt) const {
 }
 
 void Zeigersteuerung::strich(Strichereignis::Art art, QPoint punkt, bool links) {
-    strich_.StrichVerarbeiten({art, werkzeug_, punkt, links, punkte_});
+    strich_.StrichVerarbeiten({art, werkzeug_, punkt, links, punkte_, druck_});
 }
 
 void Zeigersteuerung::Druecken(QPoint punkt, Qt::MouseButton knopf) {

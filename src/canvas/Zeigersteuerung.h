@@ -82,6 +82,8 @@ public:
 
     // After a document was opened the first move must not draw.
     void NachDokumentOeffnen();
+    // The pressure of the stylus for the events that follow (0 .. 1), negative for none.
+    void StiftdruckSetzen(double druck) { druck_ = druck; }
     void ZeigerpositionenLoeschen();
 
     // Draws the displayed bitmap into the scene at the window's origin: drawings become part of
@@ -125,6 +127,7 @@ private:
     Zeigerpunkte punkte_{{kKeinPunkt, kKeinPunkt}, {kKeinPunkt, kKeinPunkt}};
     Bereich bereich_;
     QPoint infoGriff_;
+    double druck_ = -1.0;
     Abdeckblatt abdeckblatt_;
 };
 

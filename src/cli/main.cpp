@@ -13,6 +13,7 @@
 #include "cli/PaketBefehl.h"
 #include "cli/RenderBefehl.h"
 #include "cli/SerienBefehl.h"
+#include "cli/TafelBefehl.h"
 #include "cli/UebungBefehl.h"
 #include "cli/ZusatzBefehle.h"
 #include "core/datei/DokumentDatei.h"
@@ -47,7 +48,8 @@ const char* const kGebrauch =
     "      [--hintergrund RRGGBB]\n"
     "  kreidolin-tool eigenschaften DATEI.kdl\n"
     "  kreidolin-tool notiz DATEI [--json]\n"
-    "  kreidolin-tool mail DATEI.kdl [--option 0|1|2] [--setup ORDNER] [--senden]\n";
+    "  kreidolin-tool mail DATEI.kdl [--option 0|1|2] [--setup ORDNER] [--senden]\n"
+    "  kreidolin-tool tafel DATEI.kdl ZIEL.png [--size BxH] --script TAFEL.json\n";
 
 void ausgeben(const QByteArray& text) {
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
@@ -155,6 +157,7 @@ int befehlAusfuehren(const QString& befehl, const QStringList& args, KonsolenUiP
     if (befehl == QLatin1String("paket")) return PaketBefehl(args, ui);
     if (befehl == QLatin1String("bestenliste")) return BestenlisteBefehl(args, ui);
     if (befehl == QLatin1String("blatt")) return BlattBefehl(args, ui);
+    if (befehl == QLatin1String("tafel")) return TafelBefehl(args, ui);
     using Befehl = int (*)(const QStringList&, KonsolenUiPort&);
     const std::pair<const char*, Befehl> zusatz[] = {
         {"eigenschaften", EigenschaftenBefehl}, {"notiz", NotizBefehl}, {"mail", MailBefehl}};

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <gtest/gtest.h>
 
 #include "HauptfensterStart.h"
@@ -164,6 +165,101 @@ TEST_F(TafelForm, APenDrawsLikeTheLeftButton) {
     EXPECT_EQ(nachStrich.pixel(b.x(), b.y()) | 0xFF000000u, qRgb(255, 0, 0));
 }
 
+// Choosing the pen from the tools menu only chooses it: no popup waits for the first press.
+TEST_F(TafelForm, ThePenFromTheToolsMenuDrawsFromTheFirstPress) {
+    const QImage sauber = anzeige().copy();
+    leiste().WerkRoterStiftdeckend1->trigger();
+    EXPECT_FALSE(leiste().StiftMenu->isVisible());
+    EXPECT_EQ(form->leinwand().steuerung().werkzeug(), werkzeug::Stift);
+    ziehen(mitte() - QPoint(100, 0), mitte() + QPoint(100, 0));
+    EXPECT_NE(anzeige(), sauber);
+    // Ctrl+Z takes the stroke back, Ctrl+Y brings it again.
+    const QImage gezeichnet = anzeige().copy();
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(anzeige(), sauber);
+    QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(anzeige(), gezeichnet);
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(anzeige(), gezeichnet);
+}
+
+// The strokes belong to their sheet: a new sheet starts an empty board, and they do not come back
+// with its rebuilds.
+TEST_F(TafelForm, ANewSheetStartsAnEmptyBoard) {
+    leiste().StiftClick(1);
+    ziehen(mitte() - QPoint(100, 0), mitte() + QPoint(100, 0));
+    ASSERT_TRUE(form->tafel().strich().anschrieb().RueckgaengigMoeglich());
+    form->tafel().blatt().WeissesBlatt();
+    EXPECT_FALSE(form->tafel().strich().anschrieb().RueckgaengigMoeglich());
+    QTest::mouseClick(form->findChild<QPushButton*>("ZoomPan2"), Qt::LeftButton);
+    QTest::mouseClick(form->findChild<QPushButton*>("ZoomPan0"), Qt::LeftButton);
+    EXPECT_EQ(anzeige(), form->szene().AusschnittRein);
+}
+
+// Two fingers pan the view as the right button does, and draw nothing.
+TEST_F(TafelForm, TwoFingersPanTheView) {
+    leiste().StiftClick(1);
+    QTest::mouseClick(form->findChild<QPushButton*>("ZoomPan4"), Qt::LeftButton);
+    const double links = form->szene().Ausschnitt.links;
+    QPointingDevice* finger = test::Beruehrungsbrett();
+    QWidget* ziel = bild();
+    const QPoint a = mitte() - QPoint(0, 40), b = mitte() + QPoint(0, 40);
+    QTest::touchEvent(ziel, finger).press(0, a, ziel).press(1, b, ziel);
+    for (int i = 1; i <= 5; ++i)
+        QTest::touchEvent(ziel, finger)
+            .move(0, a - QPoint(20 * i, 0), ziel)
+            .move(1, b - QPoint(20 * i, 0), ziel);
+    QTest::touchEvent(ziel, finger)
+        .release(0, a - QPoint(100, 0), ziel)
+        .release(1, b - QPoint(100, 0), ziel);
+    QCoreApplication::processEvents();
+    EXPECT_GT(form->szene().Ausschnitt.links, links);
+    EXPECT_FALSE(form->tafel().strich().anschrieb().RueckgaengigMoeglich());
+}
+
+// A stylus's pressure sets the width between half and all of the pen's; its eraser end erases
+// and gives the tool back when it lifts.
+TEST_F(TafelForm, AStylusPressesWidthsAndItsEraserEndErases) {
+    static QPointingDevice stift(
+        QStringLiteral("Druckstift"), 4712, QInputDevice::DeviceType::Stylus,
+        QPointingDevice::PointerType::Pen,
+        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+    static QPointingDevice radierer(
+        QStringLiteral("Druckstift"), 4712, QInputDevice::DeviceType::Stylus,
+        QPointingDevice::PointerType::Eraser,
+        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+    leiste().StiftClick(1);
+    leiste().StrichdickeClick(4); // 21 pixels
+    QWidget* ziel = bild();
+    const auto zug = [&](QPointingDevice& g, QPoint von, QPoint nach, double druck) {
+        const auto senden = [&](QEvent::Type typ, QPoint p, Qt::MouseButtons knoepfe) {
+            QTabletEvent e(typ, &g, QPointF(p), QPointF(ziel->mapToGlobal(p)), druck, 0, 0, 0, 0, 0,
+                           Qt::NoModifier, Qt::LeftButton, knoepfe);
+            QCoreApplication::sendEvent(ziel, &e);
+        };
+        senden(QEvent::TabletPress, von, Qt::LeftButton);
+        for (int i = 1; i <= 8; ++i)
+            senden(QEvent::TabletMove, von + (nach - von) * i / 8, Qt::LeftButton);
+        senden(QEvent::TabletRelease, nach, Qt::NoButton);
+    };
+    const QPoint ecke = form->leinwand().steuerung().lage().bildEcke();
+    const auto breite = [&](QPoint mitteSteuerung) {
+        const QPoint b = mitteSteuerung - ecke;
+        int n = 0;
+        for (int dy = -15; dy <= 15; ++dy)
+            if ((anzeige().pixel(b.x(), b.y() + dy) | 0xFF000000u) == qRgb(255, 0, 0)) ++n;
+        return n;
+    };
+    zug(stift, mitte() - QPoint(100, 40), mitte() + QPoint(100, -40), 0.0);
+    zug(stift, mitte() - QPoint(100, -40), mitte() + QPoint(100, 40), 1.0);
+    EXPECT_NEAR(breite(mitte() - QPoint(0, 40)), 10, 2); // the edges are shaded
+    EXPECT_NEAR(breite(mitte() + QPoint(0, 40)), 21, 2);
+    zug(radierer, mitte() - QPoint(30, 40), mitte() + QPoint(30, 40), 1.0);
+    EXPECT_EQ(breite(mitte() - QPoint(0, 40)), 0);
+    EXPECT_EQ(form->leinwand().steuerung().werkzeug(), werkzeug::Stift);
+}
+
 TEST_F(TafelForm, TheTextBoxGrowsWhileTypingEscapeDrawsNothingEnterDrawsTheText) {
     QLineEdit* box = leiste().TexteingabeEdit;
     const QImage sauber = anzeige().copy();
@@ -195,10 +291,15 @@ TEST_F(TafelForm, TheTextBoxGrowsWhileTypingEscapeDrawsNothingEnterDrawsTheText)
     EXPECT_TRUE(box->isHidden());
 }
 
-TEST_F(TafelForm, RemoveAllDrawingsClearsTheBoard) {
+TEST_F(TafelForm, RemoveAllDrawingsAsksAndClearsTheBoard) {
     leiste().StiftClick(2);
     ziehen(mitte() - QPoint(100, 50), mitte() + QPoint(100, 50));
     const QImage gezeichnet = anzeige().copy();
+    ui.bestaetigungen = {false};
+    leiste().AlleZeichnungenentfernen1->trigger();
+    EXPECT_EQ(ui.texte("bestaetigung").count(kAlleZeichnungenEntfernenFrage), 1);
+    EXPECT_EQ(anzeige(), gezeichnet);
+    ui.bestaetigungen = {true};
     leiste().AlleZeichnungenentfernen1->trigger();
     EXPECT_NE(anzeige(), gezeichnet);
     EXPECT_EQ(anzeige(), form->szene().AusschnittRein);
@@ -298,6 +399,13 @@ TEST_F(TafelForm, TheChronicleStoresTheViewAndCallsItBack) {
     EXPECT_FALSE(chronik.ChronikMenu->actions()[0]->isVisible());
     EXPECT_EQ(chronik.ChronikMenu->actions()[1]->text(), e.beschriftung);
     EXPECT_EQ(chronik.ChronikMenu->actions()[1]->icon().availableSizes().value(0).height(), 120);
+    // The menu shows the thumbnail at its own size, not at the small icon size.
+    auto* eintrag = qobject_cast<QWidgetAction*>(chronik.ChronikMenu->actions()[1]);
+    ASSERT_NE(eintrag, nullptr);
+    auto* zeile = qobject_cast<QToolButton*>(eintrag->defaultWidget());
+    ASSERT_NE(zeile, nullptr);
+    EXPECT_EQ(zeile->iconSize().height(), 120);
+    EXPECT_GE(zeile->sizeHint().height(), 120);
     // One more stroke: the board is no longer the stored one.
     ziehen(mitte() - QPoint(100, 40), mitte() + QPoint(100, 40));
     EXPECT_FALSE(form->tafel().inChronikAbgelegt());

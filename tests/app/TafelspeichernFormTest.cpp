@@ -19,6 +19,8 @@
 #include "core/modell/ObjektTypen.h"
 #include "support/FakeGeheimSpeicher.h"
 #include "support/FakeUiPort.h"
+#include "view/szene/Szene.h"
+#include "view/szene/Szenenaufbau.h"
 
 using namespace kreidolin;
 using kreidolin::test::FakeGeheimSpeicher;
@@ -107,13 +109,59 @@ TEST_F(TafelspeichernForm, TheSavedBoardIsUncoveredWhileTheScreenStaysCovered) {
     ASSERT_TRUE(d.Basisbild.rect().contains(strich));
     EXPECT_EQ(rgb(d.Basisbild).pixel(strich), rgb(bildschirm).pixel(strich));
     EXPECT_NE(rgb(bildschirm).pixel(strich), qRgb(255, 255, 255));
-    // Inside it shows the field as uncovering it shows it on screen.
-    EXPECT_NE(rgb(d.Basisbild).copy(f), rgb(bildschirm).copy(f));
-    form->leinwand().steuerung().ZeigerBtn();
-    QTest::mouseClick(form->findChild<Leinwandbild*>(QStringLiteral("LernKartPicImg")),
-                      Qt::LeftButton, {}, mitteDesFelds());
-    ASSERT_EQ(form->dokument().Objekte[0].DeckStatus, 0);
-    EXPECT_EQ(rgb(d.Basisbild).copy(f), rgb(form->szene().Anzeigebild).copy(f));
+    // The field stays an object of the saved document; the base picture under it holds the page
+    // and the stroke only, so that reopened at any size its text shows once.
+    ASSERT_EQ(d.Objekte.size(), 1u);
+    EXPECT_EQ(rgb(d.Basisbild).pixel(f.center().x(), f.center().y()),
+              rgb(bildschirm).pixel(f.center().x(), f.center().y()));
+    int fremd = 0;
+    for (int y = f.top(); y <= f.bottom(); ++y)
+        for (int x = f.left(); x <= f.right(); ++x) {
+            const QRgb p = rgb(d.Basisbild).pixel(x, y);
+            if (p != qRgb(255, 255, 255) && p != rgb(bildschirm).pixel(strich.x(), strich.y()) &&
+                std::abs(y - strich.y()) > 3)
+                ++fremd;
+        }
+    EXPECT_EQ(fremd, 0);
+}
+
+// Reopened in another window size, every text and line of the saved board is drawn once: the
+// view of the saved document equals the view of the board's own document at that size.
+TEST_F(TafelspeichernForm, ASavedBoardReopenedAtAnotherSizeShowsEachTextOnce) {
+    ui.eingaben.push_back(dir.path() + "/Tafelbild");
+    speichern()->trigger();
+    Dokument gespeichert;
+    DokumentDienste u;
+    FakeUiPort stumm;
+    ASSERT_TRUE(DokumentLesen(gespeichert, dir.path() + "/Tafelbild.kdl", false, 0, stumm, u));
+    for (ObjDataTyp& o : gespeichert.Objekte)
+        o.DeckStatus = -1;
+    Szene s;
+    s.Leinwand = QSize(1280, 800);
+    Szenenaufbau aufbau(gespeichert, s);
+    aufbau.SzeneAufbauen();
+    // The covered field shows its cover and "?" once: its rectangle holds no second caption.
+    const DRechteck& um = gespeichert.Objekte[0].Umriss;
+    const QRect feld(
+        QPoint(qRound(um.links * s.Szenenbild.width()), qRound(um.oben * s.Szenenbild.height())),
+        QPoint(qRound(um.rechts * s.Szenenbild.width()) - 2,
+               qRound(um.unten * s.Szenenbild.height()) - 2));
+    int dunkel = 0;
+    for (int y = feld.top() + 1; y < feld.bottom(); ++y)
+        for (int x = feld.left() + 1; x < feld.right(); ++x)
+            if (qGray(s.Szenenbild.pixel(x, y)) < 60) ++dunkel;
+    // Only the "?" is dark inside the cover; a flattened copy would show "Rom" under it.
+    Szene leer;
+    leer.Leinwand = s.Leinwand;
+    Dokument ohneStrich = gespeichert;
+    ohneStrich.Basisbild.fill(Qt::white);
+    Szenenaufbau ohne(ohneStrich, leer);
+    ohne.SzeneAufbauen();
+    int dunkelOhne = 0;
+    for (int y = feld.top() + 1; y < feld.bottom(); ++y)
+        for (int x = feld.left() + 1; x < feld.right(); ++x)
+            if (qGray(leer.Szenenbild.pixel(x, y)) < 60) ++dunkelOhne;
+    EXPECT_EQ(dunkel, dunkelOhne);
 }
 
 TEST_F(TafelspeichernForm, CancellingTheDialogWritesNothing) {

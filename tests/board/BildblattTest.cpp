@@ -122,8 +122,8 @@ TEST_F(Bildblatt, APictureFileBecomesTheSheet) {
     const struct {
         const char* name;
         const char* format;
-    } faelle[] = {
-        {"tafel.png", "png"}, {"tafel.jpg", "jpeg"}, {"tafel.bmp", "bmp"}, {"TAFEL.PNG", "png"}};
+    } faelle[] = {{"tafel.png", "png"}, {"tafel.jpg", "jpeg"}, {"tafel.bmp", "bmp"},
+                  {"TAFEL.PNG", "png"}, {"Foto.JPEG", "jpeg"}, {"foto.jpe", "jpeg"}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         z.ZeigerBtn();

@@ -30,7 +30,6 @@ protected:
     Einstellungen einst;
     Tafelwerkzeuge werkzeuge;
     QRect gemeldet;
-    std::vector<int> zooms;
     std::vector<QPoint> textpunkte;
     Tafelstrich strich{f.szene, werkzeuge, einst, dienste()};
     Zeigersteuerung z{f.dok, f.szene, f.aufbau, o, strich, ui, QStringLiteral("/opt/k/")};
@@ -38,16 +37,13 @@ protected:
     TafelDienste dienste() {
         TafelDienste d;
         d.anzeigeGeaendert = [this](const QRect& r) { gemeldet |= r; };
-        d.zoomSetzen = [this](int s) {
-            zooms.push_back(s);
-            f.aufbau.ZoomSetzen(s);
-        };
         d.anzeigeZeigen = [this] { f.aufbau.AusschnittZeigen(); };
         d.texteingabeZeigen = [this](QPoint p) { textpunkte.push_back(p); };
         return d;
     }
 
     void SetUp() override {
+        f.aufbau.BeobachterAnmelden(strich);
         f.aufbau.SzeneAufbauen();
         f.aufbau.AusschnittSetzen(0.0, 0.0);
         ASSERT_EQ(f.szene.Anzeigebild.size(), QSize(300, 200));
@@ -180,9 +176,10 @@ TEST(Ellipse, CornerCountGrowsWithTheRadiusInStepsOfFour) {
 }
 
 TEST_F(Tafel, TransparentStrokesNeverAccumulateAndKeepThePictureVisible) {
-    BildLeeren(bild(), 0xC0C0C0);
-    RechteckFuellen(bild(), QRect(0, 95, 300, 10), 0x000000); // a black bar under the strokes
-    werkzeuge.Farbindex = 12;                                 // "gelb - transparent"
+    BildLeeren(f.dok.Basisbild, 0xC0C0C0);
+    RechteckFuellen(f.dok.Basisbild, QRect(0, 95, 300, 10), 0x000000); // a bar under the strokes
+    f.aufbau.SzeneAufbauen();
+    werkzeuge.Farbindex = 12; // "gelb - transparent"
     werkzeuge.Strichdicke = 3;
     const QImage vorher = bild().copy();
     zug(werkzeug::Stift, strecke({20, 60}, {200, 60}, 5));
@@ -223,8 +220,14 @@ TEST_F(Tafel, StrokesHaveThePixelsOfTheDrawingFunctions) {
             }
             letzter = p;
         }
-        zug(werkzeug::Stift, punkte);
+        // While the pen is down; released, the stroke is shown as the scene draws it again.
+        z.WerkzeugWaehlen(werkzeug::Stift);
+        z.Bewegen(punkte.front(), Qt::NoButton);
+        z.Druecken(punkte.front(), Qt::LeftButton);
+        for (size_t i = 1; i < punkte.size(); ++i)
+            z.Bewegen(punkte[i], Qt::LeftButton);
         EXPECT_EQ(bild(), erwartet) << "colour " << farbindex;
+        z.Loslassen(punkte.back(), Qt::NoButton);
     }
 }
 
@@ -286,28 +289,26 @@ TEST_F(Tafel, TextToolShowsTheBoxAtTheControlPoint) {
     EXPECT_EQ(andereFarbe(bild(), QRect(0, 60, 300, 140), kWeiss), 0);
 }
 
-TEST_F(Tafel, UndoRestoresThePictureAndTheZoomOfItsSnapshot) {
+TEST_F(Tafel, UndoAfterAZoomTakesBackTheLastStrokeAtTheZoomShown) {
     zug(werkzeug::Stift, {{20, 20}, {80, 20}});
     const QImage ersterStrich = bild().copy();
     zug(werkzeug::Stift, {{20, 60}, {80, 60}});
-    f.aufbau.ZoomSetzen(3); // the user zooms in: the drawings go
-    EXPECT_EQ(f.szene.ZoomStufe, 3);
+    f.aufbau.ZoomSetzen(2);
+    f.aufbau.ZoomSetzen(0);
     strich.Rueckgaengig();
-    EXPECT_EQ(zooms, std::vector<int>{0});
     EXPECT_EQ(f.szene.ZoomStufe, 0);
     EXPECT_EQ(bild(), ersterStrich);
-    EXPECT_FALSE(strich.rueckgaengig().RueckgaengigMoeglich);
-    strich.Rueckgaengig(); // only one step
-    EXPECT_EQ(bild(), ersterStrich);
+    EXPECT_EQ(strich.anschrieb().Tiefe(), 1);
+    strich.Rueckgaengig();
+    EXPECT_EQ(andereFarbe(bild(), bild().rect(), kWeiss), 0);
 }
 
-TEST_F(Tafel, PanningDropsTheSnapshot) {
+TEST_F(Tafel, PanningKeepsTheHistory) {
     zug(werkzeug::Stift, {{20, 20}, {80, 20}});
     z.Druecken({10, 10}, Qt::RightButton);
     z.Loslassen({10, 10}, Qt::NoButton);
-    const QImage jetzt = bild().copy();
     strich.Rueckgaengig();
-    EXPECT_EQ(bild(), jetzt);
+    EXPECT_EQ(andereFarbe(bild(), bild().rect(), kWeiss), 0);
 }
 
 TEST_F(Tafel, RemovingAllDrawingsKeepsTheCleanSceneAndCanBeUndone) {

@@ -6,6 +6,7 @@
 #include "app/ui/Uebungsverdrahtung.h"
 #include "app/ui/Zusatzverdrahtung.h"
 #include "board/Tafelspeichern.h"
+#include "board/Tafelstrich.h"
 #include "board/ui/Ansichtsknoepfe.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
@@ -566,6 +567,8 @@ void TForm1::ZeigerwerkzeugWaehlen() {
 }
 
 void TForm1::ZoomUndNummernNachLesen() {
+    // The board of the document that was open stays with it.
+    if (tafel_) tafel_->strich().AnschriebVerwerfen();
     aufbau_->NachLesenZoomUndNummern();
 }
 
@@ -592,6 +595,7 @@ void TForm1::startseitenRaender() {
 
 void TForm1::DokumentGeschlossen() {
     leinwand_->DokumentGewechselt();
+    if (tafel_) tafel_->strich().AnschriebVerwerfen();
     dok_.Basisbild = startbild_;
     startseitenRaender();
     titelleisteAktualisieren();
@@ -712,6 +716,7 @@ void TForm1::tafelErzeugen() {
         anzeigeGeaendert(QRect(QPoint(), szene_.Anzeigebild.size()));
     };
     speichern.themenlisteLesen = [this] { themen_->Lesen(); };
+    speichern.grundbild = [this] { return TafelGrundbild(dok_, szene_, tafel_->strich()); };
     TafelanschriebalsKDLspeichern1 =
         new QAction(QStringLiteral("&Tafelanschrieb als KDL speichern..."), this);
     TafelanschriebalsKDLspeichern1->setObjectName(QStringLiteral("TafelanschriebalsKDLspeichern1"));

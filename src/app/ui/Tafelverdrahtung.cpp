@@ -12,6 +12,7 @@
 #include "board/ui/Tafelverlassenknopf.h"
 #include "board/ui/Tafelwerkzeugleiste.h"
 #include "board/ui/Verknuepfungsknoepfe.h"
+#include "core/dienste/UiPort.h"
 #include "view/szene/Szenenaufbau.h"
 
 namespace kreidolin {
@@ -21,14 +22,15 @@ Tafelverdrahtung::Tafelverdrahtung(QWidget* hauptfenster, QWidget* bild, QWidget
                                    Szenenaufbau& aufbau, Einstellungen& einst, UiPort& ui,
                                    std::function<void(const QRect&)> neuZeichnen,
                                    BlattDienste blatt)
-    : QObject(hauptfenster), leinwand_(leinwand) {
+    : QObject(hauptfenster), leinwand_(leinwand), aufbau_(aufbau) {
     TafelDienste d;
     d.anzeigeGeaendert = std::move(neuZeichnen);
-    d.zoomSetzen = [&aufbau](int stufe) { aufbau.ZoomSetzen(stufe); };
+    d.bestaetigen = [&ui](const QString& frage) { return ui.bestaetigung(frage); };
     d.anzeigeZeigen = [&aufbau] { aufbau.AusschnittZeigen(); };
     d.texteingabeZeigen = [this](QPoint p) { leiste_->texteingabeZeigen(p); };
     d.chronikVeraltet = [this] { inChronikAbgelegt_ = false; };
     strich_ = std::make_unique<Tafelstrich>(szene, werkzeuge_, einst, std::move(d));
+    aufbau.BeobachterAnmelden(*strich_);
     leiste_ = new Tafelwerkzeugleiste(
         Tafelfenster{hauptfenster, bild, werkzeugleiste, leinwand.werkzeugMenue()},
         leinwand.steuerung(), *strich_, werkzeuge_, einst, szene);
@@ -71,6 +73,7 @@ void Tafelverdrahtung::verlassenEinrichten(Dokument& dok, UiPort& ui,
 Tafelverdrahtung::~Tafelverdrahtung() {
     leinwand_.werkzeugGewaehltSetzen({});
     leinwand_.strichmaschineSetzen(nullptr);
+    aufbau_.BeobachterAbmelden(*strich_);
 }
 
 } // namespace kreidolin

@@ -64,6 +64,7 @@ private:
     Bildblattknoepfe* bildblatt_ = nullptr;
     Verknuepfungsknoepfe* verknuepfungen_ = nullptr;
     Leinwandbedienung& leinwand_;
+    Szenenaufbau& aufbau_;
 };
 
 } // namespace kreidolin

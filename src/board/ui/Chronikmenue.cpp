@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QToolButton>
+#include <QWidgetAction>
 
 #include "board/Blattbild.h"
 #include "core/dienste/UiPort.h"
@@ -41,9 +42,25 @@ void Chronikmenue::ZuChronikBtnClick() {
     const QScreen* schirm = QGuiApplication::primaryScreen();
     const QSize s = schirm ? schirm->size() : QSize(1920, 1080);
     const QSize vorschau(std::max(1, runden(s.width() * 120.0 / std::max(1, s.height()))), 120);
-    QAction* a = new QAction(QIcon(QPixmap::fromImage(szene_.Anzeigebild.scaled(
-                                 vorschau, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))),
-                             e->beschriftung, ChronikMenu);
+    const QIcon bildchen(QPixmap::fromImage(
+        szene_.Anzeigebild.scaled(vorschau, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // A menu draws its icons at the small icon size; the entry is a button that shows the
+    // thumbnail at its own size, so that two boards can be told apart.
+    auto* a = new QWidgetAction(ChronikMenu);
+    a->setIcon(bildchen);
+    a->setText(e->beschriftung);
+    auto* knopf = new QToolButton(ChronikMenu);
+    knopf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    knopf->setAutoRaise(true);
+    knopf->setIcon(bildchen);
+    knopf->setIconSize(vorschau);
+    knopf->setText(e->beschriftung);
+    knopf->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    a->setDefaultWidget(knopf);
+    connect(knopf, &QToolButton::clicked, a, [this, a] {
+        ChronikMenu->close();
+        a->trigger();
+    });
     const int tag = chronik_.zaehler() - 1;
     connect(a, &QAction::triggered, this, [this, tag] { EintragAbrufen(tag); });
     // Newest first: right below the hidden first entry.

@@ -29,6 +29,8 @@ TStempelForm::TStempelForm(QWidget* parent) : QDialog(parent) {
         SymbolBox[size_t(i)]->setMaxVisibleItems(16);
         gitter->addWidget(FontBox[size_t(i)], i, 1);
         gitter->addWidget(SymbolBox[size_t(i)], i, 2);
+        connect(SymbolBox[size_t(i)], &QComboBox::currentIndexChanged, this,
+                [this, i] { kastenschriftSetzen(i); });
         connect(FontBox[size_t(i)], &QFontComboBox::currentFontChanged, this, [this, i] {
             geaendert_[size_t(i)] = true;
             zeichenFuellen(i);
@@ -54,10 +56,20 @@ void TStempelForm::zeichenFuellen(int zeile) {
     for (int z = 1; z <= 255; ++z) {
         const Stempeltext t = StempeltextFuer(z, schrift, WingdingsHatZeichen(z));
         box->addItem(t.text, z);
-        if (t.schrift != schrift) box->setItemData(z - 1, QFont(t.schrift, 14), Qt::FontRole);
+        // Every entry names its font: the list does not follow the closed box's font.
+        box->setItemData(z - 1, t.schrift != schrift ? QFont(t.schrift, 14) : f, Qt::FontRole);
     }
     box->setCurrentIndex(gewaehlt);
     box->blockSignals(false);
+    kastenschriftSetzen(zeile);
+}
+
+void TStempelForm::kastenschriftSetzen(int zeile) {
+    // The closed box draws its text in its own font: a character drawn in a stand-in font
+    // takes that font there too, or the box shows an empty square.
+    QComboBox* box = SymbolBox[size_t(zeile)];
+    const QVariant f = box->currentData(Qt::FontRole);
+    if (f.isValid()) box->setFont(f.value<QFont>());
 }
 
 bool TStempelForm::Bearbeiten(Einstellungen& einst) {

@@ -25,6 +25,7 @@ public:
 
 private:
     void zeichenFuellen(int zeile);
+    void kastenschriftSetzen(int zeile);
     void uebernehmen(Einstellungen& einst) const;
 
     // A font that is not installed keeps its name unless the row's font is changed.

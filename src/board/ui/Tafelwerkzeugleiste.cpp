@@ -317,33 +317,34 @@ void Tafelwerkzeugleiste::werkzeugMenueErzeugen() {
             vor = a;
             break;
         }
-    auto eintrag = [&](const char* name, const QString& text, auto handler) {
-        auto* a = new QAction(text, m);
-        a->setObjectName(QString::fromLatin1(name));
+    // A menu choice only chooses the tool: a popup opened by it would eat the first press.
+    std::array<QAction*, 7> aktionen{};
+    for (size_t i = 0; i < Werkzeugmenue().size(); ++i) {
+        const Werkzeugmenueeintrag& w = Werkzeugmenue()[i];
+        auto* a = new QAction(w.text, m);
+        a->setObjectName(QString::fromLatin1(w.name));
         m->insertAction(vor, a);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    WerkRoterStiftdeckend1 =
-        eintrag("WerkRoterStiftdeckend1", QStringLiteral("Roter &Stift, deckend"),
-                [this] { StiftBtnMouseDown(); });
-    WerkGelberMarkerteiltransparent1 = eintrag("WerkGelberMarkerteiltransparent1",
-                                               QStringLiteral("Gelber &Marker, teiltransparent"),
-                                               [this] { werkzeug(werkzeug::GelberMarker); });
-    WerkGruenerMarkerteiltransparent1 = eintrag("WerkGruenerMarkerteiltransparent1",
-                                                QStringLiteral("&Grüner Marker, teiltransparent"),
-                                                [this] { werkzeug(werkzeug::GruenerMarker); });
-    WerkRadierwerkzeug1 = eintrag("WerkRadierwerkzeug1", QStringLiteral("&Radierwerkzeug"),
-                                  [this] { werkzeug(werkzeug::Radierer); });
-    WerkGruenesHaekchen1 = eintrag("WerkGruenesHaekchen1", QStringLiteral("Grünes &Häkchen"),
-                                   [this] { SymbolBtnMouseDown(); });
-    WerkRotesKreuz1 = eintrag("WerkRotesKreuz1", QStringLiteral("Rotes &Kreuz"), [this] {
-        strich_.stempelFreigeben();
-        werkzeug(werkzeug::RotesKreuz);
-    });
-    WerkSchlagwoertereinsetzen1 =
-        eintrag("WerkSchlagwoertereinsetzen1", QStringLiteral("Schlag&wörter einsetzen"),
-                [this] { TexteingabeBtnMouseDown(); });
+        const int code = w.werkzeug;
+        connect(a, &QAction::triggered, this, [this, code] {
+            if (code == werkzeug::Stift) {
+                StiftClick(werkzeuge_.Stiftart);
+            } else if (code == werkzeug::Texteingabe) {
+                TexteingabeBtnMouseDown();
+            } else {
+                if (code == werkzeug::Symbol || code == werkzeug::RotesKreuz)
+                    strich_.stempelFreigeben();
+                werkzeug(code);
+            }
+        });
+        aktionen[i] = a;
+    }
+    WerkRoterStiftdeckend1 = aktionen[0];
+    WerkGelberMarkerteiltransparent1 = aktionen[1];
+    WerkGruenerMarkerteiltransparent1 = aktionen[2];
+    WerkRadierwerkzeug1 = aktionen[3];
+    WerkGruenesHaekchen1 = aktionen[4];
+    WerkRotesKreuz1 = aktionen[5];
+    WerkSchlagwoertereinsetzen1 = aktionen[6];
     for (QAction* a : {WerkRoterStiftdeckend1, WerkRadierwerkzeug1, WerkGruenesHaekchen1,
                        WerkSchlagwoertereinsetzen1})
         a->setCheckable(true);
@@ -352,6 +353,15 @@ void Tafelwerkzeugleiste::werkzeugMenueErzeugen() {
     AlleZeichnungenentfernen1->setObjectName(QStringLiteral("AlleZeichnungenentfernen1"));
     connect(AlleZeichnungenentfernen1, &QAction::triggered, this,
             &Tafelwerkzeugleiste::MarkEntfBtnMouseDown);
+    Rueckgaengig1 = m->addAction(QStringLiteral("&Rückgängig"));
+    Rueckgaengig1->setObjectName(QStringLiteral("Rueckgaengig1"));
+    Rueckgaengig1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Wiederholen1 = m->addAction(QStringLiteral("&Wiederholen"));
+    Wiederholen1->setObjectName(QStringLiteral("Wiederholen1"));
+    Wiederholen1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(Rueckgaengig1, &QAction::triggered, this, [this] { strich_.Rueckgaengig(); });
+    connect(Wiederholen1, &QAction::triggered, this, [this] { strich_.Wiederholen(); });
     if (vor) m->insertSeparator(vor);
 }
 
@@ -467,9 +477,7 @@ void Tafelwerkzeugleiste::TexteingabeBtnMouseDown() {
 
 void Tafelwerkzeugleiste::texteingabeAktualisieren() {
     if (!TexteingabeEdit) return;
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSize(18 * werkzeuge_.Strichdicke);
-    TexteingabeEdit->setFont(f);
+    TexteingabeEdit->setFont(Textboxschrift(werkzeuge_.Strichdicke));
     TexteingabeEdit->setStyleSheet(
         QStringLiteral("QLineEdit { background: %1; color: %2; border: none; padding: 0; }")
             .arg(zuQColor(15790320).name(), zuQColor(Farbwert(werkzeuge_.Farbindex)).name()));
@@ -477,12 +485,9 @@ void Tafelwerkzeugleiste::texteingabeAktualisieren() {
 }
 
 void Tafelwerkzeugleiste::texteingabePlatzieren(QPoint linksUnten) {
-    const QFontMetrics m(TexteingabeEdit->font());
-    const Textboxmasse masse{m.horizontalAdvance(TexteingabeEdit->text()),
-                             m.boundingRect(QStringLiteral("X")).height() + m.descent() +
-                                 m.leading() + 4};
-    TexteingabeEdit->setGeometry(TextboxPlatz(linksUnten, masse, werkzeuge_.Strichdicke,
-                                              szene_.Anzeigebild.size(), fenster_.bild->size()));
+    TexteingabeEdit->setGeometry(TextboxFuer(linksUnten, TexteingabeEdit->text(),
+                                             TexteingabeEdit->font(), werkzeuge_.Strichdicke,
+                                             szene_.Anzeigebild.size(), fenster_.bild->size()));
 }
 
 void Tafelwerkzeugleiste::texteingabeZeigen(QPoint punkt) {
@@ -497,10 +502,9 @@ void Tafelwerkzeugleiste::texteingabeUebernehmen() {
     const QRect platz = TexteingabeEdit->geometry();
     TexteingabeEdit->hide();
     const Leinwandlage lage{szene_.Leinwand, szene_.Anzeigebild.size(), szene_.Ausschnitt};
-    // The text sits where it was typed: a frameless line edit keeps 2 pixels to its left.
-    const QPoint innen(2, 0);
+    // The text sits where it was typed.
     strich_.TextZeichnen(text, TexteingabeEdit->font(), zuQColor(Farbwert(werkzeuge_.Farbindex)),
-                         SteuerungZuBild(lage, platz.topLeft() + QPoint(innen.x(), 0)));
+                         SteuerungZuBild(lage, TextboxTextecke(platz)));
     TexteingabeEdit->clear();
 }
 

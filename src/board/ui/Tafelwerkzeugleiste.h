@@ -89,6 +89,8 @@ public:
     QAction* WerkRotesKreuz1 = nullptr;
     QAction* WerkSchlagwoertereinsetzen1 = nullptr;
     QAction* AlleZeichnungenentfernen1 = nullptr;
+    QAction* Rueckgaengig1 = nullptr; // Ctrl+Z
+    QAction* Wiederholen1 = nullptr;  // Ctrl+Y, Ctrl+Shift+Z
     QLineEdit* TexteingabeEdit = nullptr;
 
 protected:

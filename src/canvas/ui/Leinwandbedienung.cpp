@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QTabletEvent>
 #include <QToolButton>
+#include <QTouchEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -96,6 +97,7 @@ Leinwandbedienung::Leinwandbedienung(LeinwandFenster fenster, Dokument& dok, Sze
                                                    dienste_.programmordner);
     QWidget* bild = fenster_.bild;
     bild->setMouseTracking(true);
+    bild->setAttribute(Qt::WA_AcceptTouchEvents);
     bild->installEventFilter(this);
     // A click on the start information reaches the canvas below it.
     if (fenster_.startInfo) fenster_.startInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -344,13 +346,22 @@ void Leinwandbedienung::radDrehen(const QWheelEvent& e) {
 }
 
 void Leinwandbedienung::stiftBewegen(QTabletEvent& e) {
-    // A pen on a board or tablet is the left button wherever its tip touches; its pressure does
-    // not matter, the tools give the widths. Taking the event keeps Qt from sending the same
-    // stroke again as mouse events.
+    // A pen on a board or tablet is the left button wherever its tip touches. Its pressure sets
+    // the width where the device reports one; its eraser end erases for as long as it touches.
+    // Taking the event keeps Qt from sending the same stroke again as mouse events.
     e.accept();
     const QPoint p = e.position().toPoint();
+    const QPointingDevice* geraet = e.pointingDevice();
+    const bool mitDruck =
+        geraet && geraet->capabilities().testFlag(QInputDevice::Capability::Pressure);
+    steuerung_->StiftdruckSetzen(mitDruck ? e.pressure() : -1.0);
+    const bool radierende = geraet && geraet->pointerType() == QPointingDevice::PointerType::Eraser;
     switch (e.type()) {
     case QEvent::TabletPress:
+        if (radierende && steuerung_->werkzeug() != werkzeug::Radierer) {
+            werkzeugVorRadierer_ = steuerung_->werkzeug();
+            steuerung_->WerkzeugWaehlen(werkzeug::Radierer);
+        }
         steuerung_->Druecken(p, Qt::LeftButton);
         break;
     case QEvent::TabletMove:
@@ -358,8 +369,41 @@ void Leinwandbedienung::stiftBewegen(QTabletEvent& e) {
         break;
     default:
         steuerung_->Loslassen(p, Qt::NoButton);
+        if (werkzeugVorRadierer_ > 0) steuerung_->WerkzeugWaehlen(werkzeugVorRadierer_);
+        werkzeugVorRadierer_ = 0;
         break;
     }
+    steuerung_->StiftdruckSetzen(-1.0);
+}
+
+// One finger draws as the left button; two fingers pan the view as the right button does.
+bool Leinwandbedienung::beruehren(QTouchEvent& e) {
+    e.accept();
+    const auto& punkte = e.points();
+    if (punkte.isEmpty()) return true;
+    QPointF summe;
+    for (const QEventPoint& p : punkte)
+        summe += p.position();
+    const QPoint mitte = (summe / qreal(punkte.size())).toPoint();
+    if (e.type() == QEvent::TouchEnd || e.type() == QEvent::TouchCancel) {
+        if (finger_ != Finger::Keiner) steuerung_->Loslassen(mitte, Qt::NoButton);
+        finger_ = Finger::Keiner;
+        return true;
+    }
+    if (punkte.size() >= 2 && finger_ != Finger::Zwei) {
+        if (finger_ == Finger::Einer) steuerung_->Loslassen(fingerMitte_, Qt::NoButton);
+        steuerung_->Druecken(mitte, Qt::RightButton);
+        finger_ = Finger::Zwei;
+    } else if (finger_ == Finger::Zwei) {
+        if (punkte.size() >= 2) steuerung_->Bewegen(mitte, Qt::RightButton);
+    } else if (finger_ == Finger::Keiner) {
+        steuerung_->Druecken(mitte, Qt::LeftButton);
+        finger_ = Finger::Einer;
+    } else {
+        steuerung_->Bewegen(mitte, Qt::LeftButton);
+    }
+    fingerMitte_ = mitte;
+    return true;
 }
 
 bool Leinwandbedienung::eventFilter(QObject* objekt, QEvent* e) {
@@ -383,6 +427,11 @@ bool Leinwandbedienung::eventFilter(QObject* objekt, QEvent* e) {
         case QEvent::TabletRelease:
             stiftBewegen(*static_cast<QTabletEvent*>(e));
             return true;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            return beruehren(*static_cast<QTouchEvent*>(e));
         case QEvent::Leave:
             steuerung_->Verlassen();
             return false;

@@ -13,6 +13,7 @@ class QMenu;
 class QMenuBar;
 class QToolButton;
 class QTabletEvent;
+class QTouchEvent;
 class QWheelEvent;
 
 namespace kreidolin {
@@ -120,6 +121,7 @@ private:
     void knoepfeErzeugen();
     void radDrehen(const QWheelEvent& e);
     void stiftBewegen(QTabletEvent& e);
+    bool beruehren(QTouchEvent& e);
     void abdeckerZeigen();
     void menueErzeugen();
     void bereichErzeugen();
@@ -133,6 +135,10 @@ private:
     Strichweiterleitung strich_;
     QMenu* werkzeugMenue_ = nullptr;
     std::unique_ptr<Zeigersteuerung> steuerung_;
+    int werkzeugVorRadierer_ = 0; // while the stylus's eraser end touches
+    enum class Finger { Keiner, Einer, Zwei };
+    Finger finger_ = Finger::Keiner;
+    QPoint fingerMitte_;
 };
 
 } // namespace kreidolin

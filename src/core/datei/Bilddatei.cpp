@@ -30,6 +30,10 @@ QImage alsDokumentBild(QImage bild) {
 
 } // namespace
 
+bool IstJpegEndung(const QString& endung) {
+    return endung == u"jpg" || endung == u"jpeg" || endung == u"jpe";
+}
+
 QImage BildLaden(const QString& pfad, UiPort& ui) {
     WarteCursor warte(ui);
     const QString e = endung(pfad);
@@ -38,13 +42,13 @@ QImage BildLaden(const QString& pfad, UiPort& ui) {
         if (!f.open(QIODevice::ReadOnly)) return {};
         return PngLesen(f);
     }
-    QImageReader leser(pfad, e == QLatin1String("jpg") ? QByteArray("jpeg") : QByteArray());
+    const bool jpeg = IstJpegEndung(e);
+    QImageReader leser(pfad, jpeg ? QByteArray("jpeg") : QByteArray());
     leser.setAutoTransform(false);
     const QSize groesse = leser.size();
     if (groesse.width() > kMaxBildKante || groesse.height() > kMaxBildKante) return {};
     QImage bild = leser.read();
-    if (e == QLatin1String("jpg") && !bild.isNull())
-        bild = bild.convertToFormat(QImage::Format_RGB32);
+    if (jpeg && !bild.isNull()) bild = bild.convertToFormat(QImage::Format_RGB32);
     return alsDokumentBild(bild);
 }
 

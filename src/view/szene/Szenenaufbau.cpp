@@ -57,7 +57,29 @@ Seitenausschnitt Szenenaufbau::SeiteRendern(QImage& ziel, int w0, int h0, double
 void Szenenaufbau::SzeneAufbauen() {
     if (rueckrufe_.startinfoVerbergen && DokumentHatInhalt(dok_)) rueckrufe_.startinfoVerbergen();
     UngeteiltZeichnen([this] { szeneZeichnen(); });
+    gezeichnetMelden();
     AusschnittZeigen();
+}
+
+void Szenenaufbau::BeobachterAnmelden(SzenenBeobachter& b) {
+    if (std::find(beobachter_.begin(), beobachter_.end(), &b) == beobachter_.end())
+        beobachter_.push_back(&b);
+}
+
+void Szenenaufbau::BeobachterAbmelden(SzenenBeobachter& b) {
+    std::erase(beobachter_, &b);
+}
+
+void Szenenaufbau::teilGezeichnetMelden(const QRect& r) {
+    if (r.isEmpty()) return;
+    for (SzenenBeobachter* b : std::vector<SzenenBeobachter*>(beobachter_))
+        b->SzenenteilGezeichnet(r);
+}
+
+void Szenenaufbau::gezeichnetMelden() {
+    // A copy: a listener may register or leave while it is told.
+    for (SzenenBeobachter* b : std::vector<SzenenBeobachter*>(beobachter_))
+        b->SzeneGezeichnet();
 }
 
 void Szenenaufbau::szeneZeichnen() {
@@ -118,6 +140,7 @@ void Szenenaufbau::ObjekteNeuZeichnen() {
     if (TeilenPixel(szene_.Anzeigebild, szene_.Szenenbild)) szene_.Anzeigebild = QImage();
     BildUebernehmen(szene_.Szenenbild, szene_.Hintergrundbild);
     UngeteiltZeichnen([this] { objekteZeichnen(); });
+    gezeichnetMelden();
     AusschnittZeigen();
 }
 
@@ -190,6 +213,7 @@ void Szenenaufbau::ObjektNeuZeichnen(int index) {
     if (!geaendert.isEmpty())
         geaendertMelden(anzeigeGeteilt ? QRect(im, geaendert.size()).adjusted(-8, -h - 8, 8, h + 8)
                                        : QRect(im, geaendert.size()));
+    teilGezeichnetMelden(geaendert);
 }
 
 QRect Szenenaufbau::szeneAendern(const std::function<QRect()>& zeichnen, bool& anzeigeGeteilt) {
@@ -280,6 +304,7 @@ QRect Szenenaufbau::FrageWechselZeichnen(int alteFrage) {
         },
         anzeigeGeteilt);
     if (!geaendert.isEmpty()) geaendertMelden(geaendert.translated(-szene_.Ausschnittursprung));
+    teilGezeichnetMelden(geaendert);
     return geaendert;
 }
 

@@ -5,6 +5,7 @@
 #include "core/modell/Dokument.h"
 #include "view/szene/Seitenbild.h"
 #include "view/szene/Szene.h"
+#include "view/szene/SzenenBeobachter.h"
 
 namespace kreidolin {
 
@@ -26,6 +27,10 @@ struct SzenenDienste {
 class Szenenaufbau {
 public:
     Szenenaufbau(Dokument& dok, Szene& szene, SzenenDienste rueckrufe = {});
+
+    // Listeners to every redraw of the scene, told in the order they registered.
+    void BeobachterAnmelden(SzenenBeobachter& b);
+    void BeobachterAbmelden(SzenenBeobachter& b);
 
     // The full rebuild: page, generated layouts, objects by z-order, covers and numbers.
     void SzeneAufbauen();
@@ -69,6 +74,8 @@ private:
     void szeneZeichnen();
     void objekteZeichnen();
     void geaendertMelden(const QRect& r);
+    void gezeichnetMelden();
+    void teilGezeichnetMelden(const QRect& r);
     void fensterSchneiden();
     std::vector<int> nachZIndex() const;
 
@@ -86,6 +93,7 @@ private:
     Dokument& dok_;
     Szene& szene_;
     SzenenDienste rueckrufe_;
+    std::vector<SzenenBeobachter*> beobachter_;
     QSize anzeigeGroesse_; // of the displayed bitmap while it is let go during a build
     std::vector<QRect> statikRechtecke_; // what each static object drew at the last build
     std::vector<QRect> gezeichnet_;      // what each object drew at the last build or redraw
