@@ -290,6 +290,7 @@ void MultipleChoiceUebung::weiter() {
                                .arg(p.f)
                                .arg(p.m);
     const int weiterK = weiterKarte(n);
+    const std::vector<int> boxen = antwortboxen();
     const bool rueckmeldung = ueb.ZuordnungRichtigItemIndex != 2;
     Uebungspanel* panel = lauf_.panel();
     if (p.richtig) {
@@ -311,6 +312,14 @@ void MultipleChoiceUebung::weiter() {
         if (bilanz && panel)
             panel->haekchenbilanzZeigen(Haekchenbilanz{einst.MCRichtigText, einst.MCFalschText,
                                                        einst.MCFehlendText, p.r, p.f, p.m});
+        // During the pause each option says whether it was answered right: green where the
+        // tick (or its absence) fits, red where it does not.
+        if (rueckmeldung && panel)
+            for (int b : boxen) {
+                const bool passt = obj(b).Cap.startsWith(u'+') == angekreuzt(b);
+                panel->karteFaerben(b, passt ? rueckmeldefarbe::KarteRichtig
+                                             : rueckmeldefarbe::KarteFalsch);
+            }
         if (rueckmeldung) FalschRueckmelden(lauf_, {weiterK}, !bilanz);
         falschSchliessen(frage);
         if (mitFalschRueckmeldung()) lauf_.Warte(p.r > 0 ? 1900 : 900);
@@ -319,7 +328,9 @@ void MultipleChoiceUebung::weiter() {
     const double anrechnung = p.anrechnung();
     ueb.Richtig += anrechnung;
     ueb.Fehlversuche += 1.0 - anrechnung;
-    RueckmeldungBeenden(lauf_, {weiterK});
+    std::vector<int> gefaerbt = boxen;
+    gefaerbt.push_back(weiterK);
+    RueckmeldungBeenden(lauf_, gefaerbt);
     alleVerbergen();
     lauf_.nachVersuch(q, p.richtig);
 }

@@ -2,6 +2,7 @@
 
 #include "FragenFixture.h"
 #include "exercise/MultipleChoiceUebung.h"
+#include "exercise/Rueckmeldung.h"
 
 using namespace kreidolin;
 using namespace kreidolin::test;
@@ -100,6 +101,26 @@ TEST_F(MultipleChoice, teilweiseRichtigZeigtDieHaekchenbilanzStattDesFalschTexts
     EXPECT_EQ(ueb().FehlversucheText, "0.67");
     EXPECT_EQ(status(vomTyp(typ::MCFrage)[0]), DeckStatus::Offen) << "asked again later";
     EXPECT_EQ(o(vomTyp(typ::MCFrage)[0]).UebWert1, 1);
+}
+
+// In the pause after a wrong check each option shows whether it was answered right.
+TEST_F(MultipleChoice, jedeAntwortZeigtInDerPauseObSiePasste) {
+    mcFragen({kTiere});
+    ASSERT_TRUE(los());
+    const std::vector<int> boxen = art().antwortboxen();
+    std::vector<std::optional<Farbe>> farben;
+    ui.waehrendWarten = [&] {
+        if (!farben.empty()) return;
+        for (int b : boxen)
+            farben.push_back(panel.karten[b].farbe);
+    };
+    antworten({0, 1, 3}); // Hund, Katze, Hai ticked; Wal missing; Forelle rightly left
+    const std::vector<std::optional<Farbe>> erwartet = {
+        rueckmeldefarbe::KarteRichtig, rueckmeldefarbe::KarteRichtig, rueckmeldefarbe::KarteFalsch,
+        rueckmeldefarbe::KarteFalsch, rueckmeldefarbe::KarteRichtig};
+    EXPECT_EQ(farben, erwartet);
+    for (int b : boxen)
+        EXPECT_FALSE(panel.karten[b].farbe) << "own colour again after the pause";
 }
 
 TEST_F(MultipleChoice, nurFalscheHaekchenGebenDenFalschTextUndKeinePunkte) {
