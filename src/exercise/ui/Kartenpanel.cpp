@@ -52,16 +52,15 @@ void Kartenpanel::paintEvent(QPaintEvent*) {
     p.setPen(QColor(128, 128, 128));
     p.drawLine(2, r.height() - 2, r.width() - 2, r.height() - 2);
     p.drawLine(r.width() - 2, 2, r.width() - 2, r.height() - 2);
-    if (fokus_) {
-        // Drawn last on picture cards too, so that the keyboard's place is always seen.
-        QPen rahmen(QColor(0, 90, 200), 3);
-        rahmen.setJoinStyle(Qt::MiterJoin);
-        p.setPen(rahmen);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(3, 3, -4, -4));
-    }
 
     const QRect innen = r.adjusted(2, 2, -2, -2);
+    const auto rahmen = [&](QColor farbe, const QRect& lage) {
+        QPen stift(farbe, 3);
+        stift.setJoinStyle(Qt::MiterJoin);
+        p.setPen(stift);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(lage);
+    };
     if (!bild_.isNull()) {
         const QSize ziel = bild_.size().scaled(innen.size(), Qt::KeepAspectRatio);
         const QSize groesse = bild_.width() > ziel.width() ? ziel : bild_.size();
@@ -69,20 +68,24 @@ void Kartenpanel::paintEvent(QPaintEvent*) {
         platz.moveCenter(innen.center());
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(platz, bild_);
-        return;
+        // A picture covers the card's colour: a feedback colour shows as a strong frame.
+        if (farbe_) rahmen(zuQColor(*farbe_).darker(170), r.adjusted(1, 1, -2, -2));
+    } else {
+        // Arial 11, shrunk down to 7 points until the text fits.
+        QFont f(QStringLiteral("Arial"));
+        const QRect text = innen.adjusted(2, 0, -2, 0);
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        for (int punkte = 11; punkte >= 7; --punkte) {
+            f.setPointSize(punkte);
+            const QRect noetig = QFontMetrics(f).boundingRect(text, flags, text_);
+            if (noetig.width() <= text.width() && noetig.height() <= text.height()) break;
+        }
+        p.setFont(f);
+        p.setPen(zuQColor(kTextFarbe));
+        p.drawText(text, flags, text_);
     }
-    // Arial 11, shrunk down to 7 points until the text fits.
-    QFont f(QStringLiteral("Arial"));
-    const QRect text = innen.adjusted(2, 0, -2, 0);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    for (int punkte = 11; punkte >= 7; --punkte) {
-        f.setPointSize(punkte);
-        const QRect noetig = QFontMetrics(f).boundingRect(text, flags, text_);
-        if (noetig.width() <= text.width() && noetig.height() <= text.height()) break;
-    }
-    p.setFont(f);
-    p.setPen(zuQColor(kTextFarbe));
-    p.drawText(text, flags, text_);
+    // Last, so that the keyboard's place shows over pictures too.
+    if (fokus_) rahmen(QColor(0, 90, 200), r.adjusted(3, 3, -4, -4));
 }
 
 void Kartenpanel::greifen(QPoint global) {
