@@ -45,6 +45,8 @@ ProtokollUmfeld ProtokollUmfeldDesLaufs(const Uebungslauf& lauf, const Einstellu
     u.komOrdner = einst.NetzKomOrdner;
     u.komKanal = einst.NetzKomKanal;
     if (serie) serie->umfeldErgaenzen(u);
+    if (u.rechner.isEmpty()) u.rechner = Computername();
+    if (u.benutzer.isEmpty()) u.benutzer = Benutzername();
     return u;
 }
 
@@ -91,9 +93,7 @@ void Uebungsende::BeendeUebung(Uebungslauf& lauf) {
 
     werte_ = EndfensterwerteBilden(ueb, lauf.uhrtext());
 
-    ProtokollUmfeld umfeld = ProtokollUmfeldDesLaufs(lauf, einst_, serie_);
-    if (umfeld.rechner.isEmpty()) umfeld.rechner = Computername();
-    if (umfeld.benutzer.isEmpty()) umfeld.benutzer = Benutzername();
+    const ProtokollUmfeld umfeld = ProtokollUmfeldDesLaufs(lauf, einst_, serie_);
     ueb.Protokoll = ProtokollAufbauen(ueb, umfeld, lauf.uhrtext());
     protokoll_ = ueb.Protokoll + ueb.Ablauf;
     fenster.protokollZeigen(protokoll_, true);

@@ -304,6 +304,9 @@ void Uebungslauf::uebungsansichtVerlassen() {
         wirt_->lernansichtZeigen();
         return;
     }
+    // A series is a test: the one who gives up sees no answers of the part left.
+    const bool serieAbgebrochen =
+        ueb_.UebungsArt == UebungsArten::Serie && ueb_.EndeGrund == EndeGruende::Abgebrochen;
     ueb_.UebungsArt = UebungsArten::Individual;
     AktZiel = -1;
     if (panel_) {
@@ -312,7 +315,7 @@ void Uebungslauf::uebungsansichtVerlassen() {
     }
     for (ObjDataTyp& o : dok_.Objekte)
         if (o.DeckStatus != DeckStatus::Verdeckt && o.DeckStatus != DeckStatus::Sichtbar)
-            o.DeckStatus = DeckStatus::Sichtbar;
+            o.DeckStatus = serieAbgebrochen ? DeckStatus::Verdeckt : DeckStatus::Sichtbar;
     if (art_) art_->ansichtVerlassen();
     dok_.AktFrageNummer = 1;
     szene_.ZoomStufe = 0;
