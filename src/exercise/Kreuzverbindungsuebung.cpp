@@ -153,6 +153,16 @@ std::vector<int> Kreuzverbindungsuebung::offeneElemente() const {
     return e;
 }
 
+int Kreuzverbindungsuebung::karteAnStelle(double x, double y) const {
+    if (!lauf_.laeuft()) return -1;
+    const auto& o = lauf_.dokument().Objekte;
+    for (int e : offeneElemente()) {
+        const DRechteck& r = o[std::size_t(e)].Umriss;
+        if (r.links <= x && x < r.rechts && r.oben <= y && y < r.unten) return e;
+    }
+    return -1;
+}
+
 void Kreuzverbindungsuebung::markieren(int karte, bool an) {
     if (Uebungspanel* panel = lauf_.panel()) {
         panel->karteGestalten(karte, Kartenbild{an ? QStringLiteral("X") : QString(), QImage()});

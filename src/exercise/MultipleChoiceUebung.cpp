@@ -226,6 +226,22 @@ std::vector<int> MultipleChoiceUebung::tastenziele() const {
     return ziele;
 }
 
+int MultipleChoiceUebung::karteAnStelle(double x, double y) const {
+    const auto& o = lauf_.dokument().Objekte;
+    const auto enthaelt = [](const DRechteck& r, double px, double py) {
+        return r.links <= px && px < r.rechts && r.oben <= py && py < r.unten;
+    };
+    for (int b : tastenziele()) {
+        if (o[std::size_t(b)].Typ != typ::MCAntwortBox) continue;
+        const std::size_t a = std::size_t(b) + 1; // the answer follows its box
+        if (enthaelt(o[std::size_t(b)].Umriss, x, y) ||
+            (a < o.size() && (o[a].Typ == typ::MCAntwortText || o[a].Typ == typ::MCAntwortBild) &&
+             enthaelt(o[a].Umriss, x, y)))
+            return b;
+    }
+    return -1;
+}
+
 bool MultipleChoiceUebung::bestaetigen() {
     const int w = weiterKarte(frageNummer());
     if (!lauf_.laeuft() || w < 0 || std::size_t(w) >= sichtbar_.size() ||

@@ -68,6 +68,13 @@ public:
         karteGreifen(ziel);
         karteLoslassen(ziel);
     }
+    // A press on the page at (x, y), page fractions: the card it stands for (the answer's text
+    // or picture beside its box, a cross-connection element beside its square), or -1.
+    virtual int karteAnStelle(double x, double y) const {
+        (void)x;
+        (void)y;
+        return -1;
+    }
     // Enter: the kind's own finishing step ("Weiter"); false when it has none.
     virtual bool bestaetigen() { return false; }
     // A target that is no card is shown by a frame around this outline (page fractions).

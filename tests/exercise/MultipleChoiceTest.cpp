@@ -123,6 +123,25 @@ TEST_F(MultipleChoice, jedeAntwortZeigtInDerPauseObSiePasste) {
         EXPECT_FALSE(panel.karten[b].farbe) << "own colour again after the pause";
 }
 
+// A press on an answer's text ticks its box, as a press on the box does; beside every answer
+// nothing is hit.
+TEST_F(MultipleChoice, dieGanzeAntwortIstDasZiel) {
+    mcFragen({kTiere});
+    ASSERT_TRUE(los());
+    const std::vector<int> boxen = art().antwortboxen();
+    for (std::size_t j = 0; j < boxen.size(); ++j) {
+        const double y = 0.3 + 0.1 * double(j);
+        o(boxen[j]).Umriss = {0.10, y, 0.13, y + 0.04};
+        o(boxen[j] + 1).Umriss = {0.15, y, 0.40, y + 0.04};
+    }
+    EXPECT_EQ(art().karteAnStelle(0.30, 0.52), boxen[2]) << "the text of the third answer";
+    EXPECT_EQ(art().karteAnStelle(0.11, 0.31), boxen[0]) << "the box itself";
+    EXPECT_EQ(art().karteAnStelle(0.60, 0.31), -1);
+    EXPECT_EQ(art().karteAnStelle(0.30, 0.25), -1);
+    klick(art().karteAnStelle(0.30, 0.52));
+    EXPECT_TRUE(art().angekreuzt(boxen[2]));
+}
+
 TEST_F(MultipleChoice, nurFalscheHaekchenGebenDenFalschTextUndKeinePunkte) {
     mcFragen({kTiere, "\"Ist ein Hai ein Fisch?\", \"+ja\r\n-nein\""});
     start.werte.ZuordnungFalsch = 1;

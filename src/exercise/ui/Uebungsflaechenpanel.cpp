@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "core/modell/Dokument.h"
 #include "core/zeichnen/Bildoperationen.h"
@@ -129,15 +130,31 @@ std::optional<QPointF> Uebungsflaechenpanel::imDokument(QPoint p) const {
 
 void Uebungsflaechenpanel::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || lauf_.ansichtModus() != ansicht::UebungLaeuft) return;
-    if (const auto d = imDokument(e->position().toPoint()))
-        if (punktAktivieren && istAktiverPunkt && istAktiverPunkt(*d)) punktAktivieren(*d);
+    const auto d = imDokument(e->position().toPoint());
+    if (!d) return;
+    if (punktAktivieren && istAktiverPunkt && istAktiverPunkt(*d)) {
+        punktAktivieren(*d);
+        return;
+    }
+    // The whole answer is the target, not only its small box or square.
+    if (Uebungsart* art = lauf_.art()) {
+        gedruecktAnStelle_ = art->karteAnStelle(d->x(), d->y());
+        if (gedruecktAnStelle_ >= 0) art->karteGreifen(gedruecktAnStelle_);
+    }
+}
+
+void Uebungsflaechenpanel::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const int karte = std::exchange(gedruecktAnStelle_, -1);
+    if (karte >= 0 && lauf_.art()) lauf_.art()->karteLoslassen(karte);
 }
 
 void Uebungsflaechenpanel::mouseMoveEvent(QMouseEvent* e) {
     if (lauf_.ansichtModus() != ansicht::UebungLaeuft) return;
     const auto d = imDokument(e->position().toPoint());
-    setCursor(d && istAktiverPunkt && istAktiverPunkt(*d) ? Qt::PointingHandCursor
-                                                          : Qt::ArrowCursor);
+    const bool hand = d && ((istAktiverPunkt && istAktiverPunkt(*d)) ||
+                            (lauf_.art() && lauf_.art()->karteAnStelle(d->x(), d->y()) >= 0));
+    setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void Uebungsflaechenpanel::leeren() {

@@ -73,6 +73,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
@@ -83,6 +84,7 @@ private:
 
     Uebungslauf& lauf_;
     Tastenfuehrung tasten_{lauf_};
+    int gedruecktAnStelle_ = -1; // the card a press on the page stands for
     const Dokument& dok_;
     const Szene& szene_;
     QLabel* AnweisungLab = nullptr;
