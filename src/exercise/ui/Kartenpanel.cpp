@@ -1,5 +1,6 @@
 #include "exercise/ui/Kartenpanel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTouchEvent>
@@ -139,6 +140,32 @@ bool Kartenpanel::event(QEvent* e) {
     default:
         return QFrame::event(e);
     }
+}
+
+void Kartenpanel::alsKnopf() {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Kartenpanel::keyPressEvent(QKeyEvent* e) {
+    const int t = e->key();
+    if (focusPolicy() == Qt::NoFocus || e->isAutoRepeat() ||
+        (t != Qt::Key_Return && t != Qt::Key_Enter && t != Qt::Key_Space)) {
+        QFrame::keyPressEvent(e);
+        return;
+    }
+    if (gegriffen) gegriffen(objekt_);
+    // The press may have ended the run and removed this card.
+    if (losgelassen) losgelassen(objekt_);
+}
+
+void Kartenpanel::focusInEvent(QFocusEvent* e) {
+    QFrame::focusInEvent(e);
+    fokussieren(true);
+}
+
+void Kartenpanel::focusOutEvent(QFocusEvent* e) {
+    QFrame::focusOutEvent(e);
+    fokussieren(false);
 }
 
 void Kartenpanel::mousePressEvent(QMouseEvent* e) {

@@ -21,6 +21,10 @@ public:
     void faerben(std::optional<Farbe> farbe);
     // The keyboard stands on this card: a blue frame inside its border.
     void fokussieren(bool an);
+    bool fokussiert() const { return fokus_; }
+    // A card that works as a button ("Weiter"): it takes the focus, and Enter or Space press
+    // it as a click does.
+    void alsKnopf();
     // Shows another text or picture (an answer box ticked or not, a mark).
     void gestalten(QString text, QImage bild);
 
@@ -34,6 +38,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     void greifen(QPoint global);

@@ -226,6 +226,8 @@ void Uebungsflaechenpanel::weiterKarteAnlegen(int objekt, int hoehe) {
     Kartenpanel* k = neueKarte(objekt, QStringLiteral("Weiter"), QImage());
     k->setObjectName(QStringLiteral("WeiterKarte"));
     k->setCursor(Qt::PointingHandCursor);
+    // Tab from the last field reaches it, Enter finishes: no mouse needed.
+    k->alsKnopf();
     const int h = std::max(24, hoehe);
     k->setGeometry(width() - kKartenBreite - 1, height() - h - 1, kKartenBreite, h);
     k->show();
