@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QLineEdit>
 #include <QPointingDevice>
 #include <QTest>
@@ -140,15 +139,14 @@ TEST_F(Panel, texteingabeNurMitDerTastatur) {
     starten(abfragemodus::Texteingabe);
     QLineEdit* erstes = panel->textfeld(0);
     ASSERT_NE(erstes, nullptr);
-    panel->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    // The window's focus widget, whether or not the test machine made the window active.
     erstes->setFocus();
     Kartenpanel* weiter = panel->findChild<Kartenpanel*>("WeiterKarte");
     ASSERT_NE(weiter, nullptr);
     EXPECT_EQ(weiter->focusPolicy(), Qt::StrongFocus);
     // Each field the focus reaches gets its answer; Tab goes on until "Weiter".
-    for (int schritt = 0; schritt < 4 && !weiter->hasFocus(); ++schritt) {
-        auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    for (int schritt = 0; schritt < 4 && panel->focusWidget() != weiter; ++schritt) {
+        auto* feld = qobject_cast<QLineEdit*>(panel->focusWidget());
         ASSERT_NE(feld, nullptr) << schritt;
         int ziel = -1;
         for (int j = 0; j < 2; ++j)
@@ -157,7 +155,7 @@ TEST_F(Panel, texteingabeNurMitDerTastatur) {
         QTest::keyClicks(feld, ziel == ast ? "Ast" : "Blatt");
         QTest::keyClick(feld, Qt::Key_Tab);
     }
-    ASSERT_TRUE(weiter->hasFocus());
+    ASSERT_EQ(panel->focusWidget(), weiter);
     QTest::keyClick(weiter, Qt::Key_Return);
     EXPECT_EQ(lauf->daten().Richtig, 2.0);
     EXPECT_EQ(lauf->daten().EndeGrund, EndeGruende::Fertig);
