@@ -8,6 +8,7 @@
 #include "app/ui/Uebungsverdrahtung.h"
 #include "core/dienste/UiPort.h"
 #include "core/einstellungen/Einstellungen.h"
+#include "core/ui/Fensterplatz.h"
 #include "exercise/Protokolltext.h"
 #include "exercise/Serienlauf.h"
 #include "exercise/Serienordner.h"
@@ -65,6 +66,8 @@ Serienverdrahtung::Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& erg
     d.endfensterZeigen = [this](const SerienEndwerte& w) {
         UebSerieFertigForm& f = fertigForm();
         f.werteSetzen(w);
+        f.adjustSize();
+        AufElternPlatzieren(f);
         f.exec();
         QWidget* protokoll = ergebnisse_.protokollForm();
         if (!protokoll->isVisible()) protokoll->setWindowModality(Qt::NonModal);
