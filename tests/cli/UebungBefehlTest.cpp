@@ -125,6 +125,21 @@ TEST_F(Uebung, abwurfNachOrt) {
     EXPECT_TRUE(ausserhalb.fehler.contains("Seitenanteile")) << ausserhalb.fehler.toStdString();
 }
 
+// The keyboard as the panel takes it: Tab to the first card ("Ast"), Space takes it and stands
+// on the first position (the top one, "Ast"), Space drops it; Tab walks on to "Blatt".
+TEST_F(Uebung, tastatur) {
+    const Ergebnis e = skript(R"([{"taste": "Tab"}, {"taste": "Leertaste"}, {"taste": "Leertaste"},
+                                  {"taste": "Tab"}, {"taste": "Leertaste"}, {"taste": "Tab"},
+                                  {"taste": "Leertaste"}])");
+    ASSERT_EQ(e.code, 0) << e.fehler.toStdString();
+    EXPECT_EQ(e.json["Richtig"].toDouble(), 1.0);
+    EXPECT_EQ(e.json["Fehlversuche"].toDouble(), 1.0);
+    EXPECT_EQ(e.json["DeckStatus"].toArray()[0].toInt(), 0);
+    const Ergebnis falsch = skript(R"([{"taste": "F1"}])");
+    EXPECT_NE(falsch.code, 0);
+    EXPECT_TRUE(falsch.fehler.contains("unbekannte Taste \"F1\"")) << falsch.fehler.toStdString();
+}
+
 TEST_F(Uebung, zeitlimitUndTexteingabe) {
     const Ergebnis e = skript(R"([{"tippe": "Ast", "text": "Ast"}, {"warte": 4}])",
                               {"--option", "AbfrageModusItemIndex=3", "--option",
