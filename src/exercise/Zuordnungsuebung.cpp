@@ -150,7 +150,10 @@ void Zuordnungsuebung::panelAufbauen() {
         hoehen.push_back(IstBildkarte(o.Typ) ? Kartenhoehe(o.Bild, o.BildkarteAnpassen == 1)
                                              : kKartenHoehe);
     }
-    const std::vector<QPoint> lagen = KartenStapeln(panel->groesse(), hoehen);
+    // Room beside the picture takes further columns of cards.
+    const QRect bild = panel->bildLage();
+    const int freiAb = bild.isValid() ? bild.left() + bild.width() + 5 : panel->groesse().width();
+    const std::vector<QPoint> lagen = KartenStapeln(panel->groesse(), hoehen, freiAb);
     for (std::size_t j = liste.size(); j-- > 0;) {
         const int k = liste[j].karte;
         panel->karteAnlegen(k, QRect(lagen[j], QSize(kKartenBreite, hoehen[j])));
@@ -455,8 +458,7 @@ std::vector<int> Zuordnungsuebung::tastenziele() const {
 
 std::optional<DRechteck> Zuordnungsuebung::tastenzielUmriss(int ziel) const {
     // A label is card and position at once: while a card is taken, every target is a position.
-    if (genommen_ < 0 || ziel < 0 ||
-        std::size_t(ziel) >= lauf_.dokument().Objekte.size())
+    if (genommen_ < 0 || ziel < 0 || std::size_t(ziel) >= lauf_.dokument().Objekte.size())
         return std::nullopt;
     return obj(ziel).Umriss;
 }

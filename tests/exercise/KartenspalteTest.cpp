@@ -35,6 +35,21 @@ TEST(Kartenstapel, langeSpalteBildetVieleStapel) {
     EXPECT_EQ(lagen[0], QPoint(620 - 7 * 12, 200 - 49 - 46));
 }
 
+// Room beside the picture: the cards that would hide in offset stacks get whole columns, as
+// many as fit; the rest stack as before.
+TEST(Kartenstapel, platzNebenDemBildGibtWeitereSpalten) {
+    const std::vector<int> hoehen(9, 46);
+    // Columns at 620, 435 fit right of x = 400; the third one (250) does not.
+    const std::vector<QPoint> lagen = KartenStapeln(QSize(800, 200), hoehen, 400);
+    EXPECT_EQ(lagen[8], QPoint(620, 154));
+    EXPECT_EQ(lagen[7], QPoint(620, 106));
+    EXPECT_EQ(lagen[6], QPoint(435, 154));
+    EXPECT_EQ(lagen[5], QPoint(435, 106));
+    EXPECT_EQ(lagen[4], QPoint(423, 200 - 7 - 46));
+    // Without room the stacks are the same as ever.
+    EXPECT_EQ(KartenStapeln(QSize(800, 200), hoehen, 700), KartenStapeln(QSize(800, 200), hoehen));
+}
+
 TEST(Kartenhoehe, bildkarteWaechstNurMitAnpassen) {
     QImage hoch(100, 200, QImage::Format_ARGB32);
     EXPECT_EQ(Kartenhoehe(hoch, false), 46);
