@@ -20,6 +20,7 @@
 #include "core/datei/DokumentJson.h"
 #include "core/datei/SicheresSchreiben.h"
 #include "core/dienste/DateiMeldungen.h"
+#include "core/dienste/Gebietsschema.h"
 #include "exercise/Serienpaket.h"
 
 using namespace kreidolin;
@@ -212,6 +213,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(qtMeldung);
     QGuiApplication app(argc, argv);
+    kreidolin::GebietsschemaEinstellen();
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) return gebrauch();
     const QString befehl = args.takeFirst();

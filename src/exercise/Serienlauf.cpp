@@ -10,6 +10,7 @@
 #include "exercise/Optionsuebernahme.h"
 #include "exercise/Protokolltext.h"
 #include "exercise/Serienpaket.h"
+#include "exercise/Uebungsende.h"
 #include "exercise/Uebungslauf.h"
 
 namespace kreidolin {
@@ -184,8 +185,16 @@ void Serienlauf::serienProtokoll(const QString& zeile) {
 }
 
 void Serienlauf::abgebrochen(const UebDataTyp& ueb) {
-    // Aborting a sub-exercise ends the whole series without a total result.
-    if (aktiv_ && ueb.UebungsArt == UebungsArten::Serie) aktiv_ = false;
+    // Aborting a sub-exercise ends the whole series without a total result; the protocol of
+    // the parts done and of the aborted part as far as it went is shown all the same.
+    if (!aktiv_ || ueb.UebungsArt != UebungsArten::Serie) return;
+    aktiv_ = false;
+    const ProtokollUmfeld umfeld = ProtokollUmfeldDesLaufs(lauf_, einst_, this);
+    serie_.SerienProtokoll +=
+        kZeile + kZeile + ProtokollAufbauen(ueb, umfeld, lauf_.uhrtext()) + ueb.Ablauf;
+    wirt_->serienprotokollZeigen(
+        QStringLiteral("<tit>Protokoll der abgebrochenen Übungsserie\r\n\r\n<tit>") +
+        serie_.SerienTitel + QStringLiteral("\r\n") + serie_.SerienProtokoll + kZeile);
 }
 
 } // namespace kreidolin

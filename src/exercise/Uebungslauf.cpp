@@ -127,7 +127,9 @@ int Uebungslauf::positionenMarkieren(bool teilwiederholung) {
     for (ObjDataTyp& o : dok_.Objekte) {
         if (!art_->istAbfrageobjekt(o)) continue;
         ++alleAbfragen;
-        o.DeckStatus = !teilwiederholung || o.UebWert1 >= 1 || o.UebWert2 >= 1
+        // Still open from the last run: the time limit ended it before the position was asked.
+        o.DeckStatus = !teilwiederholung || o.UebWert1 >= 1 || o.UebWert2 >= 1 ||
+                               o.DeckStatus == DeckStatus::Offen
                            ? DeckStatus::Offen
                            : DeckStatus::Sichtbar;
         o.UebWert1 = 0;
@@ -316,6 +318,9 @@ void Uebungslauf::uebungsansichtVerlassen() {
         wirt_->lernansichtZeigen();
         return;
     }
+    // A series is a test: the one who gives up sees no answers of the part left.
+    const bool serieAbgebrochen =
+        ueb_.UebungsArt == UebungsArten::Serie && ueb_.EndeGrund == EndeGruende::Abgebrochen;
     ueb_.UebungsArt = UebungsArten::Individual;
     AktZiel = -1;
     if (panel_) {
@@ -324,7 +329,7 @@ void Uebungslauf::uebungsansichtVerlassen() {
     }
     for (ObjDataTyp& o : dok_.Objekte)
         if (o.DeckStatus != DeckStatus::Verdeckt && o.DeckStatus != DeckStatus::Sichtbar)
-            o.DeckStatus = DeckStatus::Sichtbar;
+            o.DeckStatus = serieAbgebrochen ? DeckStatus::Verdeckt : DeckStatus::Sichtbar;
     if (art_) art_->ansichtVerlassen();
     dok_.AktFrageNummer = 1;
     szene_.ZoomStufe = 0;

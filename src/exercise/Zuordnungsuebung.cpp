@@ -150,7 +150,10 @@ void Zuordnungsuebung::panelAufbauen() {
         hoehen.push_back(IstBildkarte(o.Typ) ? Kartenhoehe(o.Bild, o.BildkarteAnpassen == 1)
                                              : kKartenHoehe);
     }
-    const std::vector<QPoint> lagen = KartenStapeln(panel->groesse(), hoehen);
+    // Room beside the picture takes further columns of cards.
+    const QRect bild = panel->bildLage();
+    const int freiAb = bild.isValid() ? bild.left() + bild.width() + 5 : panel->groesse().width();
+    const std::vector<QPoint> lagen = KartenStapeln(panel->groesse(), hoehen, freiAb);
     for (std::size_t j = liste.size(); j-- > 0;) {
         const int k = liste[j].karte;
         panel->karteAnlegen(k, QRect(lagen[j], QSize(kKartenBreite, hoehen[j])));
@@ -225,7 +228,8 @@ QString Zuordnungsuebung::anweisung() const {
         case abfragemodus::EinzelPosition:
             return QStringLiteral("Ziehe das richtige Kärtchen an die markierte Position!");
         default:
-            return {};
+            // Text entry asks for the labels as the gap text asks for its gaps.
+            return QStringLiteral("Schreibe die richtigen Beschriftungen in die Felder!");
         }
     }
     switch (modus()) {
@@ -383,11 +387,8 @@ void Zuordnungsuebung::karteZiehen(int karte, QPoint verschiebung) {
     const auto by = [&](int y) { return double(y - bild.top()) / bild.height(); };
     const DRechteck imDokument{bx(lage.left()), by(lage.top()), bx(lage.left() + lage.width()),
                                by(lage.top() + lage.height())};
-    int ziel = -1;
-    if (modus() != abfragemodus::EinzelPosition)
-        ziel = ZuordnungsTreffer(lauf_.dokument(), imDokument);
-    else if (const int marke = markiertesZiel(); marke >= 0)
-        ziel = ZuordnungsTreffer(lauf_.dokument(), imDokument, marke);
+    const QPoint zeiger = lage.topLeft() + panel->griffpunkt(karte);
+    const int ziel = zielUnter(imDokument, DPunkt{bx(zeiger.x()), by(zeiger.y())});
     if (ziel == lauf_.AktZiel) return;
     lauf_.AktZiel = ziel;
     if (ziel >= 0)
@@ -396,6 +397,87 @@ void Zuordnungsuebung::karteZiehen(int karte, QPoint verschiebung) {
         panel->zielMarkieren(obj(markiertesZiel()).Umriss);
     else
         panel->zielMarkieren(std::nullopt);
+}
+
+int Zuordnungsuebung::zielUnter(const DRechteck& karte, std::optional<DPunkt> zeiger) const {
+    if (modus() != abfragemodus::EinzelPosition)
+        return ZuordnungsTreffer(lauf_.dokument(), karte, -1, zeiger);
+    if (const int marke = markiertesZiel(); marke >= 0)
+        return ZuordnungsTreffer(lauf_.dokument(), karte, marke, zeiger);
+    return -1;
+}
+
+bool Zuordnungsuebung::abwerfen(int karte, double kx, double ky) {
+    if (!lauf_.laeuft() || karte < 0 || std::size_t(karte) >= karteDa_.size() ||
+        !karteDa_[std::size_t(karte)] || !karteSichtbar_[std::size_t(karte)])
+        return false;
+    // The card's size on the page: as the panel shows it, else as the column would build it
+    // over the scene at 100 %.
+    double breite = 0.0, hoehe = 0.0;
+    Uebungspanel* panel = lauf_.panel();
+    if (panel && panel->bildLage().width() > 0 && panel->bildLage().height() > 0) {
+        const QRect bild = panel->bildLage();
+        const QRect lage = panel->karteLage(karte);
+        breite = double(lage.width()) / bild.width();
+        hoehe = double(lage.height()) / bild.height();
+    } else {
+        const QImage& seite = lauf_.szene().Hintergrundbild;
+        if (seite.width() <= 0 || seite.height() <= 0) return false;
+        const ObjDataTyp& o = obj(karte);
+        const int h =
+            IstBildkarte(o.Typ) ? Kartenhoehe(o.Bild, o.BildkarteAnpassen == 1) : kKartenHoehe;
+        breite = double(kKartenBreite) / seite.width();
+        hoehe = double(h) / seite.height();
+    }
+    const DRechteck lage{kx - breite / 2.0, ky - hoehe / 2.0, kx + breite / 2.0, ky + hoehe / 2.0};
+    const int ziel = zielUnter(lage, DPunkt{kx, ky});
+    if (ziel < 0) return true; // beside every position: the card stays where it was dropped
+    lauf_.AktZiel = ziel;
+    QPoint abwurf;
+    if (panel) {
+        heim_ = panel->karteLage(karte).topLeft();
+        abwurf = heim_;
+    }
+    beurteilen(karte, ziel, abwurf);
+    return true;
+}
+
+std::vector<int> Zuordnungsuebung::tastenziele() const {
+    if (!lauf_.laeuft() || modus() == abfragemodus::Texteingabe) return {};
+    const std::vector<int> karten = ziehbareKarten();
+    if (genommen_ < 0 || std::find(karten.begin(), karten.end(), genommen_) == karten.end())
+        return karten;
+    std::vector<int> positionen;
+    const Dokument& dok = lauf_.dokument();
+    const int nur = modus() == abfragemodus::EinzelPosition ? markiertesZiel() : -1;
+    for (std::size_t i = 0; i < dok.Objekte.size(); ++i)
+        if ((nur < 0 || int(i) == nur) && IstZuordnungsKandidat(dok.Objekte[i], dok.AktFrageNummer))
+            positionen.push_back(int(i));
+    return positionen;
+}
+
+std::optional<DRechteck> Zuordnungsuebung::tastenzielUmriss(int ziel) const {
+    // A label is card and position at once: while a card is taken, every target is a position.
+    if (genommen_ < 0 || ziel < 0 || std::size_t(ziel) >= lauf_.dokument().Objekte.size())
+        return std::nullopt;
+    return obj(ziel).Umriss;
+}
+
+void Zuordnungsuebung::tastenwahl(int ziel) {
+    if (!lauf_.laeuft()) return;
+    const std::vector<int> karten = ziehbareKarten();
+    const bool karte = std::find(karten.begin(), karten.end(), ziel) != karten.end();
+    if (genommen_ < 0 || std::find(karten.begin(), karten.end(), genommen_) == karten.end()) {
+        genommen_ = karte ? ziel : -1;
+        if (Uebungspanel* panel = lauf_.panel(); panel && genommen_ >= 0)
+            panel->karteNachVorn(genommen_);
+        return;
+    }
+    const int k = genommen_;
+    genommen_ = -1;
+    // The position chosen is the one judged: a wide card centred there could reach a
+    // neighbour's field with its left edge.
+    zuordnen(k, ziel);
 }
 
 void Zuordnungsuebung::karteLoslassen(int karte) {

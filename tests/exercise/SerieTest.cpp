@@ -257,6 +257,28 @@ TEST_F(SerieFixture, AbortingASubExerciseEndsTheSeriesWithoutTotal) {
     EXPECT_EQ(dok.Header.Dateiname, themen + "a.kdl");
 }
 
+// A series is a test: giving up the second part leaves its answers covered and shows the
+// protocol of the part done and of the aborted part as far as it went.
+TEST_F(SerieFixture, AnAbortedPartStaysCoveredAndItsProtocolIsShown) {
+    dokument(QStringLiteral("a.kdl"), {QStringLiteral("Ast")});
+    dokument(QStringLiteral("b.kdl"), {QStringLiteral("Igel"), QStringLiteral("Dachs")});
+    eintraege({{"a.kdl", 1}, {"b.kdl", 1}});
+    ASSERT_TRUE(serie->StarteSerie(false));
+    zuordnen("Ast", "Ast");
+    ASSERT_TRUE(lauf->laeuft());
+    zuordnen("Igel", "Igel");
+    ui.bestaetigungen = {true};
+    lauf->Lernkarte1Click();
+    EXPECT_FALSE(serie->aktiv());
+    EXPECT_EQ(dok.Header.Dateiname, themen + "b.kdl");
+    // What was solved shows as solved; what was left stays covered.
+    EXPECT_EQ(dok.Objekte[std::size_t(objektMit("Igel"))].DeckStatus, DeckStatus::Sichtbar);
+    EXPECT_EQ(dok.Objekte[std::size_t(objektMit("Dachs"))].DeckStatus, DeckStatus::Verdeckt);
+    EXPECT_TRUE(gezeigtesProtokoll.startsWith("<tit>Protokoll der abgebrochenen Übungsserie"));
+    EXPECT_TRUE(gezeigtesProtokoll.contains("\"Ast\" wird der richtigen Position zugeordnet"));
+    EXPECT_TRUE(gezeigtesProtokoll.contains("\"Igel\" wird der richtigen Position zugeordnet"));
+}
+
 TEST_F(SerieFixture, ADocumentThatCannotBeLoadedStopsTheSeries) {
     dokument(QStringLiteral("a.kdl"), {QStringLiteral("Ast")});
     const QString b = dokument(QStringLiteral("b.kdl"), {QStringLiteral("Igel")});

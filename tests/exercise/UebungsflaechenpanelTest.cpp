@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPointingDevice>
 #include <QTest>
+#include <functional>
 
 #include "UebungsFixture.h"
 #include "exercise/ui/Kartenpanel.h"
@@ -159,6 +160,53 @@ TEST_F(Panel, texteingabeGanzMitDerTastatur) {
     QTest::keyClick(weiter, Qt::Key_Return);
     EXPECT_EQ(lauf->daten().EndeGrund, EndeGruende::Fertig);
     EXPECT_EQ(lauf->daten().Fehlversuche, 0.0);
+}
+
+// Text entry by keyboard alone: typing, Tab from field to field and on to "Weiter", Enter.
+TEST_F(Panel, texteingabeNurMitDerTastatur) {
+    starten(abfragemodus::Texteingabe);
+    QLineEdit* erstes = panel->textfeld(0);
+    ASSERT_NE(erstes, nullptr);
+    // The window's focus widget, whether or not the test machine made the window active.
+    erstes->setFocus();
+    Kartenpanel* weiter = panel->findChild<Kartenpanel*>("WeiterKarte");
+    ASSERT_NE(weiter, nullptr);
+    EXPECT_EQ(weiter->focusPolicy(), Qt::StrongFocus);
+    // Each field the focus reaches gets its answer; Tab goes on until "Weiter".
+    for (int schritt = 0; schritt < 4 && panel->focusWidget() != weiter; ++schritt) {
+        auto* feld = qobject_cast<QLineEdit*>(panel->focusWidget());
+        ASSERT_NE(feld, nullptr) << schritt;
+        int ziel = -1;
+        for (int j = 0; j < 2; ++j)
+            if (panel->textfeld(j) == feld) ziel = lauf->liste()[std::size_t(j)].ziel;
+        feld->selectAll();
+        QTest::keyClicks(feld, ziel == ast ? "Ast" : "Blatt");
+        QTest::keyClick(feld, Qt::Key_Tab);
+    }
+    ASSERT_EQ(panel->focusWidget(), weiter);
+    QTest::keyClick(weiter, Qt::Key_Return);
+    EXPECT_EQ(lauf->daten().Richtig, 2.0);
+    EXPECT_EQ(lauf->daten().EndeGrund, EndeGruende::Fertig);
+}
+
+// The panel takes the keys of a drag run: Tab to a card, Space, Tab to a position, Space.
+TEST_F(Panel, karteMitDerTastaturAblegen) {
+    starten();
+    panel->setFocus();
+    const auto tabBis = [&](const std::function<bool()>& erreicht) {
+        for (int i = 0; i < 8 && !erreicht(); ++i)
+            QTest::keyClick(panel.get(), Qt::Key_Tab);
+        return erreicht();
+    };
+    ASSERT_TRUE(tabBis([&] { return panel->karte(blatt)->fokussiert(); }));
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    const QFrame* anker = panel->findChild<QFrame*>("UebMoveAnker");
+    ASSERT_NE(anker, nullptr);
+    ASSERT_TRUE(
+        tabBis([&] { return anker->isVisible() && anker->geometry().contains(mitteVon(blatt)); }));
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    EXPECT_EQ(lauf->daten().Richtig, 1.0);
+    EXPECT_EQ(status(blatt), DeckStatus::Sichtbar);
 }
 
 // A card dragged by the mouse or by a finger on a touch board: both reach the card's handlers

@@ -273,6 +273,14 @@ TEST_F(Texteingabe, leerzeichenEgalGrossKleinNicht) {
     EXPECT_EQ(ueb().EndeGrund, EndeGruende::Fertig);
 }
 
+// Text entry tells the pupil what to do on both kinds of document.
+TEST_F(Texteingabe, anweisungAuchAufFreierZuordnung) {
+    objekt(typ::AbfrageBeschriftung, "Blüte");
+    dok.Header.DokTyp = dok::Zuordnung;
+    ASSERT_TRUE(starten());
+    EXPECT_EQ(art().anweisung(), "Schreibe die richtigen Beschriftungen in die Felder!");
+}
+
 TEST_F(Texteingabe, alternativenNurFuerLueckenfelder) {
     const int luecke = objekt(typ::Lueckenfeld, "Auto", 0.2, 0.2);
     const int karte = objekt(typ::AbfrageBeschriftung, "Auto", 0.6, 0.6);

@@ -60,7 +60,8 @@ std::optional<QString> FakeUiPort::dateiOeffnenWaehlen(const QString& titel, con
 }
 
 std::optional<QString> FakeUiPort::dateiSpeichernWaehlen(const QString& titel, const QString&,
-                                                         const QString&, const QString&) {
+                                                         const QString&, const QString& vorschlag) {
+    speicherVorschlaege << vorschlag;
     return naechsteEingabe("speichern", titel);
 }
 

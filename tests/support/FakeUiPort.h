@@ -43,6 +43,7 @@ public:
     // The user presses "Abbrechen" once this many steps are reported.
     std::optional<int> fortschrittAbbrechenBei;
     QStringList statusTexte;
+    QStringList speicherVorschlaege; // what each save dialog started with
     bool statusSichtbar = false;
 
     void information(const QString& text) override;

@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include "app/ui/TForm1.h"
+#include "core/dienste/Gebietsschema.h"
 #include "core/einstellungen/Arbeitsordner.h"
 #include "core/einstellungen/EinstellungsSpeicher.h"
 #include "core/einstellungen/KeychainSpeicher.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kreidolin"));
+    kreidolin::GebietsschemaEinstellen();
     QApplication::setDesktopFileName(QStringLiteral("de.kreidolin.Kreidolin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kreidolin/kreidolin.svg")));
     // The stamps' and marks' Wingdings characters; without it they fall back to Unicode.

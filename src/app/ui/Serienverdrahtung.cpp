@@ -8,6 +8,7 @@
 #include "app/ui/Uebungsverdrahtung.h"
 #include "core/dienste/UiPort.h"
 #include "core/einstellungen/Einstellungen.h"
+#include "core/ui/Fensterplatz.h"
 #include "exercise/Protokolltext.h"
 #include "exercise/Serienlauf.h"
 #include "exercise/Serienordner.h"
@@ -99,6 +100,8 @@ void Serienverdrahtung::serienprotokollZeigen(const QString& text) {
 void Serienverdrahtung::serienEndfensterZeigen(const SerienEndwerte& werte) {
     UebSerieFertigForm& f = fertigForm();
     f.werteSetzen(werte);
+    f.adjustSize();
+    AufElternPlatzieren(f);
     f.exec();
     QWidget* protokoll = ergebnisse_.protokollForm();
     if (!protokoll->isVisible()) protokoll->setWindowModality(Qt::NonModal);

@@ -41,7 +41,8 @@ void Kartenpanel::alsKnopf() {
 
 void Kartenpanel::keyPressEvent(QKeyEvent* e) {
     const int k = e->key();
-    if (!knopf_ || zieht_ || (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Space)) {
+    if (!knopf_ || zieht_ || e->isAutoRepeat() ||
+        (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Space)) {
         QFrame::keyPressEvent(e);
         return;
     }
@@ -50,13 +51,19 @@ void Kartenpanel::keyPressEvent(QKeyEvent* e) {
 }
 
 void Kartenpanel::focusInEvent(QFocusEvent* e) {
-    update();
     QFrame::focusInEvent(e);
+    fokussieren(true);
 }
 
 void Kartenpanel::focusOutEvent(QFocusEvent* e) {
-    update();
     QFrame::focusOutEvent(e);
+    fokussieren(false);
+}
+
+void Kartenpanel::fokussieren(bool an) {
+    if (fokus_ == an) return;
+    fokus_ = an;
+    update();
 }
 
 void Kartenpanel::paintEvent(QPaintEvent*) {
@@ -72,13 +79,15 @@ void Kartenpanel::paintEvent(QPaintEvent*) {
     p.setPen(QColor(128, 128, 128));
     p.drawLine(2, r.height() - 2, r.width() - 2, r.height() - 2);
     p.drawLine(r.width() - 2, 2, r.width() - 2, r.height() - 2);
-    if (hasFocus()) {
-        // The keyboard's place, as on a button.
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.drawRect(r.adjusted(4, 4, -5, -5));
-    }
 
     const QRect innen = r.adjusted(2, 2, -2, -2);
+    const auto rahmen = [&](QColor farbe, const QRect& lage) {
+        QPen stift(farbe, 3);
+        stift.setJoinStyle(Qt::MiterJoin);
+        p.setPen(stift);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(lage);
+    };
     if (!bild_.isNull()) {
         const QSize ziel = bild_.size().scaled(innen.size(), Qt::KeepAspectRatio);
         const QSize groesse = bild_.width() > ziel.width() ? ziel : bild_.size();
@@ -86,25 +95,30 @@ void Kartenpanel::paintEvent(QPaintEvent*) {
         platz.moveCenter(innen.center());
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(platz, bild_);
-        return;
+        // A picture covers the card's colour: a feedback colour shows as a strong frame.
+        if (farbe_) rahmen(zuQColor(*farbe_).darker(170), r.adjusted(1, 1, -2, -2));
+    } else {
+        // Arial 11, shrunk down to 7 points until the text fits.
+        QFont f(QStringLiteral("Arial"));
+        const QRect text = innen.adjusted(2, 0, -2, 0);
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        for (int punkte = 11; punkte >= 7; --punkte) {
+            f.setPointSize(punkte);
+            const QRect noetig = QFontMetrics(f).boundingRect(text, flags, text_);
+            if (noetig.width() <= text.width() && noetig.height() <= text.height()) break;
+        }
+        p.setFont(f);
+        p.setPen(zuQColor(kTextFarbe));
+        p.drawText(text, flags, text_);
     }
-    // Arial 11, shrunk down to 7 points until the text fits.
-    QFont f(QStringLiteral("Arial"));
-    const QRect text = innen.adjusted(2, 0, -2, 0);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    for (int punkte = 11; punkte >= 7; --punkte) {
-        f.setPointSize(punkte);
-        const QRect noetig = QFontMetrics(f).boundingRect(text, flags, text_);
-        if (noetig.width() <= text.width() && noetig.height() <= text.height()) break;
-    }
-    p.setFont(f);
-    p.setPen(zuQColor(kTextFarbe));
-    p.drawText(text, flags, text_);
+    // Last, so that the keyboard's place shows over pictures too.
+    if (fokus_) rahmen(QColor(0, 90, 200), r.adjusted(3, 3, -4, -4));
 }
 
 void Kartenpanel::greifen(QPoint global) {
     zieht_ = true;
     letzter_ = global;
+    griff_ = mapFromGlobal(global);
     emit gegriffen(objekt_);
 }
 

@@ -18,11 +18,16 @@ public:
     Kartenpanel(int objekt, QString text, QImage bild, QWidget* parent);
 
     int objekt() const { return objekt_; }
+    QPoint griff() const { return griff_; }
     void faerben(std::optional<Farbe> farbe);
+    // The keyboard stands on this card: a blue frame inside its border.
+    void fokussieren(bool an);
+    bool fokussiert() const { return fokus_; }
+    // A card that works as a button ("Weiter"): it takes the focus, and Enter or Space press
+    // it as a click does.
+    void alsKnopf();
     // Shows another text or picture (an answer box ticked or not, a mark).
     void gestalten(QString text, QImage bild);
-    // The card takes the keyboard focus and Enter or Space presses it, as a click does.
-    void alsKnopf();
 
 signals:
     void gegriffen(int objekt);
@@ -49,7 +54,9 @@ private:
     QString text_;
     QImage bild_;
     std::optional<Farbe> farbe_;
+    bool fokus_ = false;
     QPoint letzter_;
+    QPoint griff_; // the pointer at the press, in the card
     bool zieht_ = false;
     bool knopf_ = false;
     int finger_ = -1; // the touch point that holds the card, -1 while the mouse does

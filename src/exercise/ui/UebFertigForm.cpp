@@ -17,7 +17,7 @@ namespace kreidolin {
 UebFertigForm::UebFertigForm(QWidget* parent) : KreidolinDialog(parent) {
     setObjectName(QStringLiteral("UebFertigForm"));
     setWindowTitle(QStringLiteral("Übung beendet"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Modal over its parent, never over the windows it opens (best list, protocol).
     setModal(true);
 
     RichtigLab = StatusWert(nullptr, "RichtigLab");

@@ -30,7 +30,7 @@ QLabel* fett(const char* name, double groesser = 0.0) {
 UebSerieFertigForm::UebSerieFertigForm(QWidget* parent) : KreidolinDialog(parent) {
     setObjectName(QStringLiteral("UebSerieFertigForm"));
     setWindowTitle(QStringLiteral("Übungsserie beendet"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Modal over its parent, never over the windows it opens (best list, protocol).
     setModal(true);
 
     GesamtleistungLab = fett("GesamtleistungLab", 2.0);

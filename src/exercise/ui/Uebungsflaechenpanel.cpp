@@ -1,9 +1,11 @@
 #include "exercise/ui/Uebungsflaechenpanel.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "core/modell/Dokument.h"
 #include "core/zeichnen/Bildoperationen.h"
@@ -38,6 +40,8 @@ Uebungsflaechenpanel::Uebungsflaechenpanel(Uebungslauf& lauf, const Dokument& do
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setMouseTracking(true);
+    // The keyboard runs the exercise too.
+    setFocusPolicy(Qt::StrongFocus);
 
     AnweisungLab = new QLabel(this);
     AnweisungLab->setObjectName(QStringLiteral("AnweisungLab"));
@@ -126,15 +130,31 @@ std::optional<QPointF> Uebungsflaechenpanel::imDokument(QPoint p) const {
 
 void Uebungsflaechenpanel::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || lauf_.ansichtModus() != ansicht::UebungLaeuft) return;
-    if (const auto d = imDokument(e->position().toPoint()))
-        if (istAktiverPunkt && istAktiverPunkt(*d)) emit punktAktivieren(*d);
+    const auto d = imDokument(e->position().toPoint());
+    if (!d) return;
+    if (istAktiverPunkt && istAktiverPunkt(*d)) {
+        emit punktAktivieren(*d);
+        return;
+    }
+    // The whole answer is the target, not only its small box or square.
+    if (Uebungsart* art = lauf_.art()) {
+        gedruecktAnStelle_ = art->karteAnStelle(d->x(), d->y());
+        if (gedruecktAnStelle_ >= 0) art->karteGreifen(gedruecktAnStelle_);
+    }
+}
+
+void Uebungsflaechenpanel::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const int karte = std::exchange(gedruecktAnStelle_, -1);
+    if (karte >= 0 && lauf_.art()) lauf_.art()->karteLoslassen(karte);
 }
 
 void Uebungsflaechenpanel::mouseMoveEvent(QMouseEvent* e) {
     if (lauf_.ansichtModus() != ansicht::UebungLaeuft) return;
     const auto d = imDokument(e->position().toPoint());
-    setCursor(d && istAktiverPunkt && istAktiverPunkt(*d) ? Qt::PointingHandCursor
-                                                          : Qt::ArrowCursor);
+    const bool hand = d && ((istAktiverPunkt && istAktiverPunkt(*d)) ||
+                            (lauf_.art() && lauf_.art()->karteAnStelle(d->x(), d->y()) >= 0));
+    setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void Uebungsflaechenpanel::leeren() {
@@ -150,6 +170,8 @@ void Uebungsflaechenpanel::leeren() {
     }
     felder_.clear();
     markiert_.reset();
+    // A new run: the keys go to the panel until a text field takes them.
+    setFocus(Qt::OtherFocusReason);
     UebMoveAnker->hide();
     RiFaPan->hide();
     RiFaPan3->hide();
@@ -204,6 +226,8 @@ void Uebungsflaechenpanel::weiterKarteAnlegen(int objekt, int hoehe) {
     Kartenpanel* k = neueKarte(objekt, QStringLiteral("Weiter"), QImage());
     k->setObjectName(QStringLiteral("WeiterKarte"));
     k->setCursor(Qt::PointingHandCursor);
+    // Tab from the last field reaches it, Enter finishes: no mouse needed.
+    k->alsKnopf();
     const int h = std::max(24, hoehe);
     k->setGeometry(width() - kKartenBreite - 1, height() - h - 1, kKartenBreite, h);
     k->alsKnopf();
@@ -255,6 +279,11 @@ QRect Uebungsflaechenpanel::karteLage(int objekt) const {
     return k ? k->geometry() : QRect();
 }
 
+QPoint Uebungsflaechenpanel::griffpunkt(int objekt) const {
+    const Kartenpanel* k = karte(objekt);
+    return k ? k->griff() : QPoint();
+}
+
 void Uebungsflaechenpanel::karteFaerben(int objekt, std::optional<Farbe> farbe) {
     if (Kartenpanel* k = karte(objekt)) {
         k->faerben(farbe);
@@ -264,6 +293,47 @@ void Uebungsflaechenpanel::karteFaerben(int objekt, std::optional<Farbe> farbe) 
 
 void Uebungsflaechenpanel::karteNachVorn(int objekt) {
     if (Kartenpanel* k = karte(objekt)) k->raise();
+}
+
+void Uebungsflaechenpanel::karteFokussieren(int objekt) {
+    for (auto& [o, k] : karten_)
+        k->fokussieren(o == objekt);
+}
+
+bool Uebungsflaechenpanel::event(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QWidget::event(e);
+    const auto* k = static_cast<QKeyEvent*>(e);
+    std::optional<Taste> t;
+    int ziffer = 0;
+    switch (k->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        t = Taste::Vor;
+        break;
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        t = Taste::Zurueck;
+        break;
+    case Qt::Key_Space:
+        t = Taste::Waehlen;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        t = Taste::Bestaetigen;
+        break;
+    default:
+        if (k->key() >= Qt::Key_1 && k->key() <= Qt::Key_9) {
+            t = Taste::Ziffer;
+            ziffer = k->key() - Qt::Key_0;
+        }
+    }
+    // Keys the run does not take (text entry's Tab) go their usual way.
+    if (t && !k->isAutoRepeat() && tasten_.taste(*t, ziffer)) return true;
+    if (t && k->isAutoRepeat() && (*t == Taste::Vor || *t == Taste::Zurueck) && tasten_.taste(*t))
+        return true;
+    return QWidget::event(e);
 }
 
 void Uebungsflaechenpanel::karteSofortZeichnen(int objekt) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "exercise/Tastenfuehrung.h"
 #include "exercise/Uebungspanel.h"
 
 class QFrame;
@@ -52,6 +53,8 @@ public:
     QRect karteLage(int objekt) const override;
     void karteFaerben(int objekt, std::optional<Farbe> farbe) override;
     void karteNachVorn(int objekt) override;
+    void karteFokussieren(int objekt) override;
+    QPoint griffpunkt(int objekt) const override;
     void karteSofortZeichnen(int objekt) override;
     void weiterKarteAnlegen(int objekt, int hoehe) override;
     void textfeldAnlegen(int listenIndex, const Textfeldvorgabe& vorgabe) override;
@@ -73,6 +76,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     Kartenpanel* neueKarte(int objekt, const QString& text, const QImage& bild);
@@ -81,6 +86,8 @@ private:
     static void feldEinpassen(QLineEdit* feld, const Textfeldvorgabe& vorgabe);
 
     Uebungslauf& lauf_;
+    Tastenfuehrung tasten_{lauf_};
+    int gedruecktAnStelle_ = -1; // the card a press on the page stands for
     const Dokument& dok_;
     const Szene& szene_;
     QLabel* AnweisungLab = nullptr;

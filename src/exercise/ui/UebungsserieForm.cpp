@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -98,7 +99,16 @@ UebungsserieForm::UebungsserieForm(UiPort& ui, QWidget* parent) : KreidolinDialo
     }
     Grid1->horizontalHeader()->setHighlightSections(false);
     Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().height() + 6);
-    Grid1->setMinimumSize(840, 260);
+    // Wide enough for every column beside the row header and a vertical scroll bar, so that
+    // "Zeit (Min.)" is never cut off.
+    int spalten = 0;
+    for (int s = 0; s < Spalten; ++s)
+        spalten += Grid1->columnWidth(s);
+    const QHeaderView* zeilen = Grid1->verticalHeader();
+    const int rand = 2 * Grid1->frameWidth() +
+                     (zeilen->isHidden() ? 0 : zeilen->sizeHint().width()) +
+                     Grid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grid1);
+    Grid1->setMinimumSize(std::max(840, spalten + rand), 260);
     Grid1->viewport()->installEventFilter(this);
     Grid1->setToolTip(QStringLiteral(
         "\"Aktiv\" anklicken, um ein Dokument auszulassen; eine Zeile an ihrer Positionsnummer "
