@@ -64,7 +64,7 @@ Netzverdrahtung::Netzverdrahtung(QMainWindow* hauptfenster, Dokument& dok, Szene
         uebMenue->insertSeparator(abbrechen);
     }
     if (QMenu* optionen = leiste->findChild<QMenu*>(QStringLiteral("Optionen1"))) {
-        NetzwerkKommunikation1 = optionen->addAction(QStringLiteral("Netzwerk-&Kommunikation..."));
+        NetzwerkKommunikation1 = optionen->addAction(QStringLiteral("Netzwerk-Ko&mmunikation..."));
         NetzwerkKommunikation1->setObjectName(QStringLiteral("NetzwerkKommunikation1"));
     }
 

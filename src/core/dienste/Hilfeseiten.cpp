@@ -34,6 +34,9 @@ constexpr Hilfeseite kSeiten[] = {
     {"NotizboxForm", "notizbox.html"},
     {"MailForm", "mail.html"},
     {"TArbeitsblattForm", "arbeitsblatt.html"},
+    {"TMasterProtForm", "kontrollanzeige.html"},
+    {"TNetzUebungTnStartForm", "teilnehmen.html"},
+    {"TKommVerzForm", "kommunikation.html"},
 };
 
 } // namespace
