@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean test-asan fuzz fuzz-build
+.PHONY: deps configure build run test bench clean test-asan fuzz fuzz-build deb
 
 deps:
 	scripts/install-deps
@@ -18,6 +18,10 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian package build/kreidolin_<version>-1_<arch>.deb.
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 bench: build
 	QT_QPA_PLATFORM=offscreen scripts/run-benchmarks $(BUILD_DIR)

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     for (const Tafelaktion& a : *aktionen) {
         // A file written on every input, or a canvas of 8192 pixels, would only slow the search.
         if (a.art == Tafelaktion::Art::Speichern) continue;
-        if (a.art == Tafelaktion::Art::Groesse && a.groesse.width() * a.groesse.height() > 640 * 400)
+        if (a.art == Tafelaktion::Art::Groesse &&
+            a.groesse.width() * a.groesse.height() > 640 * 400)
             continue;
         if (!sitzung.Ausfuehren(a, fehler)) break;
     }

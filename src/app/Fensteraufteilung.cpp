@@ -15,9 +15,11 @@ Fensteraufteilung FensterAufteilen(const Aufteilungsvorgaben& v) {
 
     const int unten = std::max(0, h - titel);
     a.werkzeugleisteSichtbar = !v.geklappt;
-    const int breite = WerkzeugleisteBreite(v.werkzeugInhaltBreite, v.werkzeugLinks);
+    a.werkzeugleisteRollt = v.werkzeugInhaltHoehe > unten;
+    const int breite = WerkzeugleisteBreite(v.werkzeugInhaltBreite, v.werkzeugLinks) +
+                       (a.werkzeugleisteRollt ? v.rollbalkenBreite : 0);
     const int leiste = v.geklappt ? 0 : breite;
-    const int leisteHoehe = std::max(kWerkzeugleisteMindesthoehe, unten);
+    const int leisteHoehe = unten;
     if (v.werkzeugLinks) {
         a.werkzeugleiste = QRect(8, titel, breite - 8, leisteHoehe);
         a.lernKartPan = QRect(leiste, titel, std::max(0, b - leiste), unten);
@@ -25,7 +27,9 @@ Fensteraufteilung FensterAufteilen(const Aufteilungsvorgaben& v) {
     } else {
         a.werkzeugleiste = QRect(b - breite, titel, breite, leisteHoehe);
         a.lernKartPan = QRect(0, titel, std::max(0, b - leiste), unten);
-        a.klappKnopf = QRect(QPoint(b - 24, titel + 8), kKlappKnopfGroesse);
+        // Clear of the scroll bar on the window's edge.
+        const int rand = 24 + (a.werkzeugleisteRollt && !v.geklappt ? v.rollbalkenBreite : 0);
+        a.klappKnopf = QRect(QPoint(b - rand, titel + 8), kKlappKnopfGroesse);
     }
     a.lernKartPicImg = QRect(0, 0, std::max(0, a.lernKartPan.width() - 17), a.lernKartPan.height());
     a.klappPfeil = v.geklappt != v.werkzeugLinks ? QStringLiteral("‹") : QStringLiteral("›");
@@ -41,10 +45,12 @@ int WerkzeugleisteBreite(int inhaltBreite, bool links) {
     return std::max(kWerkzeugleisteBreite, inhaltBreite + (links ? 8 : 0));
 }
 
-QSize FensterMindestgroesse(QSize werkzeugInhalt, int titelHoehe, int menueHoehe) {
-    constexpr int kMindestLeinwand = 320;
-    return QSize(WerkzeugleisteBreite(werkzeugInhalt.width(), true) + kMindestLeinwand,
-                 menueHoehe + titelHoehe + werkzeugInhalt.height());
+QSize FensterMindestgroesse(QSize werkzeugInhalt, int titelHoehe, int menueHoehe,
+                            int rollbalkenBreite) {
+    constexpr QSize kMindestLeinwand{320, 240};
+    return QSize(WerkzeugleisteBreite(werkzeugInhalt.width(), true) + rollbalkenBreite +
+                     kMindestLeinwand.width(),
+                 menueHoehe + titelHoehe + kMindestLeinwand.height());
 }
 
 QRect StartfensterLage(const QRect& verfuegbar, QSize mindest) {

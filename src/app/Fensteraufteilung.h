@@ -13,6 +13,7 @@ struct Fensteraufteilung {
     QRect logo;       // 9 pixels from the title bar's right edge
     QRect werkzeugleiste;
     bool werkzeugleisteSichtbar = true;
+    bool werkzeugleisteRollt = false; // its column is higher than the room beside the canvas
     QRect klappKnopf;
     QString klappPfeil;     // points where the tool bar will go
     QString klappHinweis;   // "Werkzeugleiste aufklappen" / "... zuklappen"
@@ -31,10 +32,13 @@ struct Aufteilungsvorgaben {
     // The least width the tool bar's controls need, margins included; the tool bar grows to it
     // where its captions would not fit the usual width (larger fonts, other styles).
     int werkzeugInhaltBreite = 0;
+    // The height the tool bar's controls need; where the window is lower the column scrolls,
+    // and the scroll bar's width is added to the tool bar.
+    int werkzeugInhaltHoehe = 0;
+    int rollbalkenBreite = 0;
 };
 
 inline constexpr int kWerkzeugleisteBreite = 118; // 110 plus 8 of margin on the left side
-inline constexpr int kWerkzeugleisteMindesthoehe = 625;
 inline constexpr QSize kKlappKnopfGroesse{16, 40};
 
 Fensteraufteilung FensterAufteilen(const Aufteilungsvorgaben& v);
@@ -46,8 +50,10 @@ inline constexpr QSize kGrundgroesse{1076, 780};
 int WerkzeugleisteBreite(int inhaltBreite, bool links);
 
 // The least client size at which every control of the learning view can be reached: the menu
-// bar, the title bar and the whole tool bar beside a canvas of some width.
-QSize FensterMindestgroesse(QSize werkzeugInhalt, int titelHoehe, int menueHoehe);
+// bar, the title bar and the tool bar (scrolling where the window is lower than its column)
+// beside a canvas of some size. The tool bar's height never sets the window's.
+QSize FensterMindestgroesse(QSize werkzeugInhalt, int titelHoehe, int menueHoehe,
+                            int rollbalkenBreite);
 
 // The first window's size and place on a screen: the usual 1076 x 780 where it fits the
 // available area (less the room a window frame takes), else that area, never below the least

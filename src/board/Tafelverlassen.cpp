@@ -4,6 +4,7 @@
 
 #include "core/dienste/UiPort.h"
 #include "core/modell/Dokument.h"
+#include "core/modell/ObjektTypen.h"
 
 namespace kreidolin {
 
@@ -15,7 +16,8 @@ void TafelVerlassen(Dokument& dok, UiPort& ui, const TafelverlassenDienste& dien
     if (!dienste.schliessen()) return;
     dienste.zuvorGezeigtOeffnen();
     const HeaderDataTyp& kopf = dok.Header;
-    if ((kopf.DokTyp == 2 || kopf.DokTyp == 3) && kopf.AnzFrageNummern > 0) {
+    if ((kopf.DokTyp == dok::Einzelfragen || kopf.DokTyp == dok::MultipleChoice) &&
+        kopf.AnzFrageNummern > 0) {
         dok.AktFrageNummer = std::clamp(frage, 1, kopf.AnzFrageNummern);
         dienste.frageZeigen();
     }

@@ -101,6 +101,21 @@ public:
     }
 };
 
+// The documents of the series, read as the program reads them.
+class Serienquelle : public Serienwirt {
+public:
+    Serienquelle(Dokument& dok, UiPort& ui, DokumentDienste& leseschritte)
+        : dok_(dok), ui_(ui), leseschritte_(leseschritte) {}
+    bool dokumentLaden(const QString& pfad, qint64 offset) override {
+        return DokumentLesen(dok_, pfad, false, offset, ui_, leseschritte_);
+    }
+
+private:
+    Dokument& dok_;
+    UiPort& ui_;
+    DokumentDienste& leseschritte_;
+};
+
 } // namespace
 
 int SerienBefehl(const QStringList& args, KonsolenUiPort& konsole) {
@@ -131,9 +146,8 @@ int SerienBefehl(const QStringList& args, KonsolenUiPort& konsole) {
     Uebungslauf& lauf = uebung.lauf();
     Serienlauf* serie = &uebung.serie();
     if (aufruf->seed) lauf.zufall().seed(*aufruf->seed);
-    serie->dienste().dokumentLaden = [&](const QString& pfad, qint64 offset) {
-        return DokumentLesen(dok, pfad, false, offset, ui, leseschritte);
-    };
+    Serienquelle quelle(dok, ui, leseschritte);
+    serie->wirtSetzen(&quelle);
     bool& wartet = wirt.wartet;
     QJsonArray& teile = wirt.teile;
 

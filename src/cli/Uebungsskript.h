@@ -14,6 +14,7 @@
 #include "core/modell/ObjektTypen.h"
 #include "exercise/Kennzahlen.h"
 #include "exercise/Optionsuebernahme.h"
+#include "exercise/Tastenfuehrung.h"
 #include "exercise/UebungsStartDienste.h"
 #include "exercise/Uebungsende.h"
 #include "exercise/Uebungslauf.h"
@@ -110,6 +111,8 @@ public:
             }
             return {};
         }
+        if (a.contains(QStringLiteral("taste")))
+            return taste(a.value(QStringLiteral("taste")).toString());
         if (a.contains(QStringLiteral("abbrechen"))) {
             lauf_.Lernkarte1Click();
             return {};
@@ -152,8 +155,28 @@ private:
         return std::min(bis, ui_.uhr + unten * kTakt);
     }
 
+    // A key as the panel hands it on: "Tab", "Umschalt+Tab", "Leertaste", "Eingabe", "1".."9".
+    QString taste(const QString& name) {
+        static const std::pair<const char*, Taste> namen[] = {{"Tab", Taste::Vor},
+                                                              {"Umschalt+Tab", Taste::Zurueck},
+                                                              {"Leertaste", Taste::Waehlen},
+                                                              {"Eingabe", Taste::Bestaetigen}};
+        std::optional<Taste> t;
+        int ziffer = 0;
+        for (const auto& [n, w] : namen)
+            if (name == QLatin1String(n)) t = w;
+        if (name.size() == 1 && name[0] >= u'1' && name[0] <= u'9') {
+            t = Taste::Ziffer;
+            ziffer = name[0].unicode() - u'0';
+        }
+        if (!t) return QStringLiteral("unbekannte Taste \"%1\"").arg(name);
+        tasten_.taste(*t, ziffer); // a key that does nothing is no error, as at the panel
+        return {};
+    }
+
     Uebungslauf& lauf_;
     SkriptUiPort& ui_;
+    Tastenfuehrung tasten_{lauf_};
 };
 
 // The tool as the host of a run: no window, so no end window; the scene is built at the

@@ -20,6 +20,7 @@
 #include "core/datei/DokumentJson.h"
 #include "core/datei/SicheresSchreiben.h"
 #include "core/dienste/DateiMeldungen.h"
+#include "core/dienste/Gebietsschema.h"
 #include "exercise/Serienpaket.h"
 
 using namespace kreidolin;
@@ -49,6 +50,31 @@ const char* const kGebrauch =
     "  kreidolin-tool notiz DATEI [--json]\n"
     "  kreidolin-tool mail DATEI.kdl [--option 0|1|2] [--setup ORDNER] [--senden]\n"
     "  kreidolin-tool tafel DATEI.kdl ZIEL.png [--size BxH] --script TAFEL.json\n";
+
+// One line per command for --help.
+const char* const kBefehle =
+    "\nBefehle:\n"
+    "  info         nennt Format, Titel, Dokumenttyp und Zahl der Objekte eines Dokuments\n"
+    "  dump         gibt ein Dokument als JSON aus (--laid-out: angeordnet für eine Fenstergröße)\n"
+    "  build        schreibt ein Dokument aus einer JSON-Quelle\n"
+    "  render       zeichnet die Lernansicht eines Dokuments in eine PNG-Datei\n"
+    "  arbeitsblatt erstellt ein Arbeitsblatt eines Dokuments als EMF, WMF, SVG, PDF oder PNG\n"
+    "  uebung       führt eine Übung oder ein Übungs-Serien-Paket ohne Fenster aus (JSON-Ausgabe)\n"
+    "  paket        schreibt ein Übungs-Serien-Paket aus einem Ordner (--liste: zeigt seinen "
+    "Inhalt)\n"
+    "  bestenliste  gibt eine Bestenliste aus, wie das Fenster sie exportiert (--json: als JSON)\n"
+    "  blatt        zeichnet ein liniertes Tafelblatt in eine PNG-Datei\n"
+    "  tafel        zeichnet nach einem Skript auf der Tafel eines Dokuments und speichert die\n"
+    "               Ansicht als PNG-Datei (JSON-Ausgabe)\n"
+    "  eigenschaften  zeigt, was das Fenster Dokumenteigenschaften zu einem Dokument nennt\n"
+    "  notiz        liest eine Text- oder RTF-Datei, wie die Notizbox sie einliest (--json)\n"
+    "  mail         stellt die Nachricht zusammen, mit der ein Dokument per E-Mail geht\n"
+    "               (--senden: übergibt sie dem Mailprogramm)\n"
+    "\nOptionen:\n"
+    "  --help       zeigt diese Hilfe\n"
+    "  --version    zeigt die Programmversion\n"
+    "\nBeendigungsstatus: 0 bei Erfolg, 1 bei falscher Eingabe, 2 wenn das Dokument nicht\n"
+    "gelesen werden kann (uebung).\n";
 
 void ausgeben(const QByteArray& text) {
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
@@ -187,9 +213,19 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(qtMeldung);
     QGuiApplication app(argc, argv);
+    kreidolin::GebietsschemaEinstellen();
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) return gebrauch();
     const QString befehl = args.takeFirst();
     KonsolenUiPort ui;
+    if (befehl == QLatin1String("--help")) {
+        std::fputs(kGebrauch, stdout);
+        std::fputs(kBefehle, stdout);
+        return ausgabeAbschliessen(0, ui);
+    }
+    if (befehl == QLatin1String("--version")) {
+        std::fputs("kreidolin-tool " KREIDOLIN_VERSION "\n", stdout);
+        return ausgabeAbschliessen(0, ui);
+    }
     return ausgabeAbschliessen(befehlAusfuehren(befehl, args, ui), ui);
 }

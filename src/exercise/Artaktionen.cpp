@@ -128,6 +128,15 @@ std::optional<QString> Zuordnungsuebung::aktionAusfuehren(const QJsonObject& a) 
             zuordnen(k, -1);
             return QString();
         }
+        if (a.contains(QStringLiteral("bei"))) {
+            const QJsonArray bei = a.value(QStringLiteral("bei")).toArray();
+            const double kx = bei.size() == 2 ? bei[0].toDouble(-1.0) : -1.0;
+            const double ky = bei.size() == 2 ? bei[1].toDouble(-1.0) : -1.0;
+            if (!(kx >= 0.0 && kx <= 1.0 && ky >= 0.0 && ky <= 1.0))
+                return QStringLiteral("\"bei\" braucht zwei Seitenanteile zwischen 0 und 1");
+            if (!abwerfen(k, kx, ky)) return QStringLiteral("die Seite ist nicht aufgebaut");
+            return QString();
+        }
         const QString ziel = a.value(QStringLiteral("auf")).toString();
         const int t = offenesZielMit(*this, dok, ziel);
         if (t < 0) return QStringLiteral("keine offene Position \"%1\"").arg(ziel);

@@ -16,6 +16,14 @@ QString IndividualBestlistePfad(const QString& bestListOrdner, const QString& do
     return bestListOrdner + QFileInfo(dokumentDatei).completeBaseName() + QStringLiteral(".hsc");
 }
 
+QString BestlistenVorschlag(const QString& bestListOrdner, const QString& dokumentDatei,
+                            bool netz) {
+    QString name =
+        netz ? QStringLiteral("Netzwerk-Übung") : QFileInfo(dokumentDatei).completeBaseName();
+    if (name.isEmpty()) name = QStringLiteral("Übung");
+    return bestListOrdner + QStringLiteral("Bestenliste ") + name + QStringLiteral(".txt");
+}
+
 QString NetzBestlistePfad(const QString& komOrdner, const QString& kanal) {
     // Without a communication folder there is no network list, not one in the current folder.
     if (komOrdner.isEmpty()) return {};

@@ -15,6 +15,9 @@ class UiPort;
 // the document's name, the network one in the communication folder under the channel's name
 // (none without that folder).
 QString IndividualBestlistePfad(const QString& bestListOrdner, const QString& dokumentDatei);
+// What the list's text export suggests: beside the lists, "Bestenliste Sonnenblume.txt"
+// ("Bestenliste Netzwerk-Übung.txt" for the network list).
+QString BestlistenVorschlag(const QString& bestListOrdner, const QString& dokumentDatei, bool netz);
 QString NetzBestlistePfad(const QString& komOrdner, const QString& kanal);
 
 // The entry of a finished individual run; `dauerMs` is the time at the last clock update.

@@ -22,6 +22,8 @@ public:
     void markierungAnpassen() override;
     QString anweisung() const override;
     int markiertesZiel() const override { return -1; }
+    // Baskets take no keyboard drop yet.
+    std::vector<int> tastenziele() const override { return {}; }
 
     void karteZiehen(int karte, QPoint verschiebung) override;
     void karteLoslassen(int karte) override;

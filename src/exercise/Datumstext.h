@@ -5,8 +5,8 @@
 
 namespace kreidolin {
 
-// A date and time as protocols and lists show them: the locale's short date and its time with
-// seconds; empty for an invalid date.
+// A date and time as protocols and lists show them: the locale's (German under "C") short date and
+// its time with seconds; empty for an invalid date.
 QString DatumZeitText(const QDateTime& zeit);
 
 // Only the time of day, with seconds, in the locale's format; empty for an invalid date.

@@ -38,6 +38,22 @@ void Einzelfragenuebung::abfrageListeBauen() {
         SpalteAlphabetisch(karten, lauf_.dokument());
     for (std::size_t j = 0; j < liste.size(); ++j)
         liste[j].karte = karten[j];
+
+    // A partial repeat of three questions offering only their three answers could be solved by
+    // elimination: the others' answers stay choices, as in the full run.
+    const Dokument& dok = lauf_.dokument();
+    std::vector<char> gefragt(dok.Objekte.size(), 0);
+    for (int k : karten)
+        gefragt[std::size_t(k)] = 1;
+    std::vector<int> uebrige;
+    for (std::size_t i = 0; i < dok.Objekte.size(); ++i)
+        if (istAbfrageobjekt(dok.Objekte[i]) && !gefragt[i]) uebrige.push_back(int(i));
+    if (lauf_.daten().ZuordnungstexteItemIndex == 1)
+        SpalteMischen(uebrige, lauf_.zufall());
+    else
+        SpalteAlphabetisch(uebrige, dok);
+    antworten_ = std::move(karten);
+    antworten_.insert(antworten_.end(), uebrige.begin(), uebrige.end());
 }
 
 void Einzelfragenuebung::panelAufbauen() {
@@ -48,10 +64,10 @@ void Einzelfragenuebung::panelAufbauen() {
     Uebungspanel* panel = lauf_.panel();
     if (!panel) return;
     raster_ = FragenrasterBerechnen(lauf_.dokument().Header.EinrueckRand, panel->bildLage());
-    for (const AbfrageEintrag& e : lauf_.liste()) {
-        panel->karteAnlegen(e.karte, QRect(raster_.platz(1), raster_.karte));
-        panel->karteAnklickbar(e.karte);
-        panel->karteZeigen(e.karte, false);
+    for (int k : antworten_) {
+        panel->karteAnlegen(k, QRect(raster_.platz(1), raster_.karte));
+        panel->karteAnklickbar(k);
+        panel->karteZeigen(k, false);
     }
 }
 
@@ -61,26 +77,25 @@ QString Einzelfragenuebung::anweisung() const {
 
 void Einzelfragenuebung::alleVerbergen() {
     Uebungspanel* panel = lauf_.panel();
-    for (const AbfrageEintrag& e : lauf_.liste()) {
-        sichtbar_[std::size_t(e.karte)] = 0;
-        platz_[std::size_t(e.karte)] = 0;
-        if (panel) panel->karteZeigen(e.karte, false);
+    for (int k : antworten_) {
+        sichtbar_[std::size_t(k)] = 0;
+        platz_[std::size_t(k)] = 0;
+        if (panel) panel->karteZeigen(k, false);
     }
 }
 
 void Einzelfragenuebung::frageZeigen() {
     const int q = aktuellesZiel();
     if (q < 0) return;
-    const AbfrageListe& liste = lauf_.liste();
     alleVerbergen();
 
     // The right answer and up to five answers of other questions, all with different texts.
     sichtbar_[std::size_t(q)] = 1;
     QStringList texte{Vergleichsbezeichnung(obj(q))};
-    std::uniform_int_distribution<int> eintrag(0, int(liste.size()) - 1);
+    std::uniform_int_distribution<int> eintrag(0, int(antworten_.size()) - 1);
     for (int a = 0; a < kAblenker; ++a) {
         for (int versuch = 0; versuch < kVersuche; ++versuch) {
-            const int k = liste[std::size_t(eintrag(lauf_.zufall()))].karte;
+            const int k = antworten_[std::size_t(eintrag(lauf_.zufall()))];
             const QString text = Vergleichsbezeichnung(obj(k));
             if (sichtbar_[std::size_t(k)] || texte.contains(text)) continue;
             sichtbar_[std::size_t(k)] = 1;
@@ -122,9 +137,8 @@ void Einzelfragenuebung::frageZeigen() {
 
 std::vector<int> Einzelfragenuebung::gezeigteKarten() const {
     std::vector<int> karten;
-    for (const AbfrageEintrag& e : lauf_.liste())
-        if (std::size_t(e.karte) < sichtbar_.size() && sichtbar_[std::size_t(e.karte)])
-            karten.push_back(e.karte);
+    for (int k : antworten_)
+        if (std::size_t(k) < sichtbar_.size() && sichtbar_[std::size_t(k)]) karten.push_back(k);
     return karten;
 }
 

@@ -27,6 +27,7 @@ public:
 
     // The answer cards shown now, in card order, and the grid place (1 .. 6) of a card.
     std::vector<int> gezeigteKarten() const;
+    std::vector<int> tastenziele() const override { return gezeigteKarten(); }
     int platz(int karte) const;
 
 private:
@@ -35,6 +36,9 @@ private:
     void alleVerbergen();
 
     Fragenraster raster_;
+    // Every answer of the document in card order: the asked ones first, then those a partial
+    // repeat leaves out, which still serve as choices.
+    std::vector<int> antworten_;
     std::vector<char> sichtbar_; // by object
     std::vector<int> platz_;     // by object
     int gedrueckt_ = -1;

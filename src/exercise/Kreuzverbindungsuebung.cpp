@@ -109,7 +109,7 @@ void Kreuzverbindungsuebung::panelAufbauen() {
 }
 
 QString Kreuzverbindungsuebung::anweisung() const {
-    return QStringLiteral("Klicke zusammen- gehörige Elemente nacheinander an, um diese mit einer "
+    return QStringLiteral("Klicke zusammengehörige Elemente nacheinander an, um diese mit einer "
                           "Linie zu verbinden!");
 }
 
@@ -151,6 +151,16 @@ std::vector<int> Kreuzverbindungsuebung::offeneElemente() const {
     for (std::size_t i = 0; i < karteDa_.size(); ++i)
         if (karteDa_[i]) e.push_back(int(i));
     return e;
+}
+
+int Kreuzverbindungsuebung::karteAnStelle(double x, double y) const {
+    if (!lauf_.laeuft()) return -1;
+    const auto& o = lauf_.dokument().Objekte;
+    for (int e : offeneElemente()) {
+        const DRechteck& r = o[std::size_t(e)].Umriss;
+        if (r.links <= x && x < r.rechts && r.oben <= y && y < r.unten) return e;
+    }
+    return -1;
 }
 
 void Kreuzverbindungsuebung::markieren(int karte, bool an) {

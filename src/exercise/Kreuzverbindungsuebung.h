@@ -32,6 +32,8 @@ public:
     void karteGreifen(int karte) override;
     void karteZiehen(int karte, QPoint verschiebung) override;
     void karteLoslassen(int karte) override;
+    std::vector<int> tastenziele() const override { return offeneElemente(); }
+    int karteAnStelle(double x, double y) const override;
     // Selects `karte`, then connects it with `ziel` as two clicks would.
     bool zuordnen(int karte, int ziel) override;
     // The tool's participant.

@@ -214,6 +214,43 @@ std::vector<int> MultipleChoiceUebung::antwortboxen() const {
     return boxen;
 }
 
+std::vector<int> MultipleChoiceUebung::tastenziele() const {
+    std::vector<int> ziele;
+    if (!lauf_.laeuft()) return ziele;
+    const auto da = [this](int k) {
+        return k >= 0 && std::size_t(k) < sichtbar_.size() && sichtbar_[std::size_t(k)];
+    };
+    for (int b : antwortboxen())
+        if (da(b)) ziele.push_back(b);
+    if (const int w = weiterKarte(frageNummer()); da(w)) ziele.push_back(w);
+    return ziele;
+}
+
+int MultipleChoiceUebung::karteAnStelle(double x, double y) const {
+    const auto& o = lauf_.dokument().Objekte;
+    const auto enthaelt = [](const DRechteck& r, double px, double py) {
+        return r.links <= px && px < r.rechts && r.oben <= py && py < r.unten;
+    };
+    for (int b : tastenziele()) {
+        if (o[std::size_t(b)].Typ != typ::MCAntwortBox) continue;
+        const std::size_t a = std::size_t(b) + 1; // the answer follows its box
+        if (enthaelt(o[std::size_t(b)].Umriss, x, y) ||
+            (a < o.size() && (o[a].Typ == typ::MCAntwortText || o[a].Typ == typ::MCAntwortBild) &&
+             enthaelt(o[a].Umriss, x, y)))
+            return b;
+    }
+    return -1;
+}
+
+bool MultipleChoiceUebung::bestaetigen() {
+    const int w = weiterKarte(frageNummer());
+    if (!lauf_.laeuft() || w < 0 || std::size_t(w) >= sichtbar_.size() ||
+        !sichtbar_[std::size_t(w)])
+        return false;
+    tastenwahl(w);
+    return true;
+}
+
 bool MultipleChoiceUebung::angekreuzt(int box) const {
     return tickt(angekreuzt_, std::size_t(box));
 }
@@ -269,6 +306,7 @@ void MultipleChoiceUebung::weiter() {
                                .arg(p.f)
                                .arg(p.m);
     const int weiterK = weiterKarte(n);
+    const std::vector<int> boxen = antwortboxen();
     const bool rueckmeldung = ueb.ZuordnungRichtigItemIndex != 2;
     Uebungspanel* panel = lauf_.panel();
     if (p.richtig) {
@@ -290,6 +328,14 @@ void MultipleChoiceUebung::weiter() {
         if (bilanz && panel)
             panel->haekchenbilanzZeigen(Haekchenbilanz{einst.MCRichtigText, einst.MCFalschText,
                                                        einst.MCFehlendText, p.r, p.f, p.m});
+        // During the pause each option says whether it was answered right: green where the
+        // tick (or its absence) fits, red where it does not.
+        if (rueckmeldung && panel)
+            for (int b : boxen) {
+                const bool passt = obj(b).Cap.startsWith(u'+') == angekreuzt(b);
+                panel->karteFaerben(b, passt ? rueckmeldefarbe::KarteRichtig
+                                             : rueckmeldefarbe::KarteFalsch);
+            }
         if (rueckmeldung) FalschRueckmelden(lauf_, {weiterK}, !bilanz);
         falschSchliessen(frage);
         if (mitFalschRueckmeldung()) lauf_.Warte(p.r > 0 ? 1900 : 900);
@@ -298,7 +344,9 @@ void MultipleChoiceUebung::weiter() {
     const double anrechnung = p.anrechnung();
     ueb.Richtig += anrechnung;
     ueb.Fehlversuche += 1.0 - anrechnung;
-    RueckmeldungBeenden(lauf_, {weiterK});
+    std::vector<int> gefaerbt = boxen;
+    gefaerbt.push_back(weiterK);
+    RueckmeldungBeenden(lauf_, gefaerbt);
     alleVerbergen();
     lauf_.nachVersuch(q, p.richtig);
 }

@@ -43,6 +43,10 @@ public:
     QString anweisung() const override;
     void karteGreifen(int karte) override;
     void karteLoslassen(int karte) override;
+    // The keyboard: the answer boxes and "Weiter" of the question shown; Enter is "Weiter".
+    std::vector<int> tastenziele() const override;
+    bool bestaetigen() override;
+    int karteAnStelle(double x, double y) const override;
     // Ticks or unticks an answer box as a press would; with the question's "Weiter" card
     // (the object of its "OK" button) the ticks are judged.
     bool zuordnen(int karte, int ziel) override;

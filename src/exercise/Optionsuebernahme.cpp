@@ -62,15 +62,17 @@ void OptionenUebernehmen(UebDataTyp& ueb, int dokTyp, const UebOptWerte& w,
 
 void SerienOptionenAnwenden(UebDataTyp& ueb, int dokTyp, int serienRichtig, int serienFalsch,
                             int serienMinuten) {
+    // The series time binds every kind, baskets and cross connection too: a package made
+    // with one minute is a one-minute test throughout.
+    const int minuten = std::clamp(serienMinuten, 0, 100000);
+    ueb.ZeitLimitIndex = minuten > 0 ? 1 : 0;
+    ueb.ZeitLimitWert = minuten * 60;
     if (dokTyp >= dok::Cluster) return;
     ueb.AbfrageModusItemIndex = 0;
     ueb.ZuordnungRichtigItemIndex = std::clamp(serienRichtig, 0, 2);
     ueb.ZuordnungFalschItemIndex = std::clamp(serienFalsch, 0, 2);
     ueb.ZuordnungstexteItemIndex = 0;
     ueb.ZuordnungszieleItemIndex = 1;
-    const int minuten = std::clamp(serienMinuten, 0, 100000);
-    ueb.ZeitLimitIndex = minuten > 0 ? 1 : 0;
-    ueb.ZeitLimitWert = minuten * 60;
 }
 
 UebOptWerte GespeicherteOptionen(const Einstellungen& e, int dokTyp) {

@@ -12,8 +12,8 @@ namespace kreidolin {
 void OptionenUebernehmen(UebDataTyp& ueb, int dokTyp, const UebOptWerte& werte,
                          const Einstellungen& einst);
 
-// A series sub-exercise below document type 4 overrides the dialogs: free assignment, cards in
-// order, targets numbered at random, the series' feedback mode and time.
+// A series sub-exercise takes the series' time; below document type 4 it also overrides the
+// dialogs: free assignment, cards in order, targets numbered at random, the series' feedback.
 void SerienOptionenAnwenden(UebDataTyp& ueb, int dokTyp, int serienRichtig, int serienFalsch,
                             int serienMinuten);
 

@@ -43,6 +43,15 @@ QString EmailProtokollPfad(const QString& ordner, const QDateTime& jetzt) {
     return ersterFreier([&](int n) { return vorne + QString::number(n) + QStringLiteral(".rtf"); });
 }
 
+QString ProtokollVorschlag(const QString& ordner, const QString& dokumentDatei, bool serie,
+                           const QDate& tag) {
+    QString name =
+        serie ? QStringLiteral("Übungsserie") : QFileInfo(dokumentDatei).completeBaseName();
+    if (name.isEmpty()) name = QStringLiteral("Übung");
+    return ordner + QStringLiteral("Protokoll ") + name + QLatin1Char(' ') +
+           tag.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".rtf");
+}
+
 Schreibergebnis ProtokollSpeichern(const QString& pfad, const QTextDocument& protokoll) {
     return DateiSicherSchreiben(pfad, RtfAusTextDokument(protokoll));
 }

@@ -16,6 +16,12 @@ class UiPort;
 QString AutoProtokollPfad(const QString& ordner, const QDateTime& ende, const QString& rechner);
 QString EmailProtokollPfad(const QString& ordner, const QDateTime& jetzt);
 
+// What the save dialog of a protocol suggests: in the protocol folder, named after the
+// document and the day ("Protokoll Sonnenblume 2027-01-03.rtf"; "Protokoll Übungsserie ..."
+// for a series). The folder ends with '/' or is empty.
+QString ProtokollVorschlag(const QString& ordner, const QString& dokumentDatei, bool serie,
+                           const QDate& tag);
+
 // Writes the rendered protocol as an RTF file; the target is replaced only when complete.
 Schreibergebnis ProtokollSpeichern(const QString& pfad, const QTextDocument& protokoll);
 

@@ -10,6 +10,7 @@
 #include "exercise/Optionsuebernahme.h"
 #include "exercise/Protokolltext.h"
 #include "exercise/Serienpaket.h"
+#include "exercise/Uebungsende.h"
 #include "exercise/Uebungslauf.h"
 
 namespace kreidolin {
@@ -58,9 +59,8 @@ QString PaketStartFrage(const QString& titel, const QString& info) {
 }
 
 Serienlauf::Serienlauf(Uebungslauf& lauf, const Einstellungen& einst, UiPort& ui,
-                       std::function<QString()> teilnehmerNameErfragen, SerienDienste dienste)
-    : lauf_(lauf), einst_(einst), ui_(ui), nameErfragen_(std::move(teilnehmerNameErfragen)),
-      dienste_(std::move(dienste)) {
+                       std::function<QString()> teilnehmerNameErfragen)
+    : lauf_(lauf), einst_(einst), ui_(ui), nameErfragen_(std::move(teilnehmerNameErfragen)) {
     lauf_.beobachterAnmelden(this);
 }
 
@@ -77,12 +77,10 @@ void Serienlauf::optionenErgaenzen(UebDataTyp& ueb) {
 
 bool Serienlauf::dokumentLaden() {
     if (!startet_) return true;
-    if (serie_.SerienPos < 0 || serie_.SerienPos >= int(serie_.Dokumente.size()) ||
-        !dienste_.dokumentLaden)
-        return false;
+    if (serie_.SerienPos < 0 || serie_.SerienPos >= int(serie_.Dokumente.size())) return false;
     const UebungsserieDokTyp& e = serie_.Dokumente[std::size_t(serie_.SerienPos)];
-    if (serie_.PaketDatei.isEmpty()) return dienste_.dokumentLaden(e.Pfad, 0);
-    return dienste_.dokumentLaden(serie_.PaketDatei, e.PaketOffset);
+    if (serie_.PaketDatei.isEmpty()) return wirt_->dokumentLaden(e.Pfad, 0);
+    return wirt_->dokumentLaden(serie_.PaketDatei, e.PaketOffset);
 }
 
 bool Serienlauf::StarteSerie(bool nameErzwingen) {
@@ -105,7 +103,7 @@ bool Serienlauf::StarteSerie(bool nameErzwingen) {
 }
 
 bool Serienlauf::teilStarten() {
-    if (dienste_.serienStatus) dienste_.serienStatus(serie_.SerienPos + 1, serie_.SerienAnzahl);
+    wirt_->serienStatus(serie_.SerienPos + 1, serie_.SerienAnzahl);
     startet_ = true;
     const bool ok = lauf_.StartUebung(false, false, UebungsArten::Serie);
     startet_ = false;
@@ -121,9 +119,8 @@ void Serienlauf::SetzeSerieFort() {
     if (!aktiv_ || serie_.SerienPos < 0 || serie_.SerienPos >= int(serie_.Dokumente.size())) return;
     const UebDataTyp& ueb = lauf_.daten();
     const int dokTyp = lauf_.dokument().Header.DokTyp;
-    if ((dokTyp == dok::Einzelfragen || dokTyp == dok::MultipleChoice) &&
-        dienste_.uebungspanelVerbergen)
-        dienste_.uebungspanelVerbergen();
+    if (dokTyp == dok::Einzelfragen || dokTyp == dok::MultipleChoice)
+        wirt_->uebungspanelVerbergen();
     const UebungsserieDokTyp& d = serie_.Dokumente[std::size_t(serie_.SerienPos)];
     serie_.SummeLeistung += d.Gewichtung * ueb.Gesamtleistung;
     serie_.SerienProtokoll += kZeile + kZeile + ueb.Protokoll + ueb.Ablauf;
@@ -150,15 +147,15 @@ void Serienlauf::beenden() {
     endwerte_.leistung = s.SerienLeistung;
     endwerte_.skala = skala;
     aktiv_ = false;
-    if (dienste_.statusVerbergen) dienste_.statusVerbergen();
+    wirt_->statusVerbergen();
 
     s.SerienProtokoll =
         Gesamtprotokollkopf(s, ueb.TeilnehmerName, endwerte_) + s.SerienProtokoll + kZeile;
-    if (dienste_.protokollZeigen) dienste_.protokollZeigen(s.SerienProtokoll);
-    if (dienste_.endfensterZeigen) dienste_.endfensterZeigen(endwerte_);
+    wirt_->serienprotokollZeigen(s.SerienProtokoll);
+    wirt_->serienEndfensterZeigen(endwerte_);
     ueb.UebungsArt = UebungsArten::Individual;
     lauf_.BeendeUebungsansicht();
-    if (!s.PaketDatei.isEmpty() && dienste_.startseiteZeigen) dienste_.startseiteZeigen();
+    if (!s.PaketDatei.isEmpty()) wirt_->startseiteZeigen();
 }
 
 bool Serienlauf::paketStarten(const QString& pfad, const Serienpaket& paket) {
@@ -188,8 +185,16 @@ void Serienlauf::serienProtokoll(const QString& zeile) {
 }
 
 void Serienlauf::abgebrochen(const UebDataTyp& ueb) {
-    // Aborting a sub-exercise ends the whole series without a total result.
-    if (aktiv_ && ueb.UebungsArt == UebungsArten::Serie) aktiv_ = false;
+    // Aborting a sub-exercise ends the whole series without a total result; the protocol of
+    // the parts done and of the aborted part as far as it went is shown all the same.
+    if (!aktiv_ || ueb.UebungsArt != UebungsArten::Serie) return;
+    aktiv_ = false;
+    const ProtokollUmfeld umfeld = ProtokollUmfeldDesLaufs(lauf_, einst_, this);
+    serie_.SerienProtokoll +=
+        kZeile + kZeile + ProtokollAufbauen(ueb, umfeld, lauf_.uhrtext()) + ueb.Ablauf;
+    wirt_->serienprotokollZeigen(
+        QStringLiteral("<tit>Protokoll der abgebrochenen Übungsserie\r\n\r\n<tit>") +
+        serie_.SerienTitel + QStringLiteral("\r\n") + serie_.SerienProtokoll + kZeile);
 }
 
 } // namespace kreidolin

@@ -25,23 +25,33 @@ struct SerienEndwerte {
     Notenskala skala;
 };
 
-// What a series needs of the windows around it. Each may be empty.
-struct SerienDienste {
+// What a series needs of the host around it: the window, or the command-line tool. A host
+// overrides what it has.
+class Serienwirt {
+public:
+    virtual ~Serienwirt() = default;
     // Reads the document at `offset` of `pfad` (0 for a document file) as the open document,
     // laid out; false when that failed (the reader has told why).
-    std::function<bool(const QString& pfad, qint64 offset)> dokumentLaden;
+    virtual bool dokumentLaden(const QString& pfad, qint64 offset) {
+        (void)pfad;
+        (void)offset;
+        return false;
+    }
     // Hides the exercise panel between question sub-exercises.
-    std::function<void()> uebungspanelVerbergen;
+    virtual void uebungspanelVerbergen() {}
     // The total protocol into the protocol window, replacing its content.
-    std::function<void(const QString& text)> protokollZeigen;
+    virtual void serienprotokollZeigen(const QString& text) { (void)text; }
     // Fills and shows "Übungsserie beendet" modally.
-    std::function<void(const SerienEndwerte& werte)> endfensterZeigen;
+    virtual void serienEndfensterZeigen(const SerienEndwerte& werte) { (void)werte; }
     // The status panels are hidden at the end.
-    std::function<void()> statusVerbergen;
+    virtual void statusVerbergen() {}
     // The series status panel: number of the sub-exercise (1-based) and the count.
-    std::function<void(int teiluebung, int anzahl)> serienStatus;
+    virtual void serienStatus(int teiluebung, int anzahl) {
+        (void)teiluebung;
+        (void)anzahl;
+    }
     // After a package run the start page comes back.
-    std::function<void()> startseiteZeigen;
+    virtual void startseiteZeigen() {}
 };
 
 // Runs a series: one sub-exercise after the other on the one run (kind 10), adds up their
@@ -50,13 +60,14 @@ struct SerienDienste {
 class Serienlauf : public Uebungsbeobachter {
 public:
     Serienlauf(Uebungslauf& lauf, const Einstellungen& einst, UiPort& ui,
-               std::function<QString()> teilnehmerNameErfragen, SerienDienste dienste = {});
+               std::function<QString()> teilnehmerNameErfragen);
     ~Serienlauf() override;
 
     Uebungslauf& lauf() { return lauf_; }
     UebungsserieDataTyp& daten() { return serie_; }
     const UebungsserieDataTyp& daten() const { return serie_; }
-    SerienDienste& dienste() { return dienste_; }
+    // The host of the series; none: nothing is loaded or shown.
+    void wirtSetzen(Serienwirt* wirt) { wirt_ = wirt ? wirt : &ohneWirt_; }
     bool aktiv() const { return aktiv_; }
     const SerienEndwerte& endwerte() const { return endwerte_; }
 
@@ -90,7 +101,8 @@ private:
     const Einstellungen& einst_;
     UiPort& ui_;
     std::function<QString()> nameErfragen_;
-    SerienDienste dienste_;
+    Serienwirt ohneWirt_;
+    Serienwirt* wirt_ = &ohneWirt_;
     UebungsserieDataTyp serie_;
     SerienEndwerte endwerte_;
     bool aktiv_ = false;

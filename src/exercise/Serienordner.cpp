@@ -5,8 +5,10 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/datei/DokumentDatei.h"
+#include "core/dienste/UiPort.h"
 #include "core/modell/Runden.h"
 #include "exercise/Uebungsoptionen.h"
 
@@ -27,8 +29,12 @@ int SerienModus(const UebungsserieDataTyp& serie) {
     return 0;
 }
 
-std::vector<UebungsserieDokTyp> SerienOrdnerEinlesen(const QString& ordner, int standardGewichtung,
-                                                     int standardMinuten) {
+namespace {
+
+// Reads the headers; `weiter` hears of each document and stops the reading when false.
+std::optional<std::vector<UebungsserieDokTyp>>
+einlesen(const QString& ordner, int standardGewichtung, int standardMinuten,
+         const std::function<bool(int erledigt, int gesamt)>& weiter) {
     std::vector<UebungsserieDokTyp> liste;
     QDir dir(ordner);
     // Hidden and system files count too; the extension is matched without regard to case, as
@@ -36,7 +42,9 @@ std::vector<UebungsserieDokTyp> SerienOrdnerEinlesen(const QString& ordner, int 
     const QFileInfoList dateien =
         dir.entryInfoList(QStringList{QStringLiteral("*.kdl")},
                           QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    for (const QFileInfo& fi : dateien) {
+    for (int i = 0; i < dateien.size(); ++i) {
+        if (weiter && !weiter(i, int(dateien.size()))) return std::nullopt;
+        const QFileInfo& fi = dateien[i];
         const auto kopf = KopfLesen(fi.absoluteFilePath());
         if (!kopf) continue;
         UebungsserieDokTyp d;
@@ -53,6 +61,24 @@ std::vector<UebungsserieDokTyp> SerienOrdnerEinlesen(const QString& ordner, int 
             return c != 0 ? c < 0 : a.Pfad < b.Pfad;
         });
     return liste;
+}
+
+} // namespace
+
+std::vector<UebungsserieDokTyp> SerienOrdnerEinlesen(const QString& ordner, int standardGewichtung,
+                                                     int standardMinuten) {
+    return *einlesen(ordner, standardGewichtung, standardMinuten, {});
+}
+
+std::optional<std::vector<UebungsserieDokTyp>> SerienOrdnerEinlesen(const QString& ordner,
+                                                                    int standardGewichtung,
+                                                                    int standardMinuten,
+                                                                    UiPort& ui) {
+    std::unique_ptr<Fortschritt> f;
+    return einlesen(ordner, standardGewichtung, standardMinuten, [&](int erledigt, int gesamt) {
+        if (!f) f = ui.fortschritt(kTextDokumenteEinlesen, gesamt, true);
+        return f->weiter(erledigt);
+    });
 }
 
 int ZellenZahl(const QString& text, int hoechstens) {

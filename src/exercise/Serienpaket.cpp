@@ -66,8 +66,15 @@ bool SerienpaketSchreiben(const QString& ziel, const Serienpaket& paket, UiPort&
                 s.int32(d.Gewichtung);
                 s.int32(d.Minuten);
             }
+            // Cancelled, the target stays as it was.
+            const auto fortschritt = ui.fortschritt(kTextPaketSchreiben, aktive, true);
+            int angehaengt = 0;
             for (const UebungsserieDokTyp& d : paket.dokumente) {
                 if (!d.Aktiv) continue;
+                if (!fortschritt->weiter(angehaengt++)) {
+                    datei.cancelWriting();
+                    return false;
+                }
                 if (!dokumentAnhaengen(datei, s, d.Pfad)) {
                     ok = false;
                     break;

@@ -25,8 +25,12 @@ struct Serienpaket {
 
 // Writes the active entries of `paket` with their documents' bytes into `ziel`; the file is
 // replaced only when everything was written. A document that cannot be read, or any other
-// failure, shows the write error for the package and returns false.
+// failure, shows the write error for the package and returns false. Cancelled at its progress,
+// it leaves the target as it was, without a message, and returns false.
 bool SerienpaketSchreiben(const QString& ziel, const Serienpaket& paket, UiPort& ui);
+
+inline const QString kTextPaketSchreiben =
+    QStringLiteral("Das Übungs-Serien-Paket wird geschrieben ...");
 
 enum class PaketLesen { Gelesen, FalschesFormat, Unlesbar };
 

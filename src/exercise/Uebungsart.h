@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "core/modell/Dokument.h"
 
@@ -58,6 +59,29 @@ public:
     virtual void karteZiehen(int karte, QPoint verschiebung) = 0;
     virtual void karteLoslassen(int karte) = 0;
     virtual void textGeaendert(int listenIndex) { (void)listenIndex; }
+
+    // The keyboard (`Tastenfuehrung`): what Tab and the arrow keys walk now, cards by their
+    // object; empty where the keyboard does what the fields do (text entry).
+    virtual std::vector<int> tastenziele() const { return {}; }
+    // Space on a target, or its number key: what a click on it does.
+    virtual void tastenwahl(int ziel) {
+        karteGreifen(ziel);
+        karteLoslassen(ziel);
+    }
+    // A press on the page at (x, y), page fractions: the card it stands for (the answer's text
+    // or picture beside its box, a cross-connection element beside its square), or -1.
+    virtual int karteAnStelle(double x, double y) const {
+        (void)x;
+        (void)y;
+        return -1;
+    }
+    // Enter: the kind's own finishing step ("Weiter"); false when it has none.
+    virtual bool bestaetigen() { return false; }
+    // A target that is no card is shown by a frame around this outline (page fractions).
+    virtual std::optional<DRechteck> tastenzielUmriss(int ziel) const {
+        (void)ziel;
+        return std::nullopt;
+    }
 
     // Judges an attempt with a known target, as a drop there would (the command-line tool
     // drives runs through this). -1 as target is a drop beside every position.

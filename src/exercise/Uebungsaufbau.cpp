@@ -2,10 +2,6 @@
 
 namespace kreidolin {
 
-void Uebungswirt::serieFortsetzen(Serienlauf& serie) {
-    serie.SetzeSerieFort();
-}
-
 Uebungsaufbau::Uebungsaufbau(Dokument& dok, Ansichtsmodus& ansicht, const Einstellungen& einst,
                              Uebungsordner ordner, UiPort& ui, UebungsStartDienste& start,
                              Uebungswirt& wirt)

@@ -28,7 +28,9 @@ Endfensterwerte EndfensterwerteBilden(const UebDataTyp& ueb, const QString& uhrt
     w.notenBezeichnung = NotenBezeichnung(ueb.BewertSkala) + QLatin1Char(':');
     w.leistung = ueb.Gesamtleistung;
     w.skala = NotenskalaDerUebung(ueb);
-    w.wiederholenWaehlbar = ueb.UebungsArt == UebungsArten::Individual && ueb.Fehlversuche > 0;
+    // Positions the time limit left unanswered were not solved either.
+    w.wiederholenWaehlbar = ueb.UebungsArt == UebungsArten::Individual &&
+                            (ueb.Fehlversuche > 0 || ueb.OffenePositionen > 0);
     return w;
 }
 
@@ -43,6 +45,8 @@ ProtokollUmfeld ProtokollUmfeldDesLaufs(const Uebungslauf& lauf, const Einstellu
     u.komOrdner = einst.NetzKomOrdner;
     u.komKanal = einst.NetzKomKanal;
     if (serie) serie->umfeldErgaenzen(u);
+    if (u.rechner.isEmpty()) u.rechner = Computername();
+    if (u.benutzer.isEmpty()) u.benutzer = Benutzername();
     return u;
 }
 
@@ -89,9 +93,7 @@ void Uebungsende::BeendeUebung(Uebungslauf& lauf) {
 
     werte_ = EndfensterwerteBilden(ueb, lauf.uhrtext());
 
-    ProtokollUmfeld umfeld = ProtokollUmfeldDesLaufs(lauf, einst_, serie_);
-    if (umfeld.rechner.isEmpty()) umfeld.rechner = Computername();
-    if (umfeld.benutzer.isEmpty()) umfeld.benutzer = Benutzername();
+    const ProtokollUmfeld umfeld = ProtokollUmfeldDesLaufs(lauf, einst_, serie_);
     ueb.Protokoll = ProtokollAufbauen(ueb, umfeld, lauf.uhrtext());
     protokoll_ = ueb.Protokoll + ueb.Ablauf;
     fenster.protokollZeigen(protokoll_, true);

@@ -48,7 +48,7 @@ public:
 };
 
 // The protocol head's surroundings of a run: its document, the communication folder and channel
-// of a network run, and in a series the sub-exercise's number and weight.
+// of a network run, in a series the sub-exercise's number and weight, and this computer and user.
 ProtokollUmfeld ProtokollUmfeldDesLaufs(const Uebungslauf& lauf, const Einstellungen& einst,
                                         const Serienlauf* serie);
 

@@ -73,10 +73,7 @@ bool Uebungslauf::StartUebung(bool optionenZeigen, bool teilwiederholung, int la
     return ergebnis;
 }
 
-bool Uebungslauf::starten(bool optionenZeigen, bool teilwiederholung, int laufart) {
-    schritt(QStringLiteral("-US-0000- ") + dok_.Header.Dateiname);
-    const auto btn = [this](bool an) { wirt_->uebungenKnopfSetzen(an); };
-
+bool Uebungslauf::startErlaubt(int laufart) {
     schritt(QStringLiteral("-US-0010-"));
     if (ueb_.UebungsArt == UebungsArten::NetzTeilnahme && laufart != UebungsArten::NetzTeilnahme) {
         ui_.information(QStringLiteral("Die aktuelle Netzwerk-Übung muss zunächst beendet werden, "
@@ -99,28 +96,88 @@ bool Uebungslauf::starten(bool optionenZeigen, bool teilwiederholung, int laufar
         abbruchVermerken();
         if (panel_) panel_->leeren();
     }
+    return true;
+}
 
+bool Uebungslauf::artWaehlen(bool optionenZeigen) {
     const int dokTyp = dok_.Header.DokTyp;
     schritt(QStringLiteral("-US-0020-"));
     if (optionenZeigen) {
         schritt(QStringLiteral("-US-0030-"));
-        btn(true);
+        wirt_->uebungenKnopfSetzen(true);
         if (dokTyp < 0 || dokTyp > dok::Kreuzverbindung || !start_.optionenDialogZeigen(dokTyp)) {
-            btn(false);
+            wirt_->uebungenKnopfSetzen(false);
             return false;
         }
         schritt(QStringLiteral("-US-0040-"));
     }
     art_ = UebungsartFuer(dokTyp, *this);
-    if (!art_) {
-        btn(false);
-        if (dokTyp >= 0 && dokTyp <= dok::Kreuzverbindung)
-            ui_.information(QStringLiteral(
-                "Übungen mit Dokumenten dieses Typs sind in dieser Programmversion noch nicht "
-                "möglich."));
-        return false;
-    }
+    if (art_) return true;
+    wirt_->uebungenKnopfSetzen(false);
+    if (dokTyp >= 0 && dokTyp <= dok::Kreuzverbindung)
+        ui_.information(QStringLiteral(
+            "Übungen mit Dokumenten dieses Typs sind in dieser Programmversion noch nicht "
+            "möglich."));
+    return false;
+}
 
+int Uebungslauf::positionenMarkieren(bool teilwiederholung) {
+    schritt(QStringLiteral("-US-0070-"));
+    int alleAbfragen = 0;
+    for (ObjDataTyp& o : dok_.Objekte) {
+        if (!art_->istAbfrageobjekt(o)) continue;
+        ++alleAbfragen;
+        // Still open from the last run: the time limit ended it before the position was asked.
+        o.DeckStatus = !teilwiederholung || o.UebWert1 >= 1 || o.UebWert2 >= 1 ||
+                               o.DeckStatus == DeckStatus::Offen
+                           ? DeckStatus::Offen
+                           : DeckStatus::Sichtbar;
+        o.UebWert1 = 0;
+        o.UebWert2 = 0;
+    }
+    art_->markierungAnpassen();
+    schritt(QStringLiteral("-US-0080-"));
+    return alleAbfragen;
+}
+
+void Uebungslauf::positionenNummerieren() {
+    schritt(QStringLiteral("-US-0110-"));
+    int nummer = 0;
+    for (const AbfrageEintrag& e : liste_) {
+        if (e.ziel < 0 || std::size_t(e.ziel) >= dok_.Objekte.size()) continue;
+        ObjDataTyp& z = dok_.Objekte[std::size_t(e.ziel)];
+        z.DeckStatus = DeckStatus::Offen;
+        z.UebWert1 = 0;
+        z.UebWert2 = 0;
+        ++nummer;
+        z.Nummer = ueb_.ZuordnungszieleItemIndex == 2 ? 0 : nummer;
+    }
+}
+
+void Uebungslauf::zahlenZuruecksetzen(int laufart) {
+    schritt(QStringLiteral("-US-0130-"));
+    ueb_.Ablauf.clear();
+    ueb_.Protokoll.clear();
+    ueb_.UebungsArt = laufart;
+    ueb_.Richtig = ueb_.Fehlversuche = ueb_.Erfolgsquote = 0.0;
+    ueb_.Note = 0;
+    ueb_.EndeGrund = EndeGruende::Laeuft;
+    ueb_.OffenePositionen = art_->offeneZaehlen();
+    startTick_ = ui_.tick();
+    ueb_.StartTick = int(startTick_ & 0x7FFFFFFF);
+    if (laufart != UebungsArten::NetzTeilnahme) ueb_.StartZeit = QDateTime::currentDateTime();
+    ueb_.RestZeit = ueb_.ZeitLimitWert;
+    ueb_.ListenPos = 0;
+    ueb_.InBestenliste = false;
+    AktZiel = -1;
+    uhrtext_.clear();
+}
+
+bool Uebungslauf::starten(bool optionenZeigen, bool teilwiederholung, int laufart) {
+    schritt(QStringLiteral("-US-0000- ") + dok_.Header.Dateiname);
+    if (!startErlaubt(laufart) || !artWaehlen(optionenZeigen)) return false;
+
+    const int dokTyp = dok_.Header.DokTyp;
     if (laufart != UebungsArten::NetzTeilnahme)
         OptionenUebernehmen(ueb_, dokTyp, start_.optionenWerte(dokTyp), einst_);
     anAlle([this](Uebungsbeobachter& b) { b.optionenErgaenzen(ueb_); });
@@ -128,27 +185,13 @@ bool Uebungslauf::starten(bool optionenZeigen, bool teilwiederholung, int laufar
     schritt(QStringLiteral("-US-0050-"));
     art_->vorbereiten();
     schritt(QStringLiteral("-US-0060-"));
-
-    schritt(QStringLiteral("-US-0070-"));
-    int alleAbfragen = 0;
-    for (ObjDataTyp& o : dok_.Objekte) {
-        if (!art_->istAbfrageobjekt(o)) continue;
-        ++alleAbfragen;
-        o.DeckStatus = !teilwiederholung || o.UebWert1 >= 1 || o.UebWert2 >= 1
-                           ? DeckStatus::Offen
-                           : DeckStatus::Sichtbar;
-        o.UebWert1 = 0;
-        o.UebWert2 = 0;
-    }
-    art_->markierungAnpassen();
-
-    schritt(QStringLiteral("-US-0080-"));
+    const int alleAbfragen = positionenMarkieren(teilwiederholung);
 
     const int abzufragen = art_->offeneZaehlen();
     if (abzufragen == 0) {
         ui_.information(QStringLiteral("Dieses Dokument enthält keine Abfrageobjekte."));
         if (laufart != UebungsArten::Serie) {
-            btn(false);
+            wirt_->uebungenKnopfSetzen(false);
             return false;
         }
     }
@@ -167,18 +210,7 @@ bool Uebungslauf::starten(bool optionenZeigen, bool teilwiederholung, int laufar
 
     schritt(QStringLiteral("-US-0100-"));
     art_->abfrageListeBauen();
-
-    schritt(QStringLiteral("-US-0110-"));
-    int nummer = 0;
-    for (const AbfrageEintrag& e : liste_) {
-        if (e.ziel < 0 || std::size_t(e.ziel) >= dok_.Objekte.size()) continue;
-        ObjDataTyp& z = dok_.Objekte[std::size_t(e.ziel)];
-        z.DeckStatus = DeckStatus::Offen;
-        z.UebWert1 = 0;
-        z.UebWert2 = 0;
-        ++nummer;
-        z.Nummer = ueb_.ZuordnungszieleItemIndex == 2 ? 0 : nummer;
-    }
+    positionenNummerieren();
 
     schritt(QStringLiteral("-US-0120-"));
     wirt_->uebungsansichtZeigen();
@@ -187,23 +219,7 @@ bool Uebungslauf::starten(bool optionenZeigen, bool teilwiederholung, int laufar
     szeneNeuZeichnen();
     if (panel_) panel_->leeren();
     art_->panelAufbauen();
-
-    schritt(QStringLiteral("-US-0130-"));
-    ueb_.Ablauf.clear();
-    ueb_.Protokoll.clear();
-    ueb_.UebungsArt = laufart;
-    ueb_.Richtig = ueb_.Fehlversuche = ueb_.Erfolgsquote = 0.0;
-    ueb_.Note = 0;
-    ueb_.EndeGrund = EndeGruende::Laeuft;
-    ueb_.OffenePositionen = art_->offeneZaehlen();
-    startTick_ = ui_.tick();
-    ueb_.StartTick = int(startTick_ & 0x7FFFFFFF);
-    if (laufart != UebungsArten::NetzTeilnahme) ueb_.StartZeit = QDateTime::currentDateTime();
-    ueb_.RestZeit = ueb_.ZeitLimitWert;
-    ueb_.ListenPos = 0;
-    ueb_.InBestenliste = false;
-    AktZiel = -1;
-    uhrtext_.clear();
+    zahlenZuruecksetzen(laufart);
 
     schritt(QStringLiteral("-US-0140-"));
     ProtokolliereSchritt(1, QStringLiteral("Übung wird gestartet"), true);
@@ -302,6 +318,9 @@ void Uebungslauf::uebungsansichtVerlassen() {
         wirt_->lernansichtZeigen();
         return;
     }
+    // A series is a test: the one who gives up sees no answers of the part left.
+    const bool serieAbgebrochen =
+        ueb_.UebungsArt == UebungsArten::Serie && ueb_.EndeGrund == EndeGruende::Abgebrochen;
     ueb_.UebungsArt = UebungsArten::Individual;
     AktZiel = -1;
     if (panel_) {
@@ -310,7 +329,7 @@ void Uebungslauf::uebungsansichtVerlassen() {
     }
     for (ObjDataTyp& o : dok_.Objekte)
         if (o.DeckStatus != DeckStatus::Verdeckt && o.DeckStatus != DeckStatus::Sichtbar)
-            o.DeckStatus = DeckStatus::Sichtbar;
+            o.DeckStatus = serieAbgebrochen ? DeckStatus::Verdeckt : DeckStatus::Sichtbar;
     if (art_) art_->ansichtVerlassen();
     dok_.AktFrageNummer = 1;
     szene_.ZoomStufe = 0;

@@ -128,6 +128,13 @@ public:
 
 private:
     bool starten(bool optionenZeigen, bool teilwiederholung, int laufart);
+    // The steps of the start: no other run in the way, the options and the kind, the positions
+    // asked (returns the number of query objects), their numbers, the figures back at zero.
+    bool startErlaubt(int laufart);
+    bool artWaehlen(bool optionenZeigen);
+    int positionenMarkieren(bool teilwiederholung);
+    void positionenNummerieren();
+    void zahlenZuruecksetzen(int laufart);
     void schritt(const QString& marke);
     template <typename F> void anAlle(F&& f) {
         const auto kopie = beobachter_;

@@ -58,6 +58,12 @@ public:
     virtual QRect karteLage(int objekt) const = 0;
     virtual void karteFaerben(int objekt, std::optional<Farbe> farbe) = 0; // nullopt: own colour
     virtual void karteNachVorn(int objekt) = 0;
+    // The card the keyboard stands on gets a focus frame; -1 for none.
+    virtual void karteFokussieren(int objekt) { (void)objekt; }
+    // Where the pointer holds the card, from its top left; the middle when unknown.
+    virtual QPoint griffpunkt(int objekt) const {
+        return karteLage(objekt).center() - karteLage(objekt).topLeft();
+    }
     // Paints the card where it is now, at once (the fly-back runs without the event loop).
     virtual void karteSofortZeichnen(int objekt) = 0;
 

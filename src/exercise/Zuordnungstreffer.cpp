@@ -3,6 +3,8 @@
 #include "core/modell/ObjektTypen.h"
 #include "exercise/UebDataTyp.h"
 
+#include <algorithm>
+
 namespace kreidolin {
 
 namespace {
@@ -16,6 +18,12 @@ bool eckeInnen(const DRechteck& a, const DRechteck& b) {
            enthaelt(b, a.links, a.unten) || enthaelt(b, a.rechts, a.unten);
 }
 
+double ueberlappung(const DRechteck& a, const DRechteck& b) {
+    const double w = std::min(a.rechts, b.rechts) - std::max(a.links, b.links);
+    const double h = std::min(a.unten, b.unten) - std::max(a.oben, b.oben);
+    return w > 0.0 && h > 0.0 ? w * h : 0.0;
+}
+
 } // namespace
 
 bool IstZuordnungsKandidat(const ObjDataTyp& o, int aktFrageNummer) {
@@ -25,7 +33,8 @@ bool IstZuordnungsKandidat(const ObjDataTyp& o, int aktFrageNummer) {
     return m.antwortziel && o.FrageNummer == aktFrageNummer;
 }
 
-int ZuordnungsTreffer(const Dokument& dok, const DRechteck& karte, int nurZiel) {
+int ZuordnungsTreffer(const Dokument& dok, const DRechteck& karte, int nurZiel,
+                      std::optional<DPunkt> zeiger) {
     const auto kandidat = [&](std::size_t i) {
         if (nurZiel >= 0 && int(i) != nurZiel) return false;
         return IstZuordnungsKandidat(dok.Objekte[i], dok.AktFrageNummer);
@@ -40,7 +49,24 @@ int ZuordnungsTreffer(const Dokument& dok, const DRechteck& karte, int nurZiel) 
         const DRechteck& u = dok.Objekte[i].Umriss;
         if (eckeInnen(karte, u) || eckeInnen(u, karte)) return int(i);
     }
-    return -1;
+    const auto groessteUeberlappung = [&](DPunkt p) {
+        int bester = -1;
+        double besteFlaeche = -1.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!kandidat(i)) continue;
+            const DRechteck& u = dok.Objekte[i].Umriss;
+            if (!enthaelt(u, p.x, p.y)) continue;
+            const double f = ueberlappung(u, karte);
+            if (f > besteFlaeche) {
+                bester = int(i);
+                besteFlaeche = f;
+            }
+        }
+        return bester;
+    };
+    const DPunkt mitte{(karte.links + karte.rechts) / 2.0, y};
+    if (const int t = groessteUeberlappung(mitte); t >= 0) return t;
+    return zeiger ? groessteUeberlappung(*zeiger) : -1;
 }
 
 } // namespace kreidolin

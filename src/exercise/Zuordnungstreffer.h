@@ -3,15 +3,26 @@
 #include "core/modell/DRechteck.h"
 #include "core/modell/Dokument.h"
 
+#include <optional>
+
 namespace kreidolin {
 
 // Objects a dragged card can land on: open answer fields that show a number or a question mark;
 // single answers and answer boxes only of the question shown.
 bool IstZuordnungsKandidat(const ObjDataTyp& obj, int aktFrageNummer);
 
+// A point of the page, in page fractions.
+struct DPunkt {
+    double x = 0.0;
+    double y = 0.0;
+};
+
 // The target under a dragged card (page fractions), or -1. First the field that holds the
 // card's left edge at its vertical middle, else the first field that overlaps the card at a
-// corner. With `nurZiel` >= 0 only that object is looked at.
-int ZuordnungsTreffer(const Dokument& dok, const DRechteck& karte, int nurZiel = -1);
+// corner, else the fields that hold the card's centre, else those that hold the pointer: of
+// these the one the card overlaps most. A card larger than a small field, dropped squarely on
+// it, touches it at no corner. With `nurZiel` >= 0 only that object is looked at.
+int ZuordnungsTreffer(const Dokument& dok, const DRechteck& karte, int nurZiel = -1,
+                      std::optional<DPunkt> zeiger = std::nullopt);
 
 } // namespace kreidolin

@@ -150,7 +150,10 @@ void Zuordnungsuebung::panelAufbauen() {
         hoehen.push_back(IstBildkarte(o.Typ) ? Kartenhoehe(o.Bild, o.BildkarteAnpassen == 1)
                                              : kKartenHoehe);
     }
-    const std::vector<QPoint> lagen = KartenStapeln(panel->groesse(), hoehen);
+    // Room beside the picture takes further columns of cards.
+    const QRect bild = panel->bildLage();
+    const int freiAb = bild.isValid() ? bild.left() + bild.width() + 5 : panel->groesse().width();
+    const std::vector<QPoint> lagen = KartenStapeln(panel->groesse(), hoehen, freiAb);
     for (std::size_t j = liste.size(); j-- > 0;) {
         const int k = liste[j].karte;
         panel->karteAnlegen(k, QRect(lagen[j], QSize(kKartenBreite, hoehen[j])));
@@ -225,7 +228,8 @@ QString Zuordnungsuebung::anweisung() const {
         case abfragemodus::EinzelPosition:
             return QStringLiteral("Ziehe das richtige Kärtchen an die markierte Position!");
         default:
-            return {};
+            // Text entry asks for the labels as the gap text asks for its gaps.
+            return QStringLiteral("Schreibe die richtigen Beschriftungen in die Felder!");
         }
     }
     switch (modus()) {
@@ -383,11 +387,8 @@ void Zuordnungsuebung::karteZiehen(int karte, QPoint verschiebung) {
     const auto by = [&](int y) { return double(y - bild.top()) / bild.height(); };
     const DRechteck imDokument{bx(lage.left()), by(lage.top()), bx(lage.left() + lage.width()),
                                by(lage.top() + lage.height())};
-    int ziel = -1;
-    if (modus() != abfragemodus::EinzelPosition)
-        ziel = ZuordnungsTreffer(lauf_.dokument(), imDokument);
-    else if (const int marke = markiertesZiel(); marke >= 0)
-        ziel = ZuordnungsTreffer(lauf_.dokument(), imDokument, marke);
+    const QPoint zeiger = lage.topLeft() + panel->griffpunkt(karte);
+    const int ziel = zielUnter(imDokument, DPunkt{bx(zeiger.x()), by(zeiger.y())});
     if (ziel == lauf_.AktZiel) return;
     lauf_.AktZiel = ziel;
     if (ziel >= 0)
@@ -396,6 +397,87 @@ void Zuordnungsuebung::karteZiehen(int karte, QPoint verschiebung) {
         panel->zielMarkieren(obj(markiertesZiel()).Umriss);
     else
         panel->zielMarkieren(std::nullopt);
+}
+
+int Zuordnungsuebung::zielUnter(const DRechteck& karte, std::optional<DPunkt> zeiger) const {
+    if (modus() != abfragemodus::EinzelPosition)
+        return ZuordnungsTreffer(lauf_.dokument(), karte, -1, zeiger);
+    if (const int marke = markiertesZiel(); marke >= 0)
+        return ZuordnungsTreffer(lauf_.dokument(), karte, marke, zeiger);
+    return -1;
+}
+
+bool Zuordnungsuebung::abwerfen(int karte, double kx, double ky) {
+    if (!lauf_.laeuft() || karte < 0 || std::size_t(karte) >= karteDa_.size() ||
+        !karteDa_[std::size_t(karte)] || !karteSichtbar_[std::size_t(karte)])
+        return false;
+    // The card's size on the page: as the panel shows it, else as the column would build it
+    // over the scene at 100 %.
+    double breite = 0.0, hoehe = 0.0;
+    Uebungspanel* panel = lauf_.panel();
+    if (panel && panel->bildLage().width() > 0 && panel->bildLage().height() > 0) {
+        const QRect bild = panel->bildLage();
+        const QRect lage = panel->karteLage(karte);
+        breite = double(lage.width()) / bild.width();
+        hoehe = double(lage.height()) / bild.height();
+    } else {
+        const QImage& seite = lauf_.szene().Hintergrundbild;
+        if (seite.width() <= 0 || seite.height() <= 0) return false;
+        const ObjDataTyp& o = obj(karte);
+        const int h =
+            IstBildkarte(o.Typ) ? Kartenhoehe(o.Bild, o.BildkarteAnpassen == 1) : kKartenHoehe;
+        breite = double(kKartenBreite) / seite.width();
+        hoehe = double(h) / seite.height();
+    }
+    const DRechteck lage{kx - breite / 2.0, ky - hoehe / 2.0, kx + breite / 2.0, ky + hoehe / 2.0};
+    const int ziel = zielUnter(lage, DPunkt{kx, ky});
+    if (ziel < 0) return true; // beside every position: the card stays where it was dropped
+    lauf_.AktZiel = ziel;
+    QPoint abwurf;
+    if (panel) {
+        heim_ = panel->karteLage(karte).topLeft();
+        abwurf = heim_;
+    }
+    beurteilen(karte, ziel, abwurf);
+    return true;
+}
+
+std::vector<int> Zuordnungsuebung::tastenziele() const {
+    if (!lauf_.laeuft() || modus() == abfragemodus::Texteingabe) return {};
+    const std::vector<int> karten = ziehbareKarten();
+    if (genommen_ < 0 || std::find(karten.begin(), karten.end(), genommen_) == karten.end())
+        return karten;
+    std::vector<int> positionen;
+    const Dokument& dok = lauf_.dokument();
+    const int nur = modus() == abfragemodus::EinzelPosition ? markiertesZiel() : -1;
+    for (std::size_t i = 0; i < dok.Objekte.size(); ++i)
+        if ((nur < 0 || int(i) == nur) && IstZuordnungsKandidat(dok.Objekte[i], dok.AktFrageNummer))
+            positionen.push_back(int(i));
+    return positionen;
+}
+
+std::optional<DRechteck> Zuordnungsuebung::tastenzielUmriss(int ziel) const {
+    // A label is card and position at once: while a card is taken, every target is a position.
+    if (genommen_ < 0 || ziel < 0 || std::size_t(ziel) >= lauf_.dokument().Objekte.size())
+        return std::nullopt;
+    return obj(ziel).Umriss;
+}
+
+void Zuordnungsuebung::tastenwahl(int ziel) {
+    if (!lauf_.laeuft()) return;
+    const std::vector<int> karten = ziehbareKarten();
+    const bool karte = std::find(karten.begin(), karten.end(), ziel) != karten.end();
+    if (genommen_ < 0 || std::find(karten.begin(), karten.end(), genommen_) == karten.end()) {
+        genommen_ = karte ? ziel : -1;
+        if (Uebungspanel* panel = lauf_.panel(); panel && genommen_ >= 0)
+            panel->karteNachVorn(genommen_);
+        return;
+    }
+    const int k = genommen_;
+    genommen_ = -1;
+    // The position chosen is the one judged: a wide card centred there could reach a
+    // neighbour's field with its left edge.
+    zuordnen(k, ziel);
 }
 
 void Zuordnungsuebung::karteLoslassen(int karte) {
@@ -431,114 +513,133 @@ bool Zuordnungsuebung::zuordnen(int karte, int ziel) {
     return true;
 }
 
-void Zuordnungsuebung::beurteilen(int karte, int ziel, QPoint abwurf) {
-    UebDataTyp& ueb = lauf_.daten();
-    Uebungspanel* panel = lauf_.panel();
-    const Einstellungen& einst = lauf_.einstellungen();
-    ObjDataTyp& k = obj(karte);
-    ObjDataTyp& z = obj(ziel);
-    const QString kText = q(Vergleichsbezeichnung(k));
-    const QString zText = q(Vergleichsbezeichnung(z));
-    const bool lueckentext = lauf_.dokument().Header.DokTyp == dok::Lueckentext;
-    const int m = modus();
-    const bool richtig = KarteGehoertAufZiel(k, z);
+namespace {
 
+// The protocol line of one attempt, worded by the query mode and the document type.
+QString Zuordnungszeile(bool richtig, int modus, bool lueckentext, const QString& kText,
+                        const QString& zText) {
     if (richtig) {
-        QString text;
-        if (m == abfragemodus::EinzelPosition)
-            text = lueckentext ? QStringLiteral("RICHTIG - Der Lücke %1 wird der richtige "
+        if (modus == abfragemodus::EinzelPosition)
+            return lueckentext ? QStringLiteral("RICHTIG - Der Lücke %1 wird der richtige "
                                                 "Lückentext zugeordnet")
                                      .arg(zText)
                                : QStringLiteral("RICHTIG - Der Position von %1 wird das richtige "
                                                 "Text-/Bildkärtchen zugeordnet")
                                      .arg(zText);
-        else if (m == abfragemodus::EinzelKarte)
-            text =
-                lueckentext
-                    ? QStringLiteral("RICHTIG - Lückentext %1 wird richtig zugeordnet").arg(kText)
-                    : QStringLiteral("RICHTIG - Text-/Bildkärtchen %1 wird richtig zugeordnet")
-                          .arg(kText);
-        else
-            text = lueckentext ? QStringLiteral("RICHTIG - Lückentext %1 wird der richtigen "
-                                                "Lücke zugeordnet")
-                                     .arg(kText)
-                               : QStringLiteral("RICHTIG - Text-/Bildkärtchen %1 wird der "
-                                                "richtigen Position zugeordnet")
-                                     .arg(kText);
-        lauf_.ProtokolliereSchritt(1, text, true);
-        if (ueb.ZuordnungRichtigItemIndex != 2) {
-            lauf_.ZeigeRueckmeldung(einst.RichtigText, rueckmeldefarbe::RichtigText);
-            if (panel) panel->karteFaerben(karte, rueckmeldefarbe::KarteRichtig);
-            lauf_.SpieleTon(einst.RichtigTonDatei);
-            lauf_.uhrAktualisieren();
-            lauf_.Warte(750);
-            if (ueb.ZuordnungFalschItemIndex != 2 && panel)
-                panel->karteFaerben(karte, std::nullopt);
-        }
-        z.DeckStatus = ueb.ZuordnungRichtigItemIndex == 0   ? DeckStatus::Sichtbar
-                       : ueb.ZuordnungRichtigItemIndex == 1 ? DeckStatus::GruenesHaekchen
-                                                            : DeckStatus::OhneRueckmeldung;
-        lauf_.ZeigeRueckmeldung(QString(), rueckmeldefarbe::Neutral);
-        if (m == abfragemodus::EinzelKarte) {
-            karteSichtbar_[std::size_t(karte)] = false;
-            if (panel) panel->karteZeigen(karte, false);
-        } else {
-            karteDa_[std::size_t(karte)] = false;
-            karteSichtbar_[std::size_t(karte)] = false;
-            if (panel) panel->karteEntfernen(karte);
-        }
-        lauf_.objektNeuZeichnen(ziel);
-        ueb.Richtig += 1.0;
-    } else {
-        const QString text =
-            m == abfragemodus::EinzelPosition
-                ? (lueckentext ? QStringLiteral("FALSCH - Der Lücke %1 wird der Lückentext %2 "
-                                                "zugeordnet")
-                               : QStringLiteral("FALSCH - Der Position von %1 wird das "
-                                                "Text-/Bildkärtchen %2 zugeordnet"))
-                      .arg(zText, kText)
-                : (lueckentext ? QStringLiteral("FALSCH - Lückentext %1 wird der Lücke von %2 "
-                                                "zugeordnet")
-                               : QStringLiteral("FALSCH - Text-/Bildkärtchen %1 wird der "
-                                                "Position von %2 zugeordnet"))
-                      .arg(kText, zText);
-        lauf_.ProtokolliereSchritt(1, text, true);
-        if (ueb.ZuordnungRichtigItemIndex != 2) {
-            if (panel) panel->karteFaerben(karte, rueckmeldefarbe::KarteFalsch);
-            lauf_.ZeigeRueckmeldung(einst.FalschText, rueckmeldefarbe::FalschText);
-            lauf_.SpieleTon(einst.FalschTonDatei);
-            lauf_.uhrAktualisieren();
-            lauf_.Warte(100);
-        }
-        if (m == abfragemodus::EinzelKarte) {
-            lauf_.Warte(900);
-            karteSichtbar_[std::size_t(karte)] = false;
-            if (panel) panel->karteZeigen(karte, false);
-        } else if (ueb.ZuordnungFalschItemIndex < 2) {
-            rueckflug(karte, abwurf);
-            if (panel) panel->karteFaerben(karte, std::nullopt);
-        }
-        if (ueb.ZuordnungFalschItemIndex == 1) {
-            z.DeckStatus = DeckStatus::RotesKreuz;
-            lauf_.objektNeuZeichnen(ziel);
-        } else if (ueb.ZuordnungFalschItemIndex == 2) {
-            z.DeckStatus = DeckStatus::OhneRueckmeldung;
-            lauf_.objektNeuZeichnen(ziel);
-            karteSichtbar_[std::size_t(karte)] = false;
-            if (panel) panel->karteZeigen(karte, false);
-        }
-        if (ueb.ZuordnungFalschItemIndex != 2) {
-            if (panel) {
-                panel->karteFaerben(karte, std::nullopt);
-                panel->haekchenbilanzZeigen(std::nullopt);
-            }
-            lauf_.ZeigeRueckmeldung(QString(), rueckmeldefarbe::Neutral);
-        }
-        z.UebWert1 += 1;
-        k.UebWert2 += 1;
-        ueb.Fehlversuche += 1.0;
+        if (modus == abfragemodus::EinzelKarte)
+            return lueckentext
+                       ? QStringLiteral("RICHTIG - Lückentext %1 wird richtig zugeordnet")
+                             .arg(kText)
+                       : QStringLiteral("RICHTIG - Text-/Bildkärtchen %1 wird richtig zugeordnet")
+                             .arg(kText);
+        return lueckentext ? QStringLiteral("RICHTIG - Lückentext %1 wird der richtigen "
+                                            "Lücke zugeordnet")
+                                 .arg(kText)
+                           : QStringLiteral("RICHTIG - Text-/Bildkärtchen %1 wird der "
+                                            "richtigen Position zugeordnet")
+                                 .arg(kText);
     }
+    if (modus == abfragemodus::EinzelPosition)
+        return (lueckentext ? QStringLiteral("FALSCH - Der Lücke %1 wird der Lückentext %2 "
+                                             "zugeordnet")
+                            : QStringLiteral("FALSCH - Der Position von %1 wird das "
+                                             "Text-/Bildkärtchen %2 zugeordnet"))
+            .arg(zText, kText);
+    return (lueckentext ? QStringLiteral("FALSCH - Lückentext %1 wird der Lücke von %2 "
+                                         "zugeordnet")
+                        : QStringLiteral("FALSCH - Text-/Bildkärtchen %1 wird der "
+                                         "Position von %2 zugeordnet"))
+        .arg(kText, zText);
+}
+
+} // namespace
+
+void Zuordnungsuebung::beurteilen(int karte, int ziel, QPoint abwurf) {
+    const ObjDataTyp& k = obj(karte);
+    const ObjDataTyp& z = obj(ziel);
+    const bool richtig = KarteGehoertAufZiel(k, z);
+    const bool lueckentext = lauf_.dokument().Header.DokTyp == dok::Lueckentext;
+    lauf_.ProtokolliereSchritt(1,
+                               Zuordnungszeile(richtig, modus(), lueckentext,
+                                               q(Vergleichsbezeichnung(k)),
+                                               q(Vergleichsbezeichnung(z))),
+                               true);
+    if (richtig)
+        richtigZugeordnet(karte, ziel);
+    else
+        falschZugeordnet(karte, ziel, abwurf);
     lauf_.nachVersuch(ziel, richtig);
+}
+
+void Zuordnungsuebung::richtigZugeordnet(int karte, int ziel) {
+    UebDataTyp& ueb = lauf_.daten();
+    Uebungspanel* panel = lauf_.panel();
+    const Einstellungen& einst = lauf_.einstellungen();
+    ObjDataTyp& z = obj(ziel);
+    if (ueb.ZuordnungRichtigItemIndex != 2) {
+        lauf_.ZeigeRueckmeldung(einst.RichtigText, rueckmeldefarbe::RichtigText);
+        if (panel) panel->karteFaerben(karte, rueckmeldefarbe::KarteRichtig);
+        lauf_.SpieleTon(einst.RichtigTonDatei);
+        lauf_.uhrAktualisieren();
+        lauf_.Warte(750);
+        if (ueb.ZuordnungFalschItemIndex != 2 && panel) panel->karteFaerben(karte, std::nullopt);
+    }
+    z.DeckStatus = ueb.ZuordnungRichtigItemIndex == 0   ? DeckStatus::Sichtbar
+                   : ueb.ZuordnungRichtigItemIndex == 1 ? DeckStatus::GruenesHaekchen
+                                                        : DeckStatus::OhneRueckmeldung;
+    lauf_.ZeigeRueckmeldung(QString(), rueckmeldefarbe::Neutral);
+    if (modus() == abfragemodus::EinzelKarte) {
+        karteSichtbar_[std::size_t(karte)] = false;
+        if (panel) panel->karteZeigen(karte, false);
+    } else {
+        karteDa_[std::size_t(karte)] = false;
+        karteSichtbar_[std::size_t(karte)] = false;
+        if (panel) panel->karteEntfernen(karte);
+    }
+    lauf_.objektNeuZeichnen(ziel);
+    ueb.Richtig += 1.0;
+}
+
+void Zuordnungsuebung::falschZugeordnet(int karte, int ziel, QPoint abwurf) {
+    UebDataTyp& ueb = lauf_.daten();
+    Uebungspanel* panel = lauf_.panel();
+    const Einstellungen& einst = lauf_.einstellungen();
+    ObjDataTyp& k = obj(karte);
+    ObjDataTyp& z = obj(ziel);
+    if (ueb.ZuordnungRichtigItemIndex != 2) {
+        if (panel) panel->karteFaerben(karte, rueckmeldefarbe::KarteFalsch);
+        lauf_.ZeigeRueckmeldung(einst.FalschText, rueckmeldefarbe::FalschText);
+        lauf_.SpieleTon(einst.FalschTonDatei);
+        lauf_.uhrAktualisieren();
+        lauf_.Warte(100);
+    }
+    if (modus() == abfragemodus::EinzelKarte) {
+        lauf_.Warte(900);
+        karteSichtbar_[std::size_t(karte)] = false;
+        if (panel) panel->karteZeigen(karte, false);
+    } else if (ueb.ZuordnungFalschItemIndex < 2) {
+        rueckflug(karte, abwurf);
+        if (panel) panel->karteFaerben(karte, std::nullopt);
+    }
+    if (ueb.ZuordnungFalschItemIndex == 1) {
+        z.DeckStatus = DeckStatus::RotesKreuz;
+        lauf_.objektNeuZeichnen(ziel);
+    } else if (ueb.ZuordnungFalschItemIndex == 2) {
+        z.DeckStatus = DeckStatus::OhneRueckmeldung;
+        lauf_.objektNeuZeichnen(ziel);
+        karteSichtbar_[std::size_t(karte)] = false;
+        if (panel) panel->karteZeigen(karte, false);
+    }
+    if (ueb.ZuordnungFalschItemIndex != 2) {
+        if (panel) {
+            panel->karteFaerben(karte, std::nullopt);
+            panel->haekchenbilanzZeigen(std::nullopt);
+        }
+        lauf_.ZeigeRueckmeldung(QString(), rueckmeldefarbe::Neutral);
+    }
+    z.UebWert1 += 1;
+    k.UebWert2 += 1;
+    ueb.Fehlversuche += 1.0;
 }
 
 void Zuordnungsuebung::rueckflug(int karte, QPoint abwurf) {

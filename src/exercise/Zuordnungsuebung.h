@@ -2,10 +2,12 @@
 
 #include <QPoint>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "exercise/Uebungsart.h"
 #include "exercise/Uebungspanel.h"
+#include "exercise/Zuordnungstreffer.h"
 
 namespace kreidolin {
 
@@ -55,15 +57,30 @@ public:
     void PruefeTexteingaben();
     int weiterObjekt() const { return weiterObjekt_; }
 
+    // The tool's drop by place: the card released with its centre at (kx, ky), page fractions,
+    // through the mouse's hit test. False when the card cannot be dragged now.
+    bool abwerfen(int karte, double kx, double ky);
+
+    // The keyboard: Tab to a card, Space takes it; then Tab to a position, Space drops it
+    // there, judged as a drop on it.
+    std::vector<int> tastenziele() const override;
+    void tastenwahl(int ziel) override;
+    std::optional<DRechteck> tastenzielUmriss(int ziel) const override;
+    int genommeneKarte() const { return genommen_; }
+
     // The card objects that are in the column and can be dragged now, in list order.
     std::vector<int> ziehbareKarten() const;
 
 protected: // the cluster kind drags the same cards into baskets
     int modus() const;
     void beurteilen(int karte, int ziel, QPoint abwurf);
+    void richtigZugeordnet(int karte, int ziel);
+    void falschZugeordnet(int karte, int ziel, QPoint abwurf);
     void ZeigeNaechsteKarte(bool weiterschalten);
     void ZeigeNaechstePosition(bool weiterschalten);
     void rueckflug(int karte, QPoint abwurf);
+    // The open position under a card (page fractions), by the mode's rule, or -1.
+    int zielUnter(const DRechteck& karte, std::optional<DPunkt> zeiger) const;
     void textfelderAnlegen();
     Textfeldvorgabe textfeldvorgabe(std::size_t listenIndex, const QRect& bild) const;
     ObjDataTyp& obj(int i);
@@ -71,6 +88,7 @@ protected: // the cluster kind drags the same cards into baskets
 
     Uebungslauf& lauf_;
     int gegriffen_ = -1;
+    int genommen_ = -1; // the card taken by keyboard
     QPoint heim_;
     int weiterObjekt_ = -1;
     std::vector<QString> eingaben_;

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include "core/dienste/Gebietsschema.h"
+
 namespace kreidolin {
 
 struct Dokument;
@@ -29,7 +31,7 @@ struct Dokumenteigenschaften {
 // The file data come from the file system; an unsaved document or a file that cannot be
 // stat'ed leaves them empty.
 Dokumenteigenschaften EigenschaftenErmitteln(const Dokument& dok,
-                                             const QLocale& locale = QLocale::system());
+                                             const QLocale& locale = Gebietsschema());
 
 QStringList NummerierungTexte();
 QStringList GeordnetTexte();

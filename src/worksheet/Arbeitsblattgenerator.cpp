@@ -256,7 +256,8 @@ std::unique_ptr<Zeichnungsaufnahme> ArbeitsblattRendern(const ArbeitsblattQuelle
 
     // 6. Answer list.
     const int typ = k.DokTyp;
-    if (((b.aus || e.textvorgabe) && typ != 3 && typ != 5) || (b.aus && typ == 5)) {
+    if (((b.aus || e.textvorgabe) && typ != dok::MultipleChoice && typ != dok::Kreuzverbindung) ||
+        (b.aus && typ == dok::Kreuzverbindung)) {
         const Schriftwahl sl = b.schrift(b.aus ? 25 : 22);
         const int th = Blattbau::zeilenhoehe(sl);
         std::vector<int> bilder;
@@ -266,27 +267,31 @@ std::unique_ptr<Zeichnungsaufnahme> ArbeitsblattRendern(const ArbeitsblattQuelle
             const int t = o.Typ;
             bool nehmen = false;
             switch (typ) {
-            case 0:
-                nehmen = t == 0 || t == 6;
+            case dok::Zuordnung:
+                nehmen = t == typ::AbfrageBeschriftung || t == typ::AbfrageBild;
                 break;
-            case 1:
-                nehmen = t == 3 || t == 32 || t == 34 || ((t == 0 || t == 6) && e.objekte) ||
-                         (t == 90 && k.DokUnterTyp == 3);
+            case dok::Lueckentext:
+                nehmen = t == typ::Lueckenfeld || t == typ::TabelleAbfrageBild ||
+                         t == typ::TabelleAbfrageText ||
+                         ((t == typ::AbfrageBeschriftung || t == typ::AbfrageBild) && e.objekte) ||
+                         (t == typ::Falschwort && k.DokUnterTyp == dok::UnterLueckentextFalsch);
                 break;
-            case 2:
-                nehmen = t == 10 && o.FrageNummer >= b.F;
+            case dok::Einzelfragen:
+                nehmen = t == typ::EinzelAntwort && o.FrageNummer >= b.F;
                 break;
-            case 4:
-                nehmen = t == 41 || t == 43 || t == 0 || t == 6;
+            case dok::Cluster:
+                nehmen = Typmerkmale(t).korbziel || t == typ::AbfrageBeschriftung ||
+                         t == typ::AbfrageBild;
                 break;
-            case 5:
-                nehmen = t == 51 || t == 53;
+            case dok::Kreuzverbindung:
+                nehmen = t == typ::KreuzAbfrageText || t == typ::KreuzAbfrageBild;
                 break;
             default:
                 break;
             }
             if (!nehmen) continue;
-            if (t == 6 || t == 32 || t == 43 || t == 53) {
+            // The query pictures: picture cards, table, basket and cross-connection pictures.
+            if (Typmerkmale(t).abfrage && Typmerkmale(t).bild) {
                 if (bildBrauchbar(o.Bild)) bilder.push_back(i);
             } else {
                 texte << NormalisierteBezeichnung(o.Cap);

@@ -111,7 +111,7 @@ void Blattbau::koerperFrei() {
         bild = koerperbild(hg, inhalt && e.basisbild);
     if (!brauchbar(bild)) return;
     malen(bild, [this](const ObjDataTyp& o) {
-        return !(e.zeichnungenEinbinden && (o.Typ == 7 || o.Typ == 8));
+        return !(e.zeichnungenEinbinden && (o.Typ == typ::FixesBild || o.Typ == typ::BildLink));
     });
     const QRect r = breiteEinpassen(bild);
     if (inhalt) rahmen(0, y, W, y + r.height());
@@ -146,14 +146,17 @@ void Blattbau::koerperCluster() {
     const int hb = runden(bh * 0.05);
     const int cw = runden((1.0 - mr - ml) * bw / K);
     const int rh = runden(((1.0 - mt - mb) * bh - hb) / Z);
-    malen(bild, [](const ObjDataTyp& o) { return o.Typ < 40 || o.Typ > 43; });
+    malen(bild, [](const ObjDataTyp& o) {
+        return o.Typ < typ::ClusterFixText || o.Typ > typ::ClusterAbfrageBild;
+    });
     {
         ObjektZeichenOptionen opt;
         opt.blattmodus = blattmodus;
         opt.kaestchen = e.kaestchen;
         RasterFlaeche flaeche(bild);
         for (int i = 0; i < int(dok.Objekte.size()); ++i)
-            if (dok.Objekte[size_t(i)].Typ >= 40 && dok.Objekte[size_t(i)].Typ <= 43)
+            if (dok.Objekte[size_t(i)].Typ >= typ::ClusterFixText &&
+                dok.Objekte[size_t(i)].Typ <= typ::ClusterAbfrageBild)
                 ObjektZeichnen(dok, szene, flaeche, i, opt);
     }
     if (inhalt) {
@@ -195,7 +198,10 @@ void Blattbau::koerperLueckentext() {
     const QImage hg = quelle.seiteOhneLayouts ? quelle.seiteOhneLayouts() : szene.Hintergrundbild;
     if (brauchbar(hg)) {
         QImage bild = koerperbild(hg, inhalt && e.basisbild);
-        malen(bild, [](const ObjDataTyp& o) { return o.Typ != 3 && (o.Typ < 31 || o.Typ > 34); });
+        malen(bild, [](const ObjDataTyp& o) {
+            return o.Typ != typ::Lueckenfeld &&
+                   (o.Typ < typ::TabelleFixesBild || o.Typ > typ::TabelleAbfrageText);
+        });
         const Platzierung p = platzieren(bild);
         h = p.hoehe;
         bildUnten = p.unten;

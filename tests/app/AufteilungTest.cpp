@@ -58,14 +58,32 @@ TEST(Fensteraufteilung, TheFoldButtonPointsWhereTheToolBarWillGo) {
     }
 }
 
-TEST(Fensteraufteilung, ToolBarKeepsItsMinimumHeightAndTheLogoItsPlace) {
+// A column higher than the room beside the canvas scrolls in the window's height: the tool bar
+// grows by the scroll bar, and the fold button stays clear of it.
+TEST(Fensteraufteilung, eineHoehereSpalteRolltStattDieFensterhoeheZuBestimmen) {
+    Aufteilungsvorgaben v;
+    v.flaeche = {1000, 500};
+    v.titelHoehe = 44;
+    v.logoGroesse = {32, 32};
+    v.werkzeugInhaltHoehe = 700;
+    v.rollbalkenBreite = 14;
+    const Fensteraufteilung a = FensterAufteilen(v);
+    EXPECT_TRUE(a.werkzeugleisteRollt);
+    EXPECT_EQ(a.werkzeugleiste, QRect(1000 - 132, 44, 132, 456));
+    EXPECT_EQ(a.lernKartPan.height(), 456);
+    EXPECT_EQ(a.klappKnopf.right(), 1000 - 24 - 14 + 16 - 1);
+
+    v.werkzeugInhaltHoehe = 456; // fits exactly: no scroll bar
+    EXPECT_FALSE(FensterAufteilen(v).werkzeugleisteRollt);
+    EXPECT_EQ(FensterAufteilen(v).werkzeugleiste.width(), 118);
+}
+
+TEST(Fensteraufteilung, TheLogoKeepsItsPlace) {
     Aufteilungsvorgaben v;
     v.flaeche = {1000, 500};
     v.titelHoehe = 44;
     v.logoGroesse = {32, 32};
     const Fensteraufteilung a = FensterAufteilen(v);
-    EXPECT_EQ(a.werkzeugleiste.height(), 625);
-    EXPECT_EQ(a.lernKartPan.height(), 456);
     EXPECT_EQ(a.logo.right(), 1000 - 9 - 1);
     EXPECT_EQ(a.titelPanel.right() + 1, a.logo.left() - 5);
 
@@ -103,6 +121,9 @@ TEST(Startfenster, FitsTheAvailableAreaAndKeepsTheUsualSizeWhereItFits) {
              Fall{"full HD", QRect(0, 0, 1920, 1050), QRect(422, 111, 1076, 780)},
              Fall{"full HD at scale 1.5", QRect(0, 0, 1280, 700), QRect(102, 0, 1076, 652)},
              Fall{"800 x 600 with a panel", QRect(0, 30, 800, 570), QRect(8, 30, 784, 522)},
+             Fall{"4K", QRect(0, 0, 3840, 2130), QRect(1382, 651, 1076, 780)},
+             Fall{"4K at scale 2", QRect(0, 0, 1920, 1050), QRect(422, 111, 1076, 780)},
+             Fall{"1024 x 768 with a panel", QRect(0, 0, 1024, 740), QRect(8, 0, 1008, 692)},
              Fall{"below the least size", QRect(0, 0, 500, 350), QRect(8, 0, 484, 350)},
          }) {
         SCOPED_TRACE(fall.name);
@@ -110,7 +131,8 @@ TEST(Startfenster, FitsTheAvailableAreaAndKeepsTheUsualSizeWhereItFits) {
         EXPECT_EQ(r, fall.lage);
         EXPECT_TRUE(fall.verfuegbar.contains(r));
     }
-    EXPECT_EQ(FensterMindestgroesse({100, 380}, 44, 24), QSize(118 + 320, 448));
+    // The column's height does not count: it scrolls.
+    EXPECT_EQ(FensterMindestgroesse({100, 900}, 44, 24, 14), QSize(118 + 14 + 320, 24 + 44 + 240));
 }
 
 TEST(Titelleiste, CaptionAndLabelFollowTheDocument) {

@@ -135,11 +135,14 @@ TEST_F(LeinwandForm, ADraggedViewShowsTheSceneAndIsCutOnRelease) {
     for (int schritt = 1; schritt <= 3; ++schritt)
         senden(bild(), QEvent::MouseMove, start - QPoint(7, 5) * schritt, Qt::NoButton,
                Qt::RightButton);
-    EXPECT_EQ(szene.Ausschnittursprung, ursprung + QPoint(21, 15));
+    // The drag's 21 x 15 pixels, to the rounding of the section's fractions at this width.
+    const QPoint verschoben = szene.Ausschnittursprung - ursprung;
+    EXPECT_LE(std::abs(verschoben.x() - 21), 1);
+    EXPECT_LE(std::abs(verschoben.y() - 15), 1);
     EXPECT_TRUE(szene.FensterAufgeschoben);
     EXPECT_EQ(anzeige, vorher); // not cut for each move
     const QImage fenster = szene.Szenenbild.copy(QRect(szene.Ausschnittursprung, anzeige.size()));
-    EXPECT_EQ(fenster.pixel(19, 15) | 0xFF000000u, qRgb(1, 2, 3));
+    EXPECT_EQ(fenster.pixel(QPoint(40, 30) - verschoben) | 0xFF000000u, qRgb(1, 2, 3));
     EXPECT_EQ(gezeigt(), fenster);
     senden(bild(), QEvent::MouseButtonRelease, start - QPoint(21, 15), Qt::RightButton,
            Qt::NoButton);

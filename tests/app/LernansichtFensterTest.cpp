@@ -77,7 +77,7 @@ TEST_F(LernansichtFenster, SzenePasstSichDerLeinwandAn) {
     const QSize l = leinwand();
     EXPECT_EQ(f.szene().Leinwand, l);
     EXPECT_EQ(f.szene().Anzeigebild.width(), l.width());
-    EXPECT_EQ(f.szene().Anzeigebild.height(), l.width() / 2);
+    EXPECT_NEAR(f.szene().Anzeigebild.height(), l.width() / 2.0, 0.5); // the page is 2 : 1
     EXPECT_EQ(f.dokument().Objekte[0].Nummer, 1);
     EXPECT_FALSE(f.findChild<QLabel*>("StartInfoPan")->isVisible());
 

@@ -90,6 +90,30 @@ TEST_F(Serienmenue, APackageRunsWithItsQuestionTheNameAndTheSeriesPanel) {
     EXPECT_FALSE(kind<QWidget>("UebserieStatusPan")->isVisible());
 }
 
+// A package double-clicked in the file manager: the program starts with it and runs it.
+TEST_F(Serienmenue, einPaketAufDerKommandozeileLaeuftNachDemStart) {
+    form.reset();
+    ui.bestaetigungen = {true};
+    // The name is asked in a window of its own once the package runs.
+    QTimer namen;
+    QObject::connect(&namen, &QTimer::timeout, [&namen] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->findChild<QLineEdit*>("TNameEdit")) return;
+        namen.stop();
+        d->findChild<QLineEdit*>("TNameEdit")->setText("Ida");
+        d->findChild<QPushButton*>("OkBtn")->click();
+    });
+    namen.start(10);
+    form = HauptfensterStarten(dir.path(), ui, geheim, {paket}, dir.path() + "/k.ini");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->ansichtModus() == ansicht::UebungLaeuft; }));
+    EXPECT_EQ(ui.texte("bestaetigung").back(),
+              "Die Übungs-Serie wird jetzt gestartet. Fortfahren?\r\n\r\nWald\r\n\r\n");
+    EXPECT_EQ(kind<QLabel>("TNameLab")->text(), "Ida");
+    EXPECT_EQ(form->themenordner(), dir.path() + "/");
+    ui.bestaetigungen = {true};
+    kind<QPushButton>("LernKartBtn")->click();
+}
+
 TEST_F(Serienmenue, APackageWithAWrongMagicSaysInvalidFormat) {
     QFile f(dir.path() + "/falsch.kdusp");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

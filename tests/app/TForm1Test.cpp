@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include "HauptfensterStart.h"
 #include "app/ui/TForm1.h"
 #include "core/datei/DokumentDatei.h"
+#include "core/ui/HilfeTaste.h"
 #include "core/ui/TDateiordnerForm.h"
 #include "core/ui/TSchriftartForm.h"
 #include "support/FakeGeheimSpeicher.h"
@@ -112,7 +114,7 @@ TEST_F(TForm1Fixture, FirstActivationLoadsSettingsAppliesCentralDefaultsAndShows
     EXPECT_EQ(f.windowTitle(), "Kreidolin - Basissystem");
     EXPECT_FALSE(f.einstellungen().OptSound);
     EXPECT_EQ(f.einstellungen().WerkzeugPos, 1);
-    EXPECT_EQ(kind<QWidget>("WerkzeugPan")->x(), 8);
+    EXPECT_EQ(kind<QWidget>("WerkzeugScroll")->x(), 8);
     EXPECT_EQ(f.protokollStartordner(), "/srv/protokolle/");
     EXPECT_EQ(f.themenordner(), programm());
     EXPECT_EQ(f.aktuellerOrdner(), programm());
@@ -286,14 +288,24 @@ TEST_F(TForm1Fixture, HelpOpensTheHelpPageOrSaysWhyNot) {
                            "Webbrowser (z.B. Internet Explorer) um dieses Dokument anzusehen."}));
 }
 
+// F1 belongs to the window it is pressed in; "&Inhalt" opens the index.
+TEST_F(TForm1Fixture, f1ImHauptfensterOeffnetSeineSeite) {
+    TForm1& f = starten();
+    HilfeTaste taste(programm() + "hilfe/", ui);
+    qApp->installEventFilter(&taste);
+    QTest::keyClick(&f, Qt::Key_F1);
+    qApp->removeEventFilter(&taste);
+    EXPECT_EQ(ui.geoeffnet, QStringList({"file://" + programm() + "hilfe/hauptfenster.html"}));
+}
+
 TEST_F(TForm1Fixture, TheToolBarSideAndFoldingFollowTheMenu) {
     TForm1& f = starten();
-    auto* leiste = kind<QWidget>("WerkzeugPan");
+    auto* leiste = kind<QWidget>("WerkzeugScroll");
     const int breite = kind<QWidget>("ZentralPan")->width();
     // 118 pixels, or what the captions of its controls need in this font.
     const int leisteBreite = leiste->width();
     EXPECT_GE(leisteBreite, 118);
-    EXPECT_GE(leisteBreite, leiste->layout()->minimumSize().width());
+    EXPECT_GE(leisteBreite, kind<QWidget>("WerkzeugPan")->layout()->minimumSize().width());
     EXPECT_EQ(leiste->x(), breite - leisteBreite);
     kind<QAction>("WerkzeugleisteLinks1")->trigger();
     EXPECT_EQ(f.einstellungen().WerkzeugPos, 1);
@@ -307,8 +319,9 @@ TEST_F(TForm1Fixture, TheToolBarSideAndFoldingFollowTheMenu) {
     EXPECT_EQ(kind<QAction>("Werkzeugleisteklappen1")->text(), "Werkzeugleiste auf&klappen");
 }
 
-// At its least size the window still shows every control of the tool bar whole, and the
-// first window fits the screen it opens on.
+// At its least size the window still reaches every control of the tool bar whole (scrolled
+// into view where the column is higher than the window), and the first window fits the screen
+// it opens on.
 TEST_F(TForm1Fixture, AtItsLeastSizeEveryToolBarControlIsReachable) {
     TForm1& f = starten();
     const QRect frei = f.screen()->availableGeometry();
@@ -318,12 +331,16 @@ TEST_F(TForm1Fixture, AtItsLeastSizeEveryToolBarControlIsReachable) {
         f.WerkzeugleisteSeite(seite);
         f.resize(f.minimumSize());
         QCoreApplication::processEvents();
+        EXPECT_EQ(f.size(), f.minimumSize());
+        auto* rollen = kind<QScrollArea>("WerkzeugScroll");
         auto* zentral = kind<QWidget>("ZentralPan");
+        EXPECT_TRUE(zentral->rect().contains(rollen->geometry()));
         int gesehen = 0;
         for (QAbstractButton* k : kind<QWidget>("WerkzeugPan")->findChildren<QAbstractButton*>()) {
             if (!k->isVisibleTo(&f)) continue;
-            const QRect r(k->mapTo(zentral, QPoint(0, 0)), k->size());
-            EXPECT_TRUE(zentral->rect().contains(r)) << k->objectName().toStdString();
+            rollen->ensureWidgetVisible(k, 0, 0);
+            const QRect r(k->mapTo(rollen->viewport(), QPoint(0, 0)), k->size());
+            EXPECT_TRUE(rollen->viewport()->rect().contains(r)) << k->objectName().toStdString();
             EXPECT_GE(k->width(), k->fontMetrics().horizontalAdvance(k->text()))
                 << k->text().toStdString();
             ++gesehen;

@@ -71,7 +71,7 @@ TEST_F(VerknuepfungenForm, ButtonsShowTheirCaptionsAndHints) {
     EXPECT_EQ(knoepfe->knoepfe[2]->toolTip(), "Programmverknüpfung 3");
     EXPECT_EQ(knoepfe->knoepfe[kTastaturfeld]->objectName(), "TastaturBtn");
     EXPECT_EQ(knoepfe->knoepfe[kTastaturfeld]->toolTip(), "Bildschirmtastatur");
-    EXPECT_EQ(knoepfe->Verknuepfungsfelderdefinieren1->text(), "&Verknüpfungsfelder...");
+    EXPECT_EQ(knoepfe->Verknuepfungsfelderdefinieren1->text(), "Verknüpfungs&felder...");
 }
 
 TEST_F(VerknuepfungenForm, AnInvalidPathKeepsTheDialogOpenWithItsFieldFocused) {

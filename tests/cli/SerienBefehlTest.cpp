@@ -118,6 +118,28 @@ TEST_F(Serie, AnActionWhileTheSeriesWaitsIsRefused) {
     EXPECT_TRUE(e.fehler.contains("Aktion 1: die Teilübung ist beendet")) << e.fehler.toStdString();
 }
 
+// A cross connection keeps the series time like every other kind: after a minute the sub-exercise
+// ends by the time limit and takes no further connection.
+TEST_F(Serie, TheSeriesTimeEndsACrossConnection) {
+    QDir().mkpath(dir.filePath("kreuz"));
+    schreibe("kv.json", R"({"header": {"titel": "Paare", "DokTyp": 5, "LueckenTabelleZeilen": 2,
+        "LueckenTabelleSpalten": 2},
+      "LueckenTabelle": [[{"Zellentext": "Hund", "Zellenart": 1}, {"Zellentext": "dog", "Zellenart": 1}],
+        [{"Zellentext": "Katze", "Zellenart": 1}, {"Zellentext": "cat", "Zellenart": 1}]],
+      "objects": [], "Basisbild": {"fill": 16777215, "width": 400, "height": 300}})");
+    ASSERT_EQ(lauf({"build", dir.filePath("kv.json"), dir.filePath("kreuz/kv.kdl")}).code, 0);
+    paket = dir.filePath("kreuz.kdusp");
+    ASSERT_EQ(lauf({"paket", dir.filePath("kreuz"), paket, "--minuten", "1"}).code, 0);
+    const Ergebnis e = skript(R"([{"verbinde": ["Hund", "dog"]}, {"warte": 61}])");
+    ASSERT_EQ(e.code, 0) << e.fehler.toStdString();
+    const QJsonArray t = e.json["Teiluebungen"].toArray();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_EQ(t[0]["EndeGrund"].toInt(), 3);
+    EXPECT_EQ(t[0]["Richtig"].toDouble(), 1.0);
+    const Ergebnis spaet = skript(R"([{"warte": 61}, {"verbinde": ["Katze", "cat"]}])");
+    EXPECT_EQ(spaet.code, 1);
+}
+
 TEST_F(Serie, AWrongMagicIsAnInvalidFormat) {
     schreibe("falsch.kdusp", QByteArray("\x06\0\0\0KDSUP+", 10));
     const Ergebnis e = lauf({"paket", "--liste", dir.filePath("falsch.kdusp")});

@@ -108,6 +108,38 @@ TEST_F(Uebung, skriptMitFehlversuchUndAbbruch) {
         "00:02 - RICHTIG - Text-/Bildkärtchen \"Ast\" wird der richtigen Position zugeordnet"));
 }
 
+// A drop by place runs the mouse's hit test: centred on "Ast" it counts, on "Wurzel" it is a
+// failed attempt, beside every position nothing happens.
+TEST_F(Uebung, abwurfNachOrt) {
+    const Ergebnis e = skript(R"([{"ziehe": "Ast", "bei": [0.2, 0.2]},
+                                  {"ziehe": "Blatt", "bei": [0.3, 0.8]},
+                                  {"ziehe": "Wurzel", "bei": [0.95, 0.05]}])");
+    ASSERT_EQ(e.code, 0) << e.fehler.toStdString();
+    EXPECT_EQ(e.json["Richtig"].toDouble(), 1.0);
+    EXPECT_EQ(e.json["Fehlversuche"].toDouble(), 1.0);
+    const QJsonArray status = e.json["DeckStatus"].toArray();
+    EXPECT_EQ(status[0].toInt(), 0);
+    EXPECT_EQ(status[2].toInt(), -5);
+    const Ergebnis ausserhalb = skript(R"([{"ziehe": "Ast", "bei": [1.5, 0.2]}])");
+    EXPECT_NE(ausserhalb.code, 0);
+    EXPECT_TRUE(ausserhalb.fehler.contains("Seitenanteile")) << ausserhalb.fehler.toStdString();
+}
+
+// The keyboard as the panel takes it: Tab to the first card ("Ast"), Space takes it and stands
+// on the first position (the top one, "Ast"), Space drops it; Tab walks on to "Blatt".
+TEST_F(Uebung, tastatur) {
+    const Ergebnis e = skript(R"([{"taste": "Tab"}, {"taste": "Leertaste"}, {"taste": "Leertaste"},
+                                  {"taste": "Tab"}, {"taste": "Leertaste"}, {"taste": "Tab"},
+                                  {"taste": "Leertaste"}])");
+    ASSERT_EQ(e.code, 0) << e.fehler.toStdString();
+    EXPECT_EQ(e.json["Richtig"].toDouble(), 1.0);
+    EXPECT_EQ(e.json["Fehlversuche"].toDouble(), 1.0);
+    EXPECT_EQ(e.json["DeckStatus"].toArray()[0].toInt(), 0);
+    const Ergebnis falsch = skript(R"([{"taste": "F1"}])");
+    EXPECT_NE(falsch.code, 0);
+    EXPECT_TRUE(falsch.fehler.contains("unbekannte Taste \"F1\"")) << falsch.fehler.toStdString();
+}
+
 TEST_F(Uebung, zeitlimitUndTexteingabe) {
     const Ergebnis e = skript(R"([{"tippe": "Ast", "text": "Ast"}, {"warte": 4}])",
                               {"--option", "AbfrageModusItemIndex=3", "--option",

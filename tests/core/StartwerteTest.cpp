@@ -50,6 +50,16 @@ TEST_F(KommandozeileFixture, ADocumentIsOpenedAndItsFolderListed) {
     EXPECT_EQ(relativ.startdokument, wurzel() + "themen/Tiere.kdl");
 }
 
+// Opened from the file manager, a series package is run rather than read as a document.
+TEST_F(KommandozeileFixture, einSerienpaketWirdAusgefuehrt) {
+    const StartAuswahl a = KommandozeileAuswerten({dir.filePath("themen/Tiere.KDUSP")}, "", "/p/");
+    EXPECT_EQ(a.themenordner, wurzel() + "themen/");
+    EXPECT_EQ(a.serienpaket, wurzel() + "themen/Tiere.KDUSP");
+    EXPECT_EQ(a.startdokument, "");
+    EXPECT_EQ(KommandozeileAuswerten({dir.filePath("themen/Tiere.kdl")}, "", "/p/").serienpaket,
+              "");
+}
+
 TEST_F(KommandozeileFixture, AMissingDocumentIsStillHandedToTheReader) {
     // The reader reports a missing file with its own message.
     const StartAuswahl a = KommandozeileAuswerten({dir.filePath("themen/Fehlt.kdl")}, "", "/p/");
@@ -92,6 +102,23 @@ TEST(Arbeitsordner, DataIsTakenBesideTheProgramElseFromTheInstalledFolder) {
     EXPECT_EQ(o.sound, share.path() + "/sound/");
     EXPECT_EQ(o.setup, prog.path() + "/setupbasissystem/");
     EXPECT_EQ(o.configIni, share.path() + "/config.ini");
+}
+
+// Installed as a package (bin/ beside share/kreidolin/), the program keeps its work in the
+// user's data folder even where it could write beside itself.
+TEST(Arbeitsordner, einInstalliertesProgrammSchreibtNieNebenSich) {
+    QTemporaryDir wurzel;
+    QDir().mkpath(wurzel.path() + "/usr/bin");
+    QDir().mkpath(wurzel.path() + "/usr/share/kreidolin/hilfe");
+    const Arbeitsordner o = ArbeitsordnerDesProgramms(wurzel.path() + "/usr/bin");
+    EXPECT_EQ(o.hilfe, wurzel.path() + "/usr/share/kreidolin/hilfe/");
+    EXPECT_FALSE(o.protokolle.startsWith(wurzel.path())) << o.protokolle.toStdString();
+    EXPECT_FALSE(o.chronik.startsWith(wurzel.path()));
+
+    // Run from its build folder, with the help beside it, it works there.
+    QDir().mkpath(wurzel.path() + "/usr/bin/hilfe");
+    EXPECT_EQ(ArbeitsordnerDesProgramms(wurzel.path() + "/usr/bin").protokolle,
+              wurzel.path() + "/usr/bin/protokolle/");
 }
 
 TEST(Arbeitsordner, TrailingSlash) {

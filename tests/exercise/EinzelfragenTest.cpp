@@ -3,6 +3,7 @@
 #include "FragenFixture.h"
 #include "exercise/Einzelfragenuebung.h"
 #include "exercise/Fragenraster.h"
+#include "exercise/Uebungsende.h"
 #include "exercise/Vergleichsbezeichnung.h"
 
 using namespace kreidolin;
@@ -141,6 +142,49 @@ TEST_F(Einzelfragen, jedeFrageNurEinmalEndetNachDerLetztenWieAuchImmer) {
     EXPECT_EQ(ueb().EndeGrund, EndeGruende::Fertig);
     EXPECT_EQ(ueb().Richtig, 4.0);
     EXPECT_EQ(ueb().Fehlversuche, 4.0);
+}
+
+// A partial repeat of three questions still offers six answers: the others' answers stay
+// choices, so that the three cannot be told apart by elimination.
+TEST_F(Einzelfragen, teilwiederholungBietetAlleAntwortenAn) {
+    einzelfragen(kHauptstaedte);
+    start.werte.ZuordnungFalsch = 1;
+    ASSERT_TRUE(los());
+    for (int i = 0; i < 8; ++i)
+        klick(karte(i >= 3));
+    ASSERT_EQ(ueb().Fehlversuche, 3.0);
+    ASSERT_TRUE(lauf->StartUebung(false, true, UebungsArten::Individual));
+    EXPECT_EQ(ueb().AbfragenUebung, 3);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(lauf->laeuft());
+        EXPECT_EQ(gezeigt().size(), 6) << i;
+        for (int k : art().gezeigteKarten())
+            EXPECT_TRUE(panel.karteSichtbar(k));
+        klick(karte(true));
+    }
+    EXPECT_EQ(ueb().EndeGrund, EndeGruende::Fertig);
+    EXPECT_EQ(ueb().Richtig, 3.0);
+}
+
+// The time limit ends a run with questions never asked: the partial repeat offers them.
+TEST_F(Einzelfragen, zeitlimitLaesstDieUngefragtenZurTeilwiederholung) {
+    einzelfragen(kHauptstaedte);
+    start.werte.Zeitlimit = 1;
+    start.werte.ZLimitMin = 0;
+    start.werte.ZLimitSek = 10;
+    ASSERT_TRUE(los());
+    OffenesEnde ende; // the end window stands open
+    lauf->endeSetzen(&ende);
+    klick(karte(true));
+    klick(karte(true));
+    ui.uhr += 11000;
+    lauf->ZeitTimerTick();
+    ASSERT_EQ(ueb().EndeGrund, EndeGruende::Zeitlimit);
+    EXPECT_EQ(ueb().Fehlversuche, 0.0);
+    EXPECT_TRUE(EndfensterwerteBilden(ueb(), QString()).wiederholenWaehlbar);
+    ASSERT_TRUE(lauf->StartUebung(false, true, UebungsArten::Individual));
+    EXPECT_EQ(ueb().AbfragenUebung, 6);
+    EXPECT_EQ(ueb().AbfragenGesamt, 8);
 }
 
 TEST_F(Einzelfragen, nurDruckUndLoslassenAufDerselbenKarteAntworten) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -15,8 +16,12 @@
 
 #include "core/dienste/Mailversand.h"
 #include "core/einstellungen/Einstellungen.h"
+#include "core/modell/Dokument.h"
 #include "core/ui/Druckplatz.h"
+#include "exercise/Bestenlistenzugang.h"
+#include "exercise/Protokolldatei.h"
 #include "exercise/ui/BestListForm.h"
+#include "exercise/ui/Ergebnisse.h"
 #include "exercise/ui/NotenskalaForm.h"
 #include "exercise/ui/UebFertigForm.h"
 #include "exercise/ui/UebProtokollForm.h"
@@ -130,6 +135,55 @@ TEST_F(ProtokollFenster, MailNeedsTheCopyInTheProtocolFolder) {
               "Anbei Kreidolin-Übungsprotokoll zu Themendokument: Wald.kdl\r\n");
     EXPECT_TRUE(starter.aufrufe[0].contains(ordner.path() + "/email-kdlprotokoll-"));
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 1);
+}
+
+// The save dialogs start in their folder with a name after the document.
+TEST_F(ProtokollFenster, SavingSuggestsANameInTheProtocolFolder) {
+    form.protokollOrdner = [] { return QStringLiteral("/prot/"); };
+    form.dokumentDatei = QStringLiteral("/themen/Wald.kdl");
+    ui.eingaben = {std::nullopt, std::nullopt}; // both dialogs cancelled
+    form.SaveBtn->click();
+    form.serie = true;
+    form.SaveBtn->click();
+    const QString heute = QDate::currentDate().toString("yyyy-MM-dd");
+    EXPECT_EQ(ui.speicherVorschlaege,
+              (QStringList{"/prot/Protokoll Wald " + heute + ".rtf",
+                           "/prot/Protokoll Übungsserie " + heute + ".rtf"}));
+    EXPECT_EQ(BestlistenVorschlag("/listen/", "/themen/Wald.kdl", false),
+              "/listen/Bestenliste Wald.txt");
+    EXPECT_EQ(BestlistenVorschlag("/listen/", "", true), "/listen/Bestenliste Netzwerk-Übung.txt");
+    EXPECT_EQ(ProtokollVorschlag("", "", false, QDate(2027, 1, 3)),
+              "Protokoll Übung 2027-01-03.rtf");
+}
+
+// On the offscreen screen (800 x 600) a main window pushed up and left: the protocol of the last
+// run opens centred on it as far as the screen allows, its title bar reachable, and does not
+// stay on top of everything.
+TEST(ErgebnisseFenster, TheProtocolOpensInReachOfItsParent) {
+    test::FakeUiPort ui;
+    Druckplatz druckplatz(ui);
+    Dokument dok;
+    Einstellungen einst;
+    QWidget haupt;
+    haupt.setGeometry(-300, -200, 900, 700);
+    Ergebnisse e(dok, einst, ui, druckplatz, &haupt);
+    e.ProtokollderletztenUebung1Click();
+    UebProtokollForm* f = e.protokollForm();
+    ASSERT_TRUE(f->isVisible());
+    EXPECT_EQ(f->parentWidget(), &haupt);
+    EXPECT_FALSE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+    const QRect flaeche = haupt.screen()->availableGeometry();
+    const QRect rahmen = f->frameGeometry();
+    EXPECT_TRUE(flaeche.contains(rahmen.topLeft())) << rahmen.x() << "," << rahmen.y();
+    // Wider than the screen it keeps its left edge there, else it fits whole.
+    if (rahmen.width() > flaeche.width())
+        EXPECT_EQ(rahmen.left(), flaeche.left());
+    else
+        EXPECT_LE(rahmen.right(), flaeche.right());
+    // The end window no longer stays above the lists it opens.
+    UebFertigForm* fertig = e.fertigForm();
+    EXPECT_FALSE(fertig->windowFlags() & Qt::WindowStaysOnTopHint);
+    f->close();
 }
 
 TEST(BestListFormTest, GridShowsTheSortedEntries) {

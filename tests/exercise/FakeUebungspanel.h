@@ -20,6 +20,8 @@ public:
     QSize flaeche{1600, 900};
     QRect bild{0, 0, 1415, 900};
     std::map<int, Karte> karten;
+    std::optional<DRechteck> markiert; // the target frame
+    int fokus = -1;                    // the card with the keyboard's frame
     QString anweisung;
     QString rueckmeldung;
     QStringList rueckmeldungen; // every non-empty feedback text shown
@@ -59,7 +61,8 @@ public:
     QString textfeldText(int) const override { return {}; }
     bool textfeldSichtbar(int) const override { return false; }
     void textfeldFaerben(int, Farbe) override {}
-    void zielMarkieren(std::optional<DRechteck>) override {}
+    void zielMarkieren(std::optional<DRechteck> umriss) override { markiert = umriss; }
+    void karteFokussieren(int objekt) override { fokus = objekt; }
     void karteGestalten(int objekt, const Kartenbild& b) override { karten[objekt].bild = b; }
     void karteAnklickbar(int objekt) override { karten[objekt].anklickbar = true; }
     void haekchenbilanzZeigen(std::optional<Haekchenbilanz> b) override {

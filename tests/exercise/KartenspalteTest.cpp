@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/modell/ObjektTypen.h"
 #include "exercise/Kartenspalte.h"
 #include "exercise/Zuordnungstreffer.h"
@@ -31,6 +33,21 @@ TEST(Kartenstapel, langeSpalteBildetVieleStapel) {
     EXPECT_EQ(lagen[6], QPoint(608, 200 - 7 - 46));
     EXPECT_EQ(lagen[5], QPoint(596, 200 - 14 - 46));
     EXPECT_EQ(lagen[0], QPoint(620 - 7 * 12, 200 - 49 - 46));
+}
+
+// Room beside the picture: the cards that would hide in offset stacks get whole columns, as
+// many as fit; the rest stack as before.
+TEST(Kartenstapel, platzNebenDemBildGibtWeitereSpalten) {
+    const std::vector<int> hoehen(9, 46);
+    // Columns at 620, 435 fit right of x = 400; the third one (250) does not.
+    const std::vector<QPoint> lagen = KartenStapeln(QSize(800, 200), hoehen, 400);
+    EXPECT_EQ(lagen[8], QPoint(620, 154));
+    EXPECT_EQ(lagen[7], QPoint(620, 106));
+    EXPECT_EQ(lagen[6], QPoint(435, 154));
+    EXPECT_EQ(lagen[5], QPoint(435, 106));
+    EXPECT_EQ(lagen[4], QPoint(423, 200 - 7 - 46));
+    // Without room the stacks are the same as ever.
+    EXPECT_EQ(KartenStapeln(QSize(800, 200), hoehen, 700), KartenStapeln(QSize(800, 200), hoehen));
 }
 
 TEST(Kartenhoehe, bildkarteWaechstNurMitAnpassen) {
@@ -84,6 +101,36 @@ TEST_F(Treffer, linkeKanteInDerMitteVorEckenueberlappung) {
     EXPECT_EQ(ZuordnungsTreffer(dok, {0.05, 0.05, 0.25, 0.25}), ueberlappt);
     // The right edge is outside.
     EXPECT_EQ(ZuordnungsTreffer(dok, {0.20, 0.12, 0.28, 0.14}), -1);
+}
+
+// Small positions (40 x 22 px at 1024 x 768) under wider, lower cards.
+TEST_F(Treffer, abwurfTabelle) {
+    const int links = feld(typ::AbfrageBeschriftung, {0.40, 0.40, 0.44, 0.43});
+    const int rechts = feld(typ::AbfrageBeschriftung, {0.46, 0.40, 0.50, 0.43});
+    struct Fall {
+        const char* name;
+        DRechteck karte;
+        std::optional<DPunkt> zeiger;
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        // The card's centre on the left position; neither edge nor corner inside.
+        {"mittig", {0.37, 0.405, 0.45, 0.425}, std::nullopt, links},
+        // Centre between the positions, pointer on the right one.
+        {"zeiger innen", {0.38, 0.405, 0.52, 0.425}, DPunkt{0.47, 0.41}, rechts},
+        {"zeiger daneben", {0.38, 0.405, 0.52, 0.425}, DPunkt{0.45, 0.41}, -1},
+        // The left edge still wins over the centre.
+        {"linke Kante", {0.41, 0.405, 0.47, 0.425}, std::nullopt, links},
+        {"neben allen", {0.10, 0.10, 0.20, 0.12}, DPunkt{0.15, 0.11}, -1},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(ZuordnungsTreffer(dok, f.karte, -1, f.zeiger), f.erwartet) << f.name;
+    // Over two positions that both hold the centre: the larger overlap.
+    feld(typ::AbfrageBeschriftung, {0.64, 0.595, 0.66, 0.63}); // first in object order
+    const int gross = feld(typ::AbfrageBeschriftung, {0.60, 0.60, 0.70, 0.625});
+    EXPECT_EQ(ZuordnungsTreffer(dok, {0.58, 0.605, 0.72, 0.62}), gross);
+    // Only the marked position in single-position mode.
+    EXPECT_EQ(ZuordnungsTreffer(dok, {0.37, 0.405, 0.45, 0.425}, rechts), -1);
 }
 
 TEST_F(Treffer, nurOffeneNummerierteKandidaten) {

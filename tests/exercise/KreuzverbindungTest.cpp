@@ -41,10 +41,24 @@ TEST_F(Kreuzverbindung, einPaarBleibtZweiPaareWerdenImmerGetauscht) {
     }
 }
 
+// The element is the target, not only its small square.
+TEST_F(Kreuzverbindung, dasElementIstDasZiel) {
+    paare(2);
+    ASSERT_TRUE(los());
+    o(element("Hund")).Umriss = {0.1, 0.2, 0.3, 0.3};
+    o(element("dog")).Umriss = {0.6, 0.2, 0.8, 0.3};
+    EXPECT_EQ(art().karteAnStelle(0.2, 0.25), element("Hund"));
+    EXPECT_EQ(art().karteAnStelle(0.45, 0.25), -1);
+    klick(art().karteAnStelle(0.2, 0.25));
+    klick(art().karteAnStelle(0.7, 0.25));
+    EXPECT_EQ(ueb().Richtig, 1.0);
+    EXPECT_EQ(art().karteAnStelle(0.2, 0.25), -1) << "connected elements are done";
+}
+
 TEST_F(Kreuzverbindung, startOeffnetDieElementeOhneLinienMitKleinenKarten) {
     paare(3);
     ASSERT_TRUE(los());
-    EXPECT_EQ(panel.anweisung, "Klicke zusammen- gehörige Elemente nacheinander an, um diese mit "
+    EXPECT_EQ(panel.anweisung, "Klicke zusammengehörige Elemente nacheinander an, um diese mit "
                                "einer Linie zu verbinden!");
     for (const QString& t : {"Hund", "dog"}) {
         const int e = element(t);

@@ -2,6 +2,7 @@
 
 #include "FragenFixture.h"
 #include "exercise/MultipleChoiceUebung.h"
+#include "exercise/Rueckmeldung.h"
 
 using namespace kreidolin;
 using namespace kreidolin::test;
@@ -100,6 +101,45 @@ TEST_F(MultipleChoice, teilweiseRichtigZeigtDieHaekchenbilanzStattDesFalschTexts
     EXPECT_EQ(ueb().FehlversucheText, "0.67");
     EXPECT_EQ(status(vomTyp(typ::MCFrage)[0]), DeckStatus::Offen) << "asked again later";
     EXPECT_EQ(o(vomTyp(typ::MCFrage)[0]).UebWert1, 1);
+}
+
+// In the pause after a wrong check each option shows whether it was answered right.
+TEST_F(MultipleChoice, jedeAntwortZeigtInDerPauseObSiePasste) {
+    mcFragen({kTiere});
+    ASSERT_TRUE(los());
+    const std::vector<int> boxen = art().antwortboxen();
+    std::vector<std::optional<Farbe>> farben;
+    ui.waehrendWarten = [&] {
+        if (!farben.empty()) return;
+        for (int b : boxen)
+            farben.push_back(panel.karten[b].farbe);
+    };
+    antworten({0, 1, 3}); // Hund, Katze, Hai ticked; Wal missing; Forelle rightly left
+    const std::vector<std::optional<Farbe>> erwartet = {
+        rueckmeldefarbe::KarteRichtig, rueckmeldefarbe::KarteRichtig, rueckmeldefarbe::KarteFalsch,
+        rueckmeldefarbe::KarteFalsch, rueckmeldefarbe::KarteRichtig};
+    EXPECT_EQ(farben, erwartet);
+    for (int b : boxen)
+        EXPECT_FALSE(panel.karten[b].farbe) << "own colour again after the pause";
+}
+
+// A press on an answer's text ticks its box, as a press on the box does; beside every answer
+// nothing is hit.
+TEST_F(MultipleChoice, dieGanzeAntwortIstDasZiel) {
+    mcFragen({kTiere});
+    ASSERT_TRUE(los());
+    const std::vector<int> boxen = art().antwortboxen();
+    for (std::size_t j = 0; j < boxen.size(); ++j) {
+        const double y = 0.3 + 0.1 * double(j);
+        o(boxen[j]).Umriss = {0.10, y, 0.13, y + 0.04};
+        o(boxen[j] + 1).Umriss = {0.15, y, 0.40, y + 0.04};
+    }
+    EXPECT_EQ(art().karteAnStelle(0.30, 0.52), boxen[2]) << "the text of the third answer";
+    EXPECT_EQ(art().karteAnStelle(0.11, 0.31), boxen[0]) << "the box itself";
+    EXPECT_EQ(art().karteAnStelle(0.60, 0.31), -1);
+    EXPECT_EQ(art().karteAnStelle(0.30, 0.25), -1);
+    klick(art().karteAnStelle(0.30, 0.52));
+    EXPECT_TRUE(art().angekreuzt(boxen[2]));
 }
 
 TEST_F(MultipleChoice, nurFalscheHaekchenGebenDenFalschTextUndKeinePunkte) {

@@ -73,7 +73,7 @@ TEST(OptionenMenue, TheFeedbackEntryOpensTheFeedbackDialog) {
     FakeUiPort ui;
     QMenu optionen;
     UebungsOptionenMenue menue(&optionen, e, ui, "/tmp/", nullptr);
-    EXPECT_EQ(menue.rueckmeldungEintrag()->text(), "Übungsrückmeldung...");
+    EXPECT_EQ(menue.rueckmeldungEintrag()->text(), "Übungs&rückmeldung...");
     QString gezeigt;
     kreidolin::test::BeiModalemDialog([&](QDialog& d) {
         gezeigt = d.windowTitle();

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "core/dienste/Gebietsschema.h"
 #include "core/modell/ObjektTypen.h"
 #include "exercise/Datumstext.h"
 #include "exercise/Notenskala.h"
@@ -342,3 +343,19 @@ TEST(Protokolldatei, UnwritableFolderNamesTheFileAndTheSetting) {
               "automatisch gespeichert werden. Überprüfen Sie die Einstellungen unter \"Optionen / "
               "Ordner für Protokolle und Bestenlisten\".");
 }
+
+namespace kreidolin {
+namespace {
+
+// Protocols and lists write the date in the program's locale; under "C" that is German.
+TEST(Datumstext, FolgtDemGebietsschema) {
+    const QDateTime t(QDate(2027, 1, 3), QTime(14, 5, 9));
+    EXPECT_EQ(DatumZeitText(t).section(QLatin1Char(' '), 0, 0),
+              Gebietsschema().toString(t.date(), QLocale::ShortFormat));
+    if (QLocale::system().language() == QLocale::C)
+        EXPECT_EQ(DatumZeitText(t), QStringLiteral("03.01.27 14:05:09"));
+    EXPECT_TRUE(DatumZeitText(QDateTime()).isEmpty());
+}
+
+} // namespace
+} // namespace kreidolin

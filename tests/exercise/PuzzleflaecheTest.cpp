@@ -31,7 +31,8 @@ struct PuzzleflaecheFixture : test::UebungsFixture {
         puzzle = std::make_unique<Puzzlelauf>(*lauf, ui, std::move(d));
         puzzle->panelSetzen(flaeche.get());
         puzzle->zufallSetzen(11);
-        flaeche->geklickt = [this](int teil) { puzzle->Klick(teil); };
+        QObject::connect(flaeche.get(), &Puzzleflaeche::geklickt,
+                         [this](int teil) { puzzle->Klick(teil); });
         uebungPan.show();
     }
 

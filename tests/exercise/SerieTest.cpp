@@ -71,6 +71,20 @@ protected:
     std::unique_ptr<Uebungsaufbau> aufbau;
     Uebungslauf* lauf = nullptr;
     Serienlauf* serie = nullptr;
+    // The window around the series: it reads the documents and keeps what it was shown.
+    struct Serienfenster : Serienwirt {
+        SerieFixture* f = nullptr;
+        bool dokumentLaden(const QString& pfad, qint64 offset) override {
+            DokumentDienste u;
+            return DokumentLesen(f->dok, pfad, false, offset, f->ui, u);
+        }
+        void serienprotokollZeigen(const QString& t) override { f->gezeigtesProtokoll = t; }
+        void serienEndfensterZeigen(const SerienEndwerte& w) override {
+            f->endfenster.push_back(w);
+        }
+        void serienStatus(int k, int n) override { f->serienStatus.emplace_back(k, n); }
+        void startseiteZeigen() override { ++f->startseiten; }
+    } serienwirt;
     QString gezeigtesProtokoll;
     std::vector<SerienEndwerte> endfenster;
     std::vector<std::pair<int, int>> serienStatus;
@@ -88,15 +102,8 @@ protected:
             std::make_unique<Uebungsaufbau>(dok, ansicht, einst, Uebungsordner{}, ui, start, wirt);
         lauf = &aufbau->lauf();
         serie = &aufbau->serie();
-        SerienDienste& s = serie->dienste();
-        s.dokumentLaden = [this](const QString& pfad, qint64 offset) {
-            DokumentDienste u;
-            return DokumentLesen(dok, pfad, false, offset, ui, u);
-        };
-        s.protokollZeigen = [this](const QString& t) { gezeigtesProtokoll = t; };
-        s.endfensterZeigen = [this](const SerienEndwerte& w) { endfenster.push_back(w); };
-        s.serienStatus = [this](int k, int n) { serienStatus.emplace_back(k, n); };
-        s.startseiteZeigen = [this] { ++startseiten; };
+        serienwirt.f = this;
+        serie->wirtSetzen(&serienwirt);
         lauf->beobachterAnmelden(&status);
     }
 
@@ -248,6 +255,28 @@ TEST_F(SerieFixture, AbortingASubExerciseEndsTheSeriesWithoutTotal) {
     EXPECT_TRUE(endfenster.empty());
     EXPECT_EQ(szene.AnsichtModus, ansicht::Lernansicht);
     EXPECT_EQ(dok.Header.Dateiname, themen + "a.kdl");
+}
+
+// A series is a test: giving up the second part leaves its answers covered and shows the
+// protocol of the part done and of the aborted part as far as it went.
+TEST_F(SerieFixture, AnAbortedPartStaysCoveredAndItsProtocolIsShown) {
+    dokument(QStringLiteral("a.kdl"), {QStringLiteral("Ast")});
+    dokument(QStringLiteral("b.kdl"), {QStringLiteral("Igel"), QStringLiteral("Dachs")});
+    eintraege({{"a.kdl", 1}, {"b.kdl", 1}});
+    ASSERT_TRUE(serie->StarteSerie(false));
+    zuordnen("Ast", "Ast");
+    ASSERT_TRUE(lauf->laeuft());
+    zuordnen("Igel", "Igel");
+    ui.bestaetigungen = {true};
+    lauf->Lernkarte1Click();
+    EXPECT_FALSE(serie->aktiv());
+    EXPECT_EQ(dok.Header.Dateiname, themen + "b.kdl");
+    // What was solved shows as solved; what was left stays covered.
+    EXPECT_EQ(dok.Objekte[std::size_t(objektMit("Igel"))].DeckStatus, DeckStatus::Sichtbar);
+    EXPECT_EQ(dok.Objekte[std::size_t(objektMit("Dachs"))].DeckStatus, DeckStatus::Verdeckt);
+    EXPECT_TRUE(gezeigtesProtokoll.startsWith("<tit>Protokoll der abgebrochenen Übungsserie"));
+    EXPECT_TRUE(gezeigtesProtokoll.contains("\"Ast\" wird der richtigen Position zugeordnet"));
+    EXPECT_TRUE(gezeigtesProtokoll.contains("\"Igel\" wird der richtigen Position zugeordnet"));
 }
 
 TEST_F(SerieFixture, ADocumentThatCannotBeLoadedStopsTheSeries) {
@@ -481,6 +510,42 @@ TEST_F(PaketFixture, AnUnreadableDocumentLeavesTheOldPackageInPlace) {
     EXPECT_TRUE(fehler[0].contains("serie.kdusp"));
     ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
     EXPECT_EQ(alt.readAll(), "alt");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"serie.kdusp"});
+}
+
+// Reading a folder and writing a package show their progress; cancelled, the folder's list is
+// not taken and the old package stays as it was, without a message and without a leftover file.
+TEST_F(PaketFixture, lesenUndSchreibenZeigenFortschrittUndLassenSichAbbrechen) {
+    dokument(QStringLiteral("a.kdl"), {QStringLiteral("Ast")});
+    dokument(QStringLiteral("b.kdl"), {QStringLiteral("Blatt")});
+    dokument(QStringLiteral("c.kdl"), {QStringLiteral("Wurzel")});
+    const auto gelesen = SerienOrdnerEinlesen(themen, 2, 3, ui);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen->size(), 3u);
+    ASSERT_EQ(ui.fortschritte.size(), 1u);
+    EXPECT_EQ(ui.fortschritte[0].titel, kTextDokumenteEinlesen);
+    EXPECT_EQ(ui.fortschritte[0].gesamt, 3);
+    EXPECT_TRUE(ui.fortschritte[0].abbrechbar);
+    EXPECT_EQ(ui.fortschritte[0].gemeldet, (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(ui.fortschritte[0].offen);
+
+    const QString ziel = dir.path() + "/serie.kdusp";
+    ASSERT_TRUE(SerienpaketSchreiben(ziel, paketAusOrdner(), ui));
+    EXPECT_EQ(ui.fortschritte.back().titel, kTextPaketSchreiben);
+    EXPECT_EQ(ui.fortschritte.back().gemeldet, (std::vector<int>{0, 1, 2}));
+    QFile geschrieben(ziel);
+    ASSERT_TRUE(geschrieben.open(QIODevice::ReadOnly));
+    const QByteArray vorher = geschrieben.readAll();
+    geschrieben.close();
+
+    ui.fortschrittAbbrechenBei = 1;
+    EXPECT_FALSE(SerienOrdnerEinlesen(themen, 2, 3, ui));
+    Serienpaket anders = paketAusOrdner();
+    anders.titel = QStringLiteral("Neu");
+    EXPECT_FALSE(SerienpaketSchreiben(ziel, anders, ui));
+    EXPECT_TRUE(ui.texte().isEmpty()) << ui.texte().join('|').toStdString();
+    ASSERT_TRUE(geschrieben.open(QIODevice::ReadOnly));
+    EXPECT_EQ(geschrieben.readAll(), vorher);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"serie.kdusp"});
 }
 

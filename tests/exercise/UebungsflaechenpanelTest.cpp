@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointingDevice>
 #include <QTest>
+#include <functional>
 
 #include "UebungsFixture.h"
 #include "exercise/ui/Kartenpanel.h"
@@ -131,6 +133,80 @@ TEST_F(Panel, texteingabeMitZeichenzahlUndWeiter) {
     EXPECT_EQ(lauf->daten().Richtig, 1.0);
     EXPECT_EQ(lauf->daten().Fehlversuche, 1.0);
     EXPECT_EQ(lauf->daten().EndeGrund, EndeGruende::Fertig);
+}
+
+// Text entry without the mouse: Enter goes from field to field and on to "Weiter", which Enter
+// presses.
+TEST_F(Panel, texteingabeGanzMitDerTastatur) {
+    starten(abfragemodus::Texteingabe);
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    QLineEdit* erstes = panel->textfeld(0);
+    QLineEdit* zweites = panel->textfeld(1);
+    ASSERT_NE(erstes, nullptr);
+    ASSERT_NE(zweites, nullptr);
+    auto* weiter = panel->findChild<Kartenpanel*>("WeiterKarte");
+    ASSERT_NE(weiter, nullptr);
+    erstes->setFocus();
+    for (int j = 0; j < 2; ++j) {
+        QLineEdit* feld = panel->textfeld(j);
+        ASSERT_EQ(QApplication::focusWidget(), feld) << j;
+        feld->selectAll();
+        QTest::keyClicks(feld, lauf->liste()[std::size_t(j)].ziel == ast ? "Ast" : "Blatt");
+        QTest::keyClick(feld, Qt::Key_Return);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), weiter);
+    EXPECT_EQ(lauf->daten().EndeGrund, EndeGruende::Laeuft);
+    QTest::keyClick(weiter, Qt::Key_Return);
+    EXPECT_EQ(lauf->daten().EndeGrund, EndeGruende::Fertig);
+    EXPECT_EQ(lauf->daten().Fehlversuche, 0.0);
+}
+
+// Text entry by keyboard alone: typing, Tab from field to field and on to "Weiter", Enter.
+TEST_F(Panel, texteingabeNurMitDerTastatur) {
+    starten(abfragemodus::Texteingabe);
+    QLineEdit* erstes = panel->textfeld(0);
+    ASSERT_NE(erstes, nullptr);
+    // The window's focus widget, whether or not the test machine made the window active.
+    erstes->setFocus();
+    Kartenpanel* weiter = panel->findChild<Kartenpanel*>("WeiterKarte");
+    ASSERT_NE(weiter, nullptr);
+    EXPECT_EQ(weiter->focusPolicy(), Qt::StrongFocus);
+    // Each field the focus reaches gets its answer; Tab goes on until "Weiter".
+    for (int schritt = 0; schritt < 4 && panel->focusWidget() != weiter; ++schritt) {
+        auto* feld = qobject_cast<QLineEdit*>(panel->focusWidget());
+        ASSERT_NE(feld, nullptr) << schritt;
+        int ziel = -1;
+        for (int j = 0; j < 2; ++j)
+            if (panel->textfeld(j) == feld) ziel = lauf->liste()[std::size_t(j)].ziel;
+        feld->selectAll();
+        QTest::keyClicks(feld, ziel == ast ? "Ast" : "Blatt");
+        QTest::keyClick(feld, Qt::Key_Tab);
+    }
+    ASSERT_EQ(panel->focusWidget(), weiter);
+    QTest::keyClick(weiter, Qt::Key_Return);
+    EXPECT_EQ(lauf->daten().Richtig, 2.0);
+    EXPECT_EQ(lauf->daten().EndeGrund, EndeGruende::Fertig);
+}
+
+// The panel takes the keys of a drag run: Tab to a card, Space, Tab to a position, Space.
+TEST_F(Panel, karteMitDerTastaturAblegen) {
+    starten();
+    panel->setFocus();
+    const auto tabBis = [&](const std::function<bool()>& erreicht) {
+        for (int i = 0; i < 8 && !erreicht(); ++i)
+            QTest::keyClick(panel.get(), Qt::Key_Tab);
+        return erreicht();
+    };
+    ASSERT_TRUE(tabBis([&] { return panel->karte(blatt)->fokussiert(); }));
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    const QFrame* anker = panel->findChild<QFrame*>("UebMoveAnker");
+    ASSERT_NE(anker, nullptr);
+    ASSERT_TRUE(
+        tabBis([&] { return anker->isVisible() && anker->geometry().contains(mitteVon(blatt)); }));
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    EXPECT_EQ(lauf->daten().Richtig, 1.0);
+    EXPECT_EQ(status(blatt), DeckStatus::Sichtbar);
 }
 
 // A card dragged by the mouse or by a finger on a touch board: both reach the card's handlers

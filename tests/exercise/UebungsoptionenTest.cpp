@@ -230,7 +230,7 @@ TEST(GespeicherteOptionen, EachDialogKeepsItsOwnKeys) {
     EXPECT_EQ(GespeicherteOptionen(e, 4).ZLimitMin, 0);
 }
 
-TEST(SerienOptionen, TheModeAndTheEntrysMinutesOverrideTheDialogBelowCluster) {
+TEST(SerienOptionen, TheModeOverridesTheDialogBelowClusterTheMinutesEveryKind) {
     struct Fall {
         int dokTyp, modus, minuten;
         int richtig, falsch, zeitIndex, zeitWert;
@@ -256,6 +256,10 @@ TEST(SerienOptionen, TheModeAndTheEntrysMinutesOverrideTheDialogBelowCluster) {
         UebDataTyp u = vorbelegt();
         SerienOptionenAnwenden(u, dokTyp, 2, 2, 3);
         EXPECT_EQ(u.ZuordnungRichtigItemIndex, 9) << dokTyp;
-        EXPECT_EQ(u.ZeitLimitWert, 9) << dokTyp;
+        // The series time binds every kind.
+        EXPECT_EQ(u.ZeitLimitIndex, 1) << dokTyp;
+        EXPECT_EQ(u.ZeitLimitWert, 180) << dokTyp;
+        SerienOptionenAnwenden(u, dokTyp, 2, 2, 0);
+        EXPECT_EQ(u.ZeitLimitIndex, 0) << dokTyp;
     }
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,8 +49,11 @@ protected:
         }
         form = std::make_unique<UebungsserieForm>(ui);
         form->dokumentenOrdner = [this] { return ordner; };
-        form->serieStarten = [this](const SerienAuswahl& a) { gestartet.push_back(a); };
+        QObject::connect(form.get(), &UebungsserieForm::serieStarten,
+                         [this](const SerienAuswahl& a) { gestartet.push_back(a); });
         form->show();
+        // The folder is read once the window stands.
+        QCoreApplication::processEvents();
     }
 
     QString zelle(int zeile, int spalte) const { return form->Grid1->item(zeile, spalte)->text(); }
@@ -73,6 +78,12 @@ TEST_F(SerienForm, ShowingReadsTheDocumentsFolderIntoTheGrid) {
     EXPECT_EQ(zelle(1, UebungsserieForm::Gewichtung), "1");
     EXPECT_EQ(zelle(1, UebungsserieForm::Zeit), "0");
     EXPECT_EQ(form->Grid1->columnWidth(UebungsserieForm::Titel), 305);
+    // The last column is not cut off, with room for a vertical scroll bar.
+    const int rechts =
+        form->Grid1->horizontalHeader()->sectionViewportPosition(UebungsserieForm::Zeit) +
+        form->Grid1->columnWidth(UebungsserieForm::Zeit);
+    const int bar = form->Grid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_LE(rechts + bar, form->Grid1->width());
     EXPECT_TRUE(form->Grid1->item(0, UebungsserieForm::Gewichtung)->flags() & Qt::ItemIsEditable);
     EXPECT_FALSE(form->Grid1->item(0, UebungsserieForm::Titel)->flags() & Qt::ItemIsSelectable);
 }

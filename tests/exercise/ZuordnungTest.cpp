@@ -223,6 +223,20 @@ TEST_F(Zuordnung, aktionssatzNachJedemVersuch) {
     EXPECT_EQ(berichte[1].aktion[14], "5");
 }
 
+// A run whose host plugs in no end still grades itself on its own scale.
+TEST_F(Zuordnung, einLaufOhneEndeBenotetSichSelbst) {
+    const int a = objekt(typ::AbfrageBeschriftung, "Ast");
+    const int b = objekt(typ::AbfrageBeschriftung, "Baum", 0.5, 0.5);
+    ASSERT_TRUE(los()); // the default bounds: 85 / 70 / 55 / 40 / 25 %
+    art().zuordnen(a, b);
+    art().zuordnen(a, a);
+    art().zuordnen(b, b);
+    EXPECT_EQ(ueb().EndeGrund, EndeGruende::Fertig);
+    EXPECT_EQ(ueb().Note, 3); // 2 of 3: 66.7 %
+    EXPECT_EQ(ueb().Note, lauf->note());
+    EXPECT_EQ(berichte.back().aktion[14], "3");
+}
+
 struct Texteingabe : UebungsFixture {
     Texteingabe() {
         dok.Header.DokTyp = dok::Lueckentext;
@@ -257,6 +271,14 @@ TEST_F(Texteingabe, leerzeichenEgalGrossKleinNicht) {
     for (int i : {baum, tuer, maus})
         EXPECT_EQ(status(i), DeckStatus::Sichtbar);
     EXPECT_EQ(ueb().EndeGrund, EndeGruende::Fertig);
+}
+
+// Text entry tells the pupil what to do on both kinds of document.
+TEST_F(Texteingabe, anweisungAuchAufFreierZuordnung) {
+    objekt(typ::AbfrageBeschriftung, "Blüte");
+    dok.Header.DokTyp = dok::Zuordnung;
+    ASSERT_TRUE(starten());
+    EXPECT_EQ(art().anweisung(), "Schreibe die richtigen Beschriftungen in die Felder!");
 }
 
 TEST_F(Texteingabe, alternativenNurFuerLueckenfelder) {

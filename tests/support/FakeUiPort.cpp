@@ -60,7 +60,8 @@ std::optional<QString> FakeUiPort::dateiOeffnenWaehlen(const QString& titel, con
 }
 
 std::optional<QString> FakeUiPort::dateiSpeichernWaehlen(const QString& titel, const QString&,
-                                                         const QString&, const QString&) {
+                                                         const QString&, const QString& vorschlag) {
+    speicherVorschlaege << vorschlag;
     return naechsteEingabe("speichern", titel);
 }
 
@@ -99,6 +100,24 @@ QStringList FakeUiPort::texte(const QString& art) const {
     for (const auto& m : meldungen)
         if (m.art == art) l << m.text;
     return l;
+}
+
+std::unique_ptr<Fortschritt> FakeUiPort::fortschritt(const QString& titel, int gesamt,
+                                                     bool abbrechbar) {
+    fortschritte.push_back({titel, gesamt, abbrechbar, {}, true});
+    struct Anzeige : Fortschritt {
+        FakeUiPort& ui;
+        size_t nummer;
+        Anzeige(FakeUiPort& u, size_t n) : ui(u), nummer(n) {}
+        ~Anzeige() override { ui.fortschritte[nummer].offen = false; }
+        bool weiter(int erledigt) override {
+            Fortschrittsanzeige& f = ui.fortschritte[nummer];
+            f.gemeldet.push_back(erledigt);
+            return !(f.abbrechbar && ui.fortschrittAbbrechenBei &&
+                     erledigt >= *ui.fortschrittAbbrechenBei);
+        }
+    };
+    return std::make_unique<Anzeige>(*this, fortschritte.size() - 1);
 }
 
 } // namespace kreidolin::test

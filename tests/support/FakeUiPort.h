@@ -31,7 +31,19 @@ public:
     // What the event loop would do while a wait lets window messages run (not quiet).
     std::function<void()> waehrendWarten;
     int warteCursorTiefe = 0;
+    // Every progress shown: its title, steps, whether it offered "Abbrechen", what was reported.
+    struct Fortschrittsanzeige {
+        QString titel;
+        int gesamt = 0;
+        bool abbrechbar = false;
+        std::vector<int> gemeldet;
+        bool offen = true;
+    };
+    std::vector<Fortschrittsanzeige> fortschritte;
+    // The user presses "Abbrechen" once this many steps are reported.
+    std::optional<int> fortschrittAbbrechenBei;
     QStringList statusTexte;
+    QStringList speicherVorschlaege; // what each save dialog started with
     bool statusSichtbar = false;
 
     void information(const QString& text) override;
@@ -52,6 +64,8 @@ public:
     void warten(int millisekunden, bool ruhig) override;
     qint64 tick() override { return uhr; }
     void warteCursor(bool an) override { warteCursorTiefe += an ? 1 : -1; }
+    std::unique_ptr<Fortschritt> fortschritt(const QString& titel, int gesamt,
+                                             bool abbrechbar) override;
     void statusZeigen(const QString& text) override;
     void statusVerbergen() override { statusSichtbar = false; }
 

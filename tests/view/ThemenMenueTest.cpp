@@ -108,11 +108,12 @@ TEST_F(MenueFixture, HoldsThirteenFixedEntriesBeforeTheDocuments) {
     QStringList texte;
     for (int i = 0; i < 13; ++i)
         texte << (a[i]->isSeparator() ? QStringLiteral("-") : a[i]->text());
-    EXPECT_EQ(texte, (QStringList{"&Startseite", "&Zuvor angzeigtes Dokument", "-",
-                                  "&Vorheriges Dokument der Liste", "&Nächstes Dokument der Liste",
-                                  "-", "&Aktuellen Ordner neu einlesen", "&Ordner wählen...",
-                                  "Themenliste &drucken...", "-", "Vorherige 60 Dokumente anzeigen",
-                                  "Nächste 60 Dokumente anzeigen (von 3)", "-"}));
+    EXPECT_EQ(texte,
+              (QStringList{"&Startseite", "&Zuvor angzeigtes Dokument", "-",
+                           "&Vorheriges Dokument der Liste", "&Nächstes Dokument der Liste", "-",
+                           "&Aktuellen Ordner neu einlesen", "&Ordner wählen...",
+                           "Themenliste &drucken...", "-", "Vor&herige 60 Dokumente anzeigen",
+                           "Nächste 60 Do&kumente anzeigen (von 3)", "-"}));
     EXPECT_EQ(menue->menue()->title(), "&Themenauswahl");
     EXPECT_EQ(a[13]->objectName(), "MenueThemaItem0");
     EXPECT_FALSE(menue->Vorherige60->isEnabled());
@@ -150,7 +151,7 @@ TEST_F(MenueFixture, ACancelledOpeningKeepsTheCheckMark) {
 TEST_F(MenueFixture, PagesOf130InTwoColumns) {
     aufbauen(130);
     EXPECT_EQ(sichtbar(), bereich(0, 59));
-    EXPECT_EQ(menue->Naechste60->text(), "Nächste 60 Dokumente anzeigen (von 130)");
+    EXPECT_EQ(menue->Naechste60->text(), "Nächste 60 Do&kumente anzeigen (von 130)");
     EXPECT_TRUE(menue->Naechste60->isEnabled());
     EXPECT_FALSE(menue->Vorherige60->isEnabled());
 

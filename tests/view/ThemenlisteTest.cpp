@@ -53,6 +53,17 @@ TEST(ThemenlisteLesen, ListsReadableDocumentsSortedByLowerCaseName) {
     EXPECT_EQ(ThemenPosition(liste, dir.filePath("b_Wetter.kdl")), 2);
     EXPECT_EQ(ThemenPosition(liste, dir.filePath("kaputt.kdl")), -1);
     EXPECT_TRUE(ThemenlisteLesen(dir.filePath("fehlt")).empty());
+
+    // Read for the menu, the folder shows its progress over every candidate; a part of the
+    // folder would be a wrong list, so it cannot be cancelled.
+    test::FakeUiPort ui;
+    ui.fortschrittAbbrechenBei = 0;
+    EXPECT_EQ(ThemenlisteLesen(dir.path(), &ui).size(), 5u);
+    ASSERT_EQ(ui.fortschritte.size(), 1u);
+    EXPECT_EQ(ui.fortschritte[0].titel, kTextThemenlisteLesen);
+    EXPECT_EQ(ui.fortschritte[0].gesamt, 6);
+    EXPECT_FALSE(ui.fortschritte[0].abbrechbar);
+    EXPECT_EQ(ui.fortschritte[0].gemeldet.size(), 6u);
 }
 
 TEST(ThemenMenueText, FirstNineGetAnAccelerator) {
@@ -72,7 +83,7 @@ TEST(ThemenSeiten, PagesOf60WithTheLastPageHoldingTheLast60) {
     EXPECT_FALSE(s.Sichtbar(60));
     EXPECT_FALSE(s.VorherigeMoeglich());
     EXPECT_TRUE(s.NaechsteMoeglich(n));
-    EXPECT_EQ(ThemenSeiten::NaechsteText(n), "Nächste 60 Dokumente anzeigen (von 130)");
+    EXPECT_EQ(ThemenSeiten::NaechsteText(n), "Nächste 60 Do&kumente anzeigen (von 130)");
     s.Naechste(n);
     EXPECT_EQ(s.Seitenanfang(), 60);
     s.Naechste(n);

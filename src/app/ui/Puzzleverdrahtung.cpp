@@ -50,8 +50,8 @@ Puzzleverdrahtung::Puzzleverdrahtung(Uebungsverdrahtung& uebung, const Einstellu
     d.statusZeigen = [this](const PuzzleStatuswerte& w) { status_->zeigen(w); };
     puzzle_ = std::make_unique<Puzzlelauf>(lauf, ui, std::move(d));
     puzzle_->panelSetzen(flaeche_);
-    flaeche_->geklickt = [this](int teil) { puzzle_->Klick(teil); };
-    flaeche_->groesseGeaendert = [this] { puzzle_->NeuAnordnen(); };
+    connect(flaeche_, &Puzzleflaeche::geklickt, this, [this](int teil) { puzzle_->Klick(teil); });
+    connect(flaeche_, &Puzzleflaeche::groesseGeaendert, this, [this] { puzzle_->NeuAnordnen(); });
     // Solved or aborted, the view leaves the puzzle: its status panel goes with it.
     connect(&lauf.ansicht(), &Ansichtsmodus::gewechselt, this, [this](int vorher, int) {
         if (vorher == ansicht::Schiebepuzzle) status_->hide();

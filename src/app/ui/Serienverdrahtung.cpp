@@ -8,6 +8,7 @@
 #include "app/ui/Uebungsverdrahtung.h"
 #include "core/dienste/UiPort.h"
 #include "core/einstellungen/Einstellungen.h"
+#include "core/ui/Fensterplatz.h"
 #include "exercise/Protokolltext.h"
 #include "exercise/Serienlauf.h"
 #include "exercise/Serienordner.h"
@@ -56,28 +57,8 @@ Serienverdrahtung::Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& erg
         }
     }
 
-    SerienDienste& d = uebung_.aufbau().serie().dienste();
-    d.dokumentLaden = [this](const QString& pfad, qint64 offset) {
-        return dienste_.dokumentLaden && dienste_.dokumentLaden(pfad, offset);
-    };
-    d.uebungspanelVerbergen = [this] { uebung_.panel().hide(); };
-    d.protokollZeigen = [this](const QString& text) { ergebnisse_.protokollZeigen(text, true); };
-    d.endfensterZeigen = [this](const SerienEndwerte& w) {
-        UebSerieFertigForm& f = fertigForm();
-        f.werteSetzen(w);
-        f.exec();
-        QWidget* protokoll = ergebnisse_.protokollForm();
-        if (!protokoll->isVisible()) protokoll->setWindowModality(Qt::NonModal);
-    };
-    d.statusVerbergen = [this] {
-        uebung_.status().hide();
-        status_->hide();
-    };
-    d.serienStatus = [this](int k, int n) { status_->setzen(k, n); };
-    d.startseiteZeigen = [this] {
-        if (dienste_.startseiteZeigen) dienste_.startseiteZeigen();
-    };
     serie_ = &uebung_.aufbau().serie();
+    serie_->wirtSetzen(this);
     beobachter_ = std::make_unique<Statusbeobachter>(*this);
     uebung_.lauf().beobachterAnmelden(beobachter_.get());
 
@@ -86,10 +67,10 @@ Serienverdrahtung::Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& erg
     QAction* vor = nullptr;
     for (QAction* a : menue->actions())
         if (a->objectName() == QLatin1String("Lernkarte1")) vor = a;
-    Uebungsserie1 = new QAction(QStringLiteral("Übungs-Serie erstellen..."), menue);
+    Uebungsserie1 = new QAction(QStringLiteral("Übungs-Se&rie erstellen..."), menue);
     Uebungsserie1->setObjectName(QStringLiteral("Uebungsserie1"));
     UebungsSerienPaketausfuehren1 =
-        new QAction(QStringLiteral("Übungs-Serien-Paket ausführen..."), menue);
+        new QAction(QStringLiteral("Übungs-Serien-Paket aus&führen..."), menue);
     UebungsSerienPaketausfuehren1->setObjectName(QStringLiteral("UebungsSerienPaketausfuehren1"));
     menue->insertAction(vor, Uebungsserie1);
     menue->insertAction(vor, UebungsSerienPaketausfuehren1);
@@ -101,7 +82,42 @@ Serienverdrahtung::Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& erg
 
 Serienverdrahtung::~Serienverdrahtung() {
     uebung_.lauf().beobachterAbmelden(beobachter_.get());
-    serie_->dienste() = {};
+    serie_->wirtSetzen(nullptr);
+}
+
+bool Serienverdrahtung::dokumentLaden(const QString& pfad, qint64 offset) {
+    return dienste_.dokumentLaden && dienste_.dokumentLaden(pfad, offset);
+}
+
+void Serienverdrahtung::uebungspanelVerbergen() {
+    uebung_.panel().hide();
+}
+
+void Serienverdrahtung::serienprotokollZeigen(const QString& text) {
+    ergebnisse_.protokollZeigen(text, true);
+}
+
+void Serienverdrahtung::serienEndfensterZeigen(const SerienEndwerte& werte) {
+    UebSerieFertigForm& f = fertigForm();
+    f.werteSetzen(werte);
+    f.adjustSize();
+    AufElternPlatzieren(f);
+    f.exec();
+    QWidget* protokoll = ergebnisse_.protokollForm();
+    if (!protokoll->isVisible()) protokoll->setWindowModality(Qt::NonModal);
+}
+
+void Serienverdrahtung::statusVerbergen() {
+    uebung_.status().hide();
+    status_->hide();
+}
+
+void Serienverdrahtung::serienStatus(int teiluebung, int anzahl) {
+    status_->setzen(teiluebung, anzahl);
+}
+
+void Serienverdrahtung::startseiteZeigen() {
+    if (dienste_.startseiteZeigen) dienste_.startseiteZeigen();
 }
 
 UebungsserieForm& Serienverdrahtung::form() {
@@ -110,7 +126,8 @@ UebungsserieForm& Serienverdrahtung::form() {
         form_->dokumentenOrdner = [this] {
             return dienste_.dokumentenOrdner ? dienste_.dokumentenOrdner() : QString();
         };
-        form_->serieStarten = [this](const SerienAuswahl& a) { starten(a); };
+        connect(form_, &UebungsserieForm::serieStarten, this,
+                [this](const SerienAuswahl& a) { starten(a); });
     }
     return *form_;
 }
@@ -119,11 +136,11 @@ UebSerieFertigForm& Serienverdrahtung::fertigForm() {
     if (!fertig_) {
         fertig_ = new UebSerieFertigForm(fenster_);
         // Opened from a modal window, the protocol window must be modal too to take input.
-        fertig_->protokollZeigen = [this] {
+        connect(fertig_, &UebSerieFertigForm::protokollZeigen, this, [this] {
             QWidget* f = ergebnisse_.protokollForm();
             if (!f->isVisible()) f->setWindowModality(Qt::ApplicationModal);
             ergebnisse_.ProtokollderletztenUebung1Click();
-        };
+        });
     }
     return *fertig_;
 }
@@ -155,10 +172,14 @@ void Serienverdrahtung::UebungsSerienPaketausfuehren1Click() {
     const auto pfad = ui_.dateiOeffnenWaehlen(
         QStringLiteral("Kreidolin-Übungs-Serien-Paket öffnen"), kSerienpaketFilter,
         dienste_.dokumentenOrdner ? dienste_.dokumentenOrdner() : QString());
-    if (!pfad) return;
+    if (pfad) paketAusfuehren(*pfad);
+}
+
+void Serienverdrahtung::paketAusfuehren(const QString& pfad) {
+    if (uebung_.lauf().laeuftSchonMelden()) return;
     Serienpaket paket;
-    if (!SerienpaketOeffnen(*pfad, paket, ui_)) return;
-    serie_->paketStarten(*pfad, paket);
+    if (!SerienpaketOeffnen(pfad, paket, ui_)) return;
+    serie_->paketStarten(pfad, paket);
 }
 
 } // namespace kreidolin

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "exercise/Serienlauf.h"
+
 class QAction;
 class QWidget;
 
@@ -34,7 +36,7 @@ struct SerienfensterDienste {
 // "Übungs-Serien-Paket ausführen..." of the menu "Übung", the series dialog, the series panel
 // beside the status panel and the end window. The series itself runs in the run's assembly
 // (Serienlauf); this gives it the window's part. The main window lets it go before the run.
-class Serienverdrahtung : public QObject {
+class Serienverdrahtung : public QObject, public Serienwirt {
     Q_OBJECT
 public:
     Serienverdrahtung(Uebungsverdrahtung& uebung, Ergebnisse& ergebnisse, Einstellungen& einst,
@@ -48,11 +50,22 @@ public:
 
     void Uebungsserie1Click();
     void UebungsSerienPaketausfuehren1Click();
+    // Runs the package at `pfad`, as the menu entry does after its file choice.
+    void paketAusfuehren(const QString& pfad);
     // The status switch or the view changed: the series panel follows.
     void statusSichtbarkeit();
 
     QAction* Uebungsserie1 = nullptr;
     QAction* UebungsSerienPaketausfuehren1 = nullptr;
+
+    // Serienwirt
+    bool dokumentLaden(const QString& pfad, qint64 offset) override;
+    void uebungspanelVerbergen() override;
+    void serienprotokollZeigen(const QString& text) override;
+    void serienEndfensterZeigen(const SerienEndwerte& werte) override;
+    void statusVerbergen() override;
+    void serienStatus(int teiluebung, int anzahl) override;
+    void startseiteZeigen() override;
 
 private:
     class Statusbeobachter;

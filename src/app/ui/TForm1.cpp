@@ -1,5 +1,8 @@
 #include "app/ui/TForm1.h"
 
+#include <QPainter>
+#include <QToolButton>
+
 #include "app/ui/Druckverdrahtung.h"
 #include "app/ui/Puzzleverdrahtung.h"
 #include "app/ui/Tafelverdrahtung.h"
@@ -10,6 +13,8 @@
 #include "board/ui/Ansichtsknoepfe.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
+#include "board/ui/Tafelwerkzeugleiste.h"
+#include "canvas/ui/Werkzeugknoepfe.h"
 #include "exercise/Uebungslauf.h"
 #include "view/layout/Kreuzverbindung.h"
 #include "worksheet/ui/TArbeitsblattForm.h"
@@ -26,6 +31,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 
@@ -122,9 +129,10 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
     ZeigerpositionenLoeschen();
     ZeigerwerkzeugWaehlen();
 
-    // Every control stays reachable, and the first window fits the screen it opens on.
+    // Every control stays reachable (the tool bar scrolls), and the first window fits the
+    // screen it opens on.
     setMinimumSize(FensterMindestgroesse(werkzeugleisteInhalt(), Aufteilungsvorgaben{}.titelHoehe,
-                                         menuBar()->sizeHint().height()));
+                                         menuBar()->sizeHint().height(), rollbalkenBreite()));
     if (const QScreen* s = screen())
         setGeometry(StartfensterLage(s->availableGeometry(), minimumSize()));
     aufteilen();
@@ -132,6 +140,10 @@ TForm1::TForm1(Startumgebung umgebung, QWidget* parent)
 
 QSize TForm1::werkzeugleisteInhalt() const {
     return WerkzeugPan->layout() ? WerkzeugPan->layout()->minimumSize() : QSize();
+}
+
+int TForm1::rollbalkenBreite() const {
+    return WerkzeugScroll->verticalScrollBar()->sizeHint().width();
 }
 
 TForm1::~TForm1() = default;
@@ -180,8 +192,19 @@ void TForm1::fensterErzeugen() {
     LernKartPicImg->installEventFilter(this);
     StartInfoPan = new Startinfopanel(LernKartPan);
 
-    WerkzeugPan = new QWidget(zentral_Pan);
+    WerkzeugScroll = new QScrollArea(zentral_Pan);
+    WerkzeugScroll->setObjectName(QStringLiteral("WerkzeugScroll"));
+    WerkzeugScroll->setFrameShape(QFrame::NoFrame);
+    WerkzeugScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    WerkzeugScroll->setFocusPolicy(Qt::NoFocus);
+    WerkzeugScroll->setWidgetResizable(true);
+    WerkzeugPan = new QWidget;
     WerkzeugPan->setObjectName(QStringLiteral("WerkzeugPan"));
+    WerkzeugScroll->setWidget(WerkzeugPan);
+    // A control that gets the focus by the keyboard scrolls into view.
+    connect(qApp, &QApplication::focusChanged, WerkzeugScroll, [this](QWidget*, QWidget* jetzt) {
+        if (jetzt && WerkzeugPan->isAncestorOf(jetzt)) WerkzeugScroll->ensureWidgetVisible(jetzt);
+    });
     WerkzeugPan->setAttribute(Qt::WA_StyledBackground, true);
     WerkzeugPan->setStyleSheet(
         QStringLiteral("#WerkzeugPan { background: %1; border-left: 1px solid %2; }"
@@ -222,10 +245,10 @@ void TForm1::menueErzeugen() {
     Tauschboerse1->setObjectName(QStringLiteral("Tauschboerse1"));
     Tauschboerse1->addAction(QStringLiteral("Internet-&Tauschbörse öffnen..."));
     Tauschboerse1->addAction(QStringLiteral("Aktuelles Dokument &hochladen..."));
-    Autorenfunktion1 = datei->addAction(QStringLiteral("&Autorenfunktion"));
+    Autorenfunktion1 = datei->addAction(QStringLiteral("Aut&orenfunktion"));
     Autorenfunktion1->setObjectName(QStringLiteral("Autorenfunktion1"));
     datei->addSeparator();
-    eintrag(datei, QStringLiteral("Beenden1"), QStringLiteral("&Beenden"), &TForm1::Beenden1Click,
+    eintrag(datei, QStringLiteral("Beenden1"), QStringLiteral("B&eenden"), &TForm1::Beenden1Click,
             QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* anzeige = menuBar()->addMenu(QStringLiteral("An&zeige"));
@@ -267,10 +290,10 @@ void TForm1::menueErzeugen() {
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
-    eintrag(hilfe, QStringLiteral("Inhalt1"), QStringLiteral("&Inhalt"), &TForm1::Inhalt1Click,
-            QKeySequence::HelpContents);
+    // F1 opens the page of the window it is pressed in (HilfeTaste), this entry the index.
+    eintrag(hilfe, QStringLiteral("Inhalt1"), QStringLiteral("&Inhalt"), &TForm1::Inhalt1Click);
     hilfe->addSeparator();
-    eintrag(hilfe, QStringLiteral("Info1"), QStringLiteral("&Info..."), &TForm1::Info1Click);
+    eintrag(hilfe, QStringLiteral("Info1"), QStringLiteral("In&fo..."), &TForm1::Info1Click);
 }
 
 bool TForm1::event(QEvent* e) {
@@ -315,13 +338,19 @@ void TForm1::ersteAktivierung() {
 
     lernansichtZeigen();
 
-    themen_->Starten(KommandozeileAuswerten(umgebung_.argumente, zentral_.Themenordner,
-                                            umgebung_.ordner.programm, einst_.LetzterThemenordner));
+    const StartAuswahl start =
+        KommandozeileAuswerten(umgebung_.argumente, zentral_.Themenordner,
+                               umgebung_.ordner.programm, einst_.LetzterThemenordner);
+    themen_->Starten(start);
 
     StartInfoPan->textSetzen(leinwand_->weissesBlattMoeglich());
     startInfoAktualisieren();
 
     themenlisteLesen();
+
+    // A package opened from the file manager runs once the window stands.
+    if (!start.serienpaket.isEmpty())
+        QTimer::singleShot(0, this, [this, p = start.serienpaket] { serien_->paketAusfuehren(p); });
 }
 
 void TForm1::lernansichtZeigen() {
@@ -351,6 +380,8 @@ void TForm1::aufteilen() {
     v.werkzeugLinks = einst_.WerkzeugPos != 0;
     v.geklappt = werkzeugleisteGeklappt_;
     v.werkzeugInhaltBreite = werkzeugleisteInhalt().width();
+    v.werkzeugInhaltHoehe = werkzeugleisteInhalt().height();
+    v.rollbalkenBreite = rollbalkenBreite();
     const Fensteraufteilung a = FensterAufteilen(v);
     TitelPan->setGeometry(a.titelleiste);
     TitelPan->setVisible(v.titelSichtbar);
@@ -364,8 +395,10 @@ void TForm1::aufteilen() {
         WerkzeugPan->style()->unpolish(WerkzeugPan);
         WerkzeugPan->style()->polish(WerkzeugPan);
     }
-    WerkzeugPan->setGeometry(a.werkzeugleiste);
-    WerkzeugPan->setVisible(a.werkzeugleisteSichtbar);
+    WerkzeugScroll->setGeometry(a.werkzeugleiste);
+    WerkzeugScroll->setVerticalScrollBarPolicy(a.werkzeugleisteRollt ? Qt::ScrollBarAlwaysOn
+                                                                     : Qt::ScrollBarAlwaysOff);
+    WerkzeugScroll->setVisible(a.werkzeugleisteSichtbar);
     LernKartPan->setGeometry(a.lernKartPan);
     LernKartPicImg->setGeometry(a.lernKartPicImg);
     StartInfoPan->setGeometry(QRect(QPoint(0, 0), a.lernKartPan.size()));
@@ -441,8 +474,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
-    const Tastenbefehl befehl =
-        HauptfensterTaste(dok_, szene_.AnsichtModus, e->key(), e->modifiers());
+    const Tastenbefehl befehl = HauptfensterTaste(dok_, ansicht_.modus(), e->key(), e->modifiers());
     switch (befehl.art) {
     case Tastenbefehl::Art::Frage:
         dok_.AktFrageNummer = befehl.frage;
@@ -770,6 +802,27 @@ void TForm1::arbeitsblattErzeugen() {
     }
     connect(Arbeitsblatterstellen1, &QAction::triggered, this,
             &TForm1::Arbeitsblatterstellen1Click);
+    // Beside the view's output buttons; the tool bar is hidden outside the learning view.
+    ABBtn = WerkzeugknopfErzeugen(WerkzeugPan, "ABBtn", QStringLiteral("Arbeitsblatt erstellen"),
+                                  gezeichnetesSymbol([](QPainter& p) {
+                                      // A sheet with a header line, text lines and a box.
+                                      p.setPen(QPen(QColor(90, 90, 90), 1.2));
+                                      p.setBrush(Qt::white);
+                                      p.drawRect(QRectF(6, 3, 16, 22));
+                                      p.setPen(QPen(QColor(40, 80, 160), 1.2));
+                                      p.drawLine(QPointF(8.5, 7), QPointF(19.5, 7));
+                                      p.setPen(QPen(QColor(120, 120, 120), 1.0));
+                                      for (double y : {11.0, 14.0, 17.0})
+                                          p.drawLine(QPointF(8.5, y), QPointF(14, y));
+                                      p.setPen(QPen(QColor(200, 60, 40), 1.2));
+                                      p.setBrush(Qt::NoBrush);
+                                      p.drawRect(QRectF(15.5, 13, 4.5, 4.5));
+                                  }),
+                                  false);
+    tafel_->leiste().knoepfeAnfuegen({ABBtn});
+    connect(ABBtn, &QToolButton::clicked, this, [this] {
+        if (Arbeitsblatterstellen1->isEnabled()) Arbeitsblatterstellen1Click();
+    });
 }
 
 void TForm1::Arbeitsblatterstellen1Click() {

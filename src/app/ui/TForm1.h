@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <memory>
 
+class QToolButton;
+
 #include "app/Fensteraufteilung.h"
 #include "app/Menuezustand.h"
 #include "app/Startumgebung.h"
@@ -26,6 +28,7 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 
 namespace kreidolin {
 
@@ -68,7 +71,7 @@ public:
     const QString& aktuellerOrdner() const { return aktuellerOrdner_; }
     const QString& startdokument() const { return startdokument_; }
     const QString& protokollStartordner() const { return protokollStartordner_; }
-    int ansichtModus() const { return szene_.AnsichtModus; }
+    int ansichtModus() const { return ansicht_.modus(); }
     int werkzeug() const;
     const Zeigerformen& zeigerformen() const { return *zeigerformen_; }
     const Farbschema& farbschema() const { return farben_; }
@@ -133,9 +136,10 @@ private:
     void ersteAktivierung();
     void lernansichtZeigen();
     void menuesNachAnsicht();
-    Menuezustand menues() const { return MenuezustandIn(szene_.AnsichtModus); }
+    Menuezustand menues() const { return MenuezustandIn(ansicht_.modus()); }
     void aufteilen();
     QSize werkzeugleisteInhalt() const;
+    int rollbalkenBreite() const;
     void maximiert(bool ohneRahmen);
     void titelleisteAktualisieren();
     void startInfoAktualisieren();
@@ -184,6 +188,7 @@ private:
     QLabel* DokTitelLab = nullptr;
     QLabel* LogoImg = nullptr;
     QWidget* WerkzeugPan = nullptr;
+    QScrollArea* WerkzeugScroll = nullptr; // holds `WerkzeugPan`; scrolls on low screens
     QPushButton* KlappPan = nullptr;
     QWidget* LernKartPan = nullptr;
     Leinwandbild* LernKartPicImg = nullptr;
@@ -222,6 +227,7 @@ private:
     void Arbeitsblatterstellen1Click();
     std::unique_ptr<TArbeitsblattForm> arbeitsblattForm_;
     QAction* Arbeitsblatterstellen1 = nullptr;
+    QToolButton* ABBtn = nullptr;
 
 public:
     TArbeitsblattForm& arbeitsblattForm() { return *arbeitsblattForm_; }

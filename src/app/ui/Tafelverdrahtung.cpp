@@ -8,10 +8,10 @@
 #include "board/ui/Bildblattknoepfe.h"
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
-#include "canvas/ui/Leinwandbedienung.h"
 #include "board/ui/Tafelverlassenknopf.h"
 #include "board/ui/Tafelwerkzeugleiste.h"
 #include "board/ui/Verknuepfungsknoepfe.h"
+#include "canvas/ui/Leinwandbedienung.h"
 #include "core/dienste/UiPort.h"
 #include "view/szene/Szenenaufbau.h"
 

@@ -40,15 +40,15 @@ Uebungsverdrahtung::Uebungsverdrahtung(Uebungsfenster fenster, Dokument& dok,
     panel_->hide();
     lauf_->panelSetzen(panel_);
     panel_->istAktiverPunkt = [this](QPointF p) {
-        const int i = Trefferpruefung(dok_, p, szene_.AnsichtModus, szene_.Ebenen);
+        const int i = Trefferpruefung(dok_, p, lauf_->ansichtModus(), szene_.Ebenen);
         if (i < 0) return false;
         const ObjDataTyp& o = dok_.Objekte[std::size_t(i)];
         return istUebungsPunktTyp(o.Typ) && o.PunktInUebung == 1;
     };
-    panel_->punktAktivieren = [this](QPointF p) {
-        const int i = Trefferpruefung(dok_, p, szene_.AnsichtModus, szene_.Ebenen);
+    connect(panel_, &Uebungsflaechenpanel::punktAktivieren, this, [this](QPointF p) {
+        const int i = Trefferpruefung(dok_, p, lauf_->ansichtModus(), szene_.Ebenen);
         if (i >= 0 && dienste_.punktAktivieren) dienste_.punktAktivieren(i);
-    };
+    });
 
     ZeitTimer = new QTimer(this);
     ZeitTimer->setObjectName(QStringLiteral("ZeitTimer"));
@@ -134,7 +134,7 @@ void Uebungsverdrahtung::knoepfeErzeugen() {
     spalte->insertWidget(pos + 2, status_);
     // Clicked, so that the engine checks and unchecks the button itself.
     connect(UebungenBtn, &QPushButton::clicked, this, [this] {
-        UebungenBtn->setChecked(szene_.AnsichtModus == ansicht::UebungLaeuft);
+        UebungenBtn->setChecked(lauf_->ansicht().ist(ansicht::UebungLaeuft));
         lauf_->UebungStart1Click();
     });
     connect(LernKartBtn, &QPushButton::clicked, this, [this] { lauf_->Lernkarte1Click(); });
@@ -225,7 +225,8 @@ void Uebungsverdrahtung::lernansichtZeigen() {
 }
 
 void Uebungsverdrahtung::statusSichtbarkeit() {
-    status_->setVisible(StatuspanelsIn(szene_.AnsichtModus, einst_.OptUebStatusInfo, false).uebung);
+    status_->setVisible(
+        StatuspanelsIn(lauf_->ansichtModus(), einst_.OptUebStatusInfo, false).uebung);
 }
 
 void Uebungsverdrahtung::szeneNeuZeichnen() {
@@ -238,10 +239,10 @@ void Uebungsverdrahtung::szeneNeuZeichnen() {
 bool Uebungsverdrahtung::eventFilter(QObject* objekt, QEvent* e) {
     // The sliding puzzle lays out its own tiles on the panel.
     if (objekt == fenster_.bildPanel && e->type() == QEvent::Resize &&
-        szene_.AnsichtModus == ansicht::Schiebepuzzle)
+        lauf_->ansicht().ist(ansicht::Schiebepuzzle))
         panelPlatzieren();
     if (objekt == fenster_.bildPanel && e->type() == QEvent::Resize &&
-        szene_.AnsichtModus == ansicht::UebungLaeuft) {
+        lauf_->ansicht().ist(ansicht::UebungLaeuft)) {
         panelPlatzieren();
         lauf_->daten().BildBreite = std::max(0, panel_->width() - 185);
         szeneNeuZeichnen();

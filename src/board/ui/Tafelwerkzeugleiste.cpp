@@ -11,14 +11,15 @@
 #include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
-#include "canvas/Leinwandkoordinaten.h"
 #include "board/Strichzeichnen.h"
 #include "board/Tafelstrich.h"
 #include "board/Tafelwerkzeuge.h"
+#include "board/ui/TStempelForm.h"
+#include "canvas/Leinwandkoordinaten.h"
 #include "canvas/Werkzeug.h"
 #include "canvas/Zeigersteuerung.h"
-#include "board/ui/TStempelForm.h"
 #include "canvas/ui/Werkzeugknoepfe.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "view/szene/Szene.h"
@@ -27,31 +28,49 @@ namespace kreidolin {
 
 namespace {
 
+// A menu picture at one and two device pixels per point, so that it stays sharp on screens
+// scaled by 1.5 or 2; `zeichnen` draws it `faktor` times the size.
+QIcon zweifach(const std::function<QImage(int faktor)>& zeichnen) {
+    QIcon symbol;
+    for (const int faktor : {1, 2}) {
+        QImage bild = zeichnen(faktor);
+        bild.setDevicePixelRatio(faktor);
+        symbol.addPixmap(QPixmap::fromImage(bild));
+    }
+    return symbol;
+}
+
 // A small picture of the figure a pen kind draws.
 QIcon stiftSymbol(int stiftart) {
-    QImage bild(24, 24, QImage::Format_ARGB32);
-    bild.fill(Qt::transparent);
-    const int w = StiftWerkzeug(stiftart);
-    const QPoint a(4, 5), b(19, 18);
-    if (w == werkzeug::Stift) {
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
-        QPainterPath pfad(QPointF(3, 17));
-        pfad.cubicTo(8, 2, 14, 24, 21, 6);
-        p.drawPath(pfad);
-    } else {
-        Endfigur(bild, w, a, b, 3, 0x0000C8);
-    }
-    return QIcon(QPixmap::fromImage(bild));
+    return zweifach([stiftart](int f) {
+        QImage bild(24 * f, 24 * f, QImage::Format_ARGB32);
+        bild.fill(Qt::transparent);
+        const int w = StiftWerkzeug(stiftart);
+        const QPoint a(4 * f, 5 * f), b(19 * f, 18 * f);
+        if (w == werkzeug::Stift) {
+            QPainter p(&bild);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(f, f);
+            p.setPen(QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
+            QPainterPath pfad(QPointF(3, 17));
+            pfad.cubicTo(8, 2, 14, 24, 21, 6);
+            p.drawPath(pfad);
+        } else {
+            Endfigur(bild, w, a, b, 3 * f, 0x0000C8);
+        }
+        return bild;
+    });
 }
 
 QIcon dickeSymbol(int dicke) {
-    QImage bild(24, 24, QImage::Format_ARGB32);
-    bild.fill(Qt::transparent);
-    const int b = Strichbreite(dicke);
-    DickesSegment(bild, {6, 11}, {17, 11}, std::min(b, 13), 0x000000, BeideKappen);
-    return QIcon(QPixmap::fromImage(bild));
+    return zweifach([dicke](int f) {
+        QImage bild(24 * f, 24 * f, QImage::Format_ARGB32);
+        bild.fill(Qt::transparent);
+        const int b = Strichbreite(dicke);
+        DickesSegment(bild, {6 * f, 11 * f}, {17 * f, 11 * f}, std::min(b, 13) * f, 0x000000,
+                      BeideKappen);
+        return bild;
+    });
 }
 
 // A small framed landscape: what the picture buttons take or give.
@@ -68,13 +87,17 @@ void bildchen(QPainter& p, const QRectF& r) {
 }
 
 QIcon farbSymbol(int index) {
-    QImage bild(24, 24, QImage::Format_ARGB32);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setPen(QColor(90, 90, 90));
-    p.setBrush(zuQColor(Farbwert(index), istTransparent(index) ? 110 : 255));
-    p.drawRect(3, 3, 17, 17);
-    return QIcon(QPixmap::fromImage(bild));
+    return zweifach([index](int f) {
+        QImage bild(24 * f, 24 * f, QImage::Format_ARGB32);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.scale(f, f);
+        p.setPen(QColor(90, 90, 90));
+        p.setBrush(zuQColor(Farbwert(index), istTransparent(index) ? 110 : 255));
+        p.drawRect(3, 3, 17, 17);
+        p.end();
+        return bild;
+    });
 }
 
 } // namespace
@@ -353,10 +376,10 @@ void Tafelwerkzeugleiste::werkzeugMenueErzeugen() {
     AlleZeichnungenentfernen1->setObjectName(QStringLiteral("AlleZeichnungenentfernen1"));
     connect(AlleZeichnungenentfernen1, &QAction::triggered, this,
             &Tafelwerkzeugleiste::MarkEntfBtnMouseDown);
-    Rueckgaengig1 = m->addAction(QStringLiteral("&Rückgängig"));
+    Rueckgaengig1 = m->addAction(QStringLiteral("R&ückgängig"));
     Rueckgaengig1->setObjectName(QStringLiteral("Rueckgaengig1"));
     Rueckgaengig1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Wiederholen1 = m->addAction(QStringLiteral("&Wiederholen"));
+    Wiederholen1 = m->addAction(QStringLiteral("Wie&derholen"));
     Wiederholen1->setObjectName(QStringLiteral("Wiederholen1"));
     Wiederholen1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});

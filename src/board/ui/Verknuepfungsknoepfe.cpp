@@ -47,7 +47,7 @@ Verknuepfungsknoepfe::Verknuepfungsknoepfe(QWidget* werkzeugleiste, QMenu* werkz
     }
     if (werkzeugMenue) {
         Verknuepfungsfelderdefinieren1 =
-            werkzeugMenue->addAction(QStringLiteral("&Verknüpfungsfelder..."));
+            werkzeugMenue->addAction(QStringLiteral("Verknüpfungs&felder..."));
         Verknuepfungsfelderdefinieren1->setObjectName(
             QStringLiteral("Verknuepfungsfelderdefinieren1"));
         connect(Verknuepfungsfelderdefinieren1, &QAction::triggered, this,

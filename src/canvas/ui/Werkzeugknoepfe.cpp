@@ -25,12 +25,20 @@ QToolButton* WerkzeugknopfErzeugen(QWidget* leiste, const char* name, const QStr
 }
 
 QIcon gezeichnetesSymbol(const std::function<void(QPainter&)>& zeichnen) {
-    QImage bild(28, 28, QImage::Format_ARGB32);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    zeichnen(p);
-    return QIcon(QPixmap::fromImage(bild));
+    // Drawn once more at twice the pixels, so that the button stays sharp on screens scaled by
+    // 1.5 or 2.
+    QIcon symbol;
+    for (const int faktor : {1, 2}) {
+        QImage bild(28 * faktor, 28 * faktor, QImage::Format_ARGB32_Premultiplied);
+        bild.setDevicePixelRatio(faktor);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        zeichnen(p);
+        p.end();
+        symbol.addPixmap(QPixmap::fromImage(bild));
+    }
+    return symbol;
 }
 
 void WerkzeuggruppeEinfuegen(QWidget* leiste, const QString& titel, QWidget* gruppe) {

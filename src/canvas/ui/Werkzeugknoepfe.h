@@ -14,7 +14,8 @@ namespace kreidolin {
 QToolButton* WerkzeugknopfErzeugen(QWidget* leiste, const char* name, const QString& hinweis,
                                    const QIcon& symbol, bool pruefbar);
 
-// A 28 × 28 button picture drawn antialiased on a transparent ground.
+// A 28 × 28 button picture drawn antialiased on a transparent ground, at one and two device
+// pixels per point.
 QIcon gezeichnetesSymbol(const std::function<void(QPainter&)>& zeichnen);
 
 // Puts a bold caption and a group of buttons into the tool bar's column, after what is there

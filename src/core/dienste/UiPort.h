@@ -2,12 +2,22 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace kreidolin {
 
 // Answer of the Yes / No / Cancel question.
 enum class Antwort { Ja, Nein, Abbrechen };
+
+// The progress of work that can take several seconds, shown while it lives. `weiter` reports
+// how many of the steps are done and is false once the user cancelled (only where cancelling
+// was offered); the work then stops and leaves nothing half done.
+class Fortschritt {
+public:
+    virtual ~Fortschritt() = default;
+    virtual bool weiter(int erledigt) = 0;
+};
 
 // Everything the logic needs from the person in front of the screen. Logic never opens a window
 // itself: the application implements this with message boxes and dialogs, tests with a scripted
@@ -55,6 +65,17 @@ public:
     virtual qint64 tick() = 0;
 
     virtual void warteCursor(bool an) = 0;
+
+    // A progress dialog titled `titel` over `gesamt` steps, with "Abbrechen" where `abbrechbar`.
+    // Without a window of its own the work just runs on.
+    virtual std::unique_ptr<Fortschritt> fortschritt(const QString& titel, int gesamt,
+                                                     bool abbrechbar) {
+        (void)titel, (void)gesamt, (void)abbrechbar;
+        struct Still : Fortschritt {
+            bool weiter(int) override { return true; }
+        };
+        return std::make_unique<Still>();
+    }
 
     // The non-modal status window "Information".
     virtual void statusZeigen(const QString& text) = 0;

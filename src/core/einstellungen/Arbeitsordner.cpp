@@ -57,8 +57,13 @@ Arbeitsordner ArbeitsordnerDesProgramms(const QString& programmordner) {
         QDir(programm + QStringLiteral("../share/kreidolin")).absolutePath();
     const QString benutzer = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                              QStringLiteral("/kreidolin");
-    return ArbeitsordnerBestimmen(programm, QFileInfo(programm).isWritable(), installiert,
-                                  benutzer);
+    // An installed program (bin/ beside share/kreidolin/) never writes into the system's
+    // program folder, not even when root runs it: removing the package leaves nothing there.
+    const bool installiertesProgramm = !QFileInfo(programm + QStringLiteral("hilfe")).isDir() &&
+                                       QFileInfo(installiert + QStringLiteral("/hilfe")).isDir();
+    return ArbeitsordnerBestimmen(programm,
+                                  QFileInfo(programm).isWritable() && !installiertesProgramm,
+                                  installiert, benutzer);
 }
 
 void ArbeitsordnerAnlegen(const Arbeitsordner& o) {

@@ -31,7 +31,10 @@ StartAuswahl KommandozeileAuswerten(const QStringList& argumente, const QString&
         return a;
     }
     a.themenordner = MitSchraegstrich(info.absolutePath());
-    if (!arg.endsWith(QLatin1Char('/')) && !info.fileName().isEmpty())
+    if (arg.endsWith(QLatin1Char('/')) || info.fileName().isEmpty()) return a;
+    if (info.suffix().compare(QLatin1String("kdusp"), Qt::CaseInsensitive) == 0)
+        a.serienpaket = info.absoluteFilePath();
+    else
         a.startdokument = info.absoluteFilePath();
     return a;
 }

@@ -10,6 +10,9 @@ namespace kreidolin {
 struct StartAuswahl {
     QString themenordner;
     QString startdokument; // absolute path; empty = none
+    // An exercise series package (".kdusp", opened from the file manager) to run once the
+    // program stands; its folder becomes the topic folder. Absolute path; empty = none.
+    QString serienpaket;
 };
 
 // `argumente` without the program name. The first argument is a folder (it becomes the topic

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "core/dienste/Gebietsschema.h"
+
 namespace kreidolin {
 
 struct Einstellungen;
@@ -31,6 +33,6 @@ std::optional<double> ZahlLesen(const QString& text, const QLocale& locale);
 // by ZahlLesen, percentages kept inside 0 … 100. A value that is no number keeps the current
 // one.
 ZentraleWerte ZentraleVorgabenAnwenden(Einstellungen& e, const IniDatei& ini,
-                                       const QLocale& locale = QLocale::system());
+                                       const QLocale& locale = Gebietsschema());
 
 } // namespace kreidolin

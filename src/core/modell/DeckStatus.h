@@ -18,9 +18,8 @@ constexpr int VerbindungOffen = 5;    // cross connection: element open for conn
 // States that draw an answer field covered: the learning view's cover and every closed or open
 // state of a run.
 constexpr bool IstVerdeckterZustand(int deckStatus) {
-    return deckStatus == DeckStatus::Verdeckt ||
-           (deckStatus <= DeckStatus::GruenesHaekchen &&
-            deckStatus >= DeckStatus::FalschBeantwortet);
+    return deckStatus == DeckStatus::Verdeckt || (deckStatus <= DeckStatus::GruenesHaekchen &&
+                                                  deckStatus >= DeckStatus::FalschBeantwortet);
 }
 
 } // namespace kreidolin

@@ -95,6 +95,14 @@ constexpr int KreuzAbfrageBild = 53;
 constexpr int Falschwort = 90;
 } // namespace typ
 
+// When an object is drawn as a card (with its caption or picture) in the view.
+namespace kartenart {
+constexpr int Keine = 0;
+constexpr int Immer = 1;
+constexpr int Frage = 2;             // only with the current question
+constexpr int FrageAusserImLauf = 3; // with the current question, and not while a run asks it
+} // namespace kartenart
+
 // What each object type is: one row per type, so that the fixed type sets the program shares
 // are read from one place.
 struct Objekttypmerkmale {
@@ -108,6 +116,7 @@ struct Objekttypmerkmale {
     bool zuordnungsziel = false;    // a position of an assignment exercise
     bool korbziel = false;          // a card of a cluster, dropped into a basket
     bool antwortziel = false;       // an answer of the current question, dropped on or ticked
+    int karte = 0;                  // drawn as a card: `kartenart`
 };
 
 namespace detail {
@@ -122,36 +131,38 @@ struct Typzeile {
 // One row per type the program knows; every other type has no trait.
 // clang-format off
 constexpr Typzeile kTypzeilen[] = {
-    //                          abfr stat bild gesp uebP punk gene zuor korb antw
-    {typ::AbfrageBeschriftung,  {  1,    0,    0,    0,    0,    0,    0,    1,    0,    0}},
-    {typ::FixeBeschriftung,     {  0,    1,    0,    0,    0,    0,    0,    0,    0,    0}},
-    {typ::Infopunkt,            {  0,    1,    0,    0,    1,    1,    0,    0,    0,    0}},
-    {typ::Lueckenfeld,          {  1,    0,    0,    0,    0,    0,    1,    1,    0,    0}},
-    {typ::ExternerLink,         {  0,    1,    0,    0,    1,    1,    0,    0,    0,    0}},
-    {typ::DokumentLink,         {  0,    1,    0,    0,    1,    1,    0,    0,    0,    0}},
-    {typ::AbfrageBild,          {  1,    0,    1,    1,    0,    0,    0,    1,    0,    0}},
-    {typ::FixesBild,            {  0,    1,    1,    1,    0,    0,    0,    0,    0,    0}},
-    {typ::BildLink,             {  0,    1,    1,    1,    1,    0,    0,    0,    0,    0}},
-    {typ::EinzelAntwort,        {  0,    0,    0,    0,    0,    0,    0,    0,    0,    1}},
-    {typ::MCFrageBild,          {  0,    0,    1,    1,    0,    0,    0,    0,    0,    0}},
-    {typ::MCFrageText,          {  0,    0,    0,    0,    0,    0,    1,    0,    0,    0}},
-    {typ::MCFragebild,          {  0,    0,    1,    0,    0,    0,    1,    0,    0,    0}},
-    {typ::MCAntwortBox,         {  0,    0,    1,    0,    0,    0,    1,    0,    0,    1}},
-    {typ::MCAntwortText,        {  0,    0,    0,    0,    0,    0,    1,    0,    0,    0}},
-    {typ::MCOkKnopf,            {  0,    0,    0,    0,    0,    0,    1,    0,    0,    0}},
-    {typ::MCAntwortBild,        {  0,    0,    1,    0,    0,    0,    1,    0,    0,    0}},
-    {typ::TabelleFixesBild,     {  0,    1,    1,    0,    0,    0,    1,    0,    0,    0}},
-    {typ::TabelleAbfrageBild,   {  1,    0,    1,    0,    0,    0,    1,    1,    0,    0}},
-    {typ::TabelleBildLink,      {  0,    1,    1,    0,    1,    0,    0,    0,    0,    0}},
-    {typ::TabelleAbfrageText,   {  1,    0,    0,    0,    0,    0,    1,    1,    0,    0}},
-    {typ::ClusterFixText,       {  0,    1,    0,    0,    0,    0,    0,    0,    0,    0}},
-    {typ::ClusterAbfrageText,   {  1,    0,    0,    0,    0,    0,    0,    0,    1,    0}},
-    {typ::ClusterFixBild,       {  0,    1,    1,    0,    0,    0,    0,    0,    0,    0}},
-    {typ::ClusterAbfrageBild,   {  1,    0,    1,    0,    0,    0,    0,    0,    1,    0}},
-    {typ::KreuzFixText,         {  0,    1,    0,    0,    0,    0,    0,    0,    0,    0}},
-    {typ::KreuzAbfrageText,     {  1,    0,    0,    0,    0,    0,    0,    0,    0,    0}},
-    {typ::KreuzFixBild,         {  0,    1,    1,    0,    0,    0,    0,    0,    0,    0}},
-    {typ::KreuzAbfrageBild,     {  1,    0,    1,    0,    0,    0,    0,    0,    0,    0}},
+    //                          abfr stat bild gesp uebP punk gene zuor korb antw karte
+    {typ::AbfrageBeschriftung,  {  1,    0,    0,    0,    0,    0,    0,    1,    0,    0,    1}},
+    {typ::FixeBeschriftung,     {  0,    1,    0,    0,    0,    0,    0,    0,    0,    0,    1}},
+    {typ::Infopunkt,            {  0,    1,    0,    0,    1,    1,    0,    0,    0,    0,    0}},
+    {typ::Lueckenfeld,          {  1,    0,    0,    0,    0,    0,    1,    1,    0,    0,    1}},
+    {typ::ExternerLink,         {  0,    1,    0,    0,    1,    1,    0,    0,    0,    0,    0}},
+    {typ::DokumentLink,         {  0,    1,    0,    0,    1,    1,    0,    0,    0,    0,    0}},
+    {typ::AbfrageBild,          {  1,    0,    1,    1,    0,    0,    0,    1,    0,    0,    1}},
+    {typ::FixesBild,            {  0,    1,    1,    1,    0,    0,    0,    0,    0,    0,    1}},
+    {typ::BildLink,             {  0,    1,    1,    1,    1,    0,    0,    0,    0,    0,    1}},
+    {typ::EinzelAntwort,        {  0,    0,    0,    0,    0,    0,    0,    0,    0,    1,    3}},
+    {typ::EinzelFrage,          {  0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    2}},
+    {typ::FrageBeschriftung,    {  0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    3}},
+    {typ::MCFrageBild,          {  0,    0,    1,    1,    0,    0,    0,    0,    0,    0,    0}},
+    {typ::MCFrageText,          {  0,    0,    0,    0,    0,    0,    1,    0,    0,    0,    2}},
+    {typ::MCFragebild,          {  0,    0,    1,    0,    0,    0,    1,    0,    0,    0,    2}},
+    {typ::MCAntwortBox,         {  0,    0,    1,    0,    0,    0,    1,    0,    0,    1,    3}},
+    {typ::MCAntwortText,        {  0,    0,    0,    0,    0,    0,    1,    0,    0,    0,    2}},
+    {typ::MCOkKnopf,            {  0,    0,    0,    0,    0,    0,    1,    0,    0,    0,    0}},
+    {typ::MCAntwortBild,        {  0,    0,    1,    0,    0,    0,    1,    0,    0,    0,    2}},
+    {typ::TabelleFixesBild,     {  0,    1,    1,    0,    0,    0,    1,    0,    0,    0,    1}},
+    {typ::TabelleAbfrageBild,   {  1,    0,    1,    0,    0,    0,    1,    1,    0,    0,    1}},
+    {typ::TabelleBildLink,      {  0,    1,    1,    0,    1,    0,    0,    0,    0,    0,    1}},
+    {typ::TabelleAbfrageText,   {  1,    0,    0,    0,    0,    0,    1,    1,    0,    0,    1}},
+    {typ::ClusterFixText,       {  0,    1,    0,    0,    0,    0,    0,    0,    0,    0,    1}},
+    {typ::ClusterAbfrageText,   {  1,    0,    0,    0,    0,    0,    0,    0,    1,    0,    1}},
+    {typ::ClusterFixBild,       {  0,    1,    1,    0,    0,    0,    0,    0,    0,    0,    1}},
+    {typ::ClusterAbfrageBild,   {  1,    0,    1,    0,    0,    0,    0,    0,    1,    0,    1}},
+    {typ::KreuzFixText,         {  0,    1,    0,    0,    0,    0,    0,    0,    0,    0,    1}},
+    {typ::KreuzAbfrageText,     {  1,    0,    0,    0,    0,    0,    0,    0,    0,    0,    1}},
+    {typ::KreuzFixBild,         {  0,    1,    1,    0,    0,    0,    0,    0,    0,    0,    1}},
+    {typ::KreuzAbfrageBild,     {  1,    0,    1,    0,    0,    0,    0,    0,    0,    0,    1}},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QThread>
@@ -204,6 +206,53 @@ void QtUiPort::warteCursor(bool an) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+namespace {
+
+// Shows itself only when the work runs longer than half a second, and keeps the window
+// painting while it runs.
+class Fortschrittsdialog : public Fortschritt {
+public:
+    Fortschrittsdialog(const QString& titel, int gesamt, bool abbrechbar, QWidget* ueber)
+        : dialog_(titel, abbrechbar ? QStringLiteral("Abbrechen") : QString(), 0,
+                  std::max(1, gesamt), ueber) {
+        dialog_.setWindowTitle(QStringLiteral("Kreidolin"));
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(500);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        if (!abbrechbar) dialog_.setCancelButton(nullptr);
+        dialog_.setValue(0);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~Fortschrittsdialog() override { QApplication::restoreOverrideCursor(); }
+
+    bool weiter(int erledigt) override {
+        // A few times a second is enough for the eye; more would slow the work itself down.
+        if (!takt_.isValid() || takt_.elapsed() >= 50) {
+            takt_.start();
+            // Shows the dialog once the work has run for the minimum duration.
+            dialog_.setValue(std::clamp(erledigt, 0, dialog_.maximum()));
+            // Window-modal: only its own button takes input meanwhile. Short work never gets
+            // here and leaves the event loop alone.
+            if (dialog_.isVisible()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    QProgressDialog dialog_;
+    QElapsedTimer takt_;
+};
+
+} // namespace
+
+std::unique_ptr<Fortschritt> QtUiPort::fortschritt(const QString& titel, int gesamt,
+                                                   bool abbrechbar) {
+    QWidget* ueber = QApplication::activeModalWidget();
+    if (!ueber) ueber = hauptfenster_;
+    return std::make_unique<Fortschrittsdialog>(titel, gesamt, abbrechbar, ueber);
 }
 
 void QtUiPort::statusZeigen(const QString& text) {

@@ -43,6 +43,8 @@ public:
     void warten(int millisekunden, bool ruhig) override;
     qint64 tick() override { return uhr_.elapsed(); }
     void warteCursor(bool an) override;
+    std::unique_ptr<Fortschritt> fortschritt(const QString& titel, int gesamt,
+                                             bool abbrechbar) override;
     void statusZeigen(const QString& text) override;
     void statusVerbergen() override;
 

@@ -52,7 +52,8 @@ void TextausgabeLeiste::drucken() {
 
 void TextausgabeLeiste::speichern() {
     const std::optional<QString> pfad = ui_.dateiSpeichernWaehlen(
-        angaben_.speichernTitel, RtfFilter(), QStringLiteral("rtf"), QString());
+        angaben_.speichernTitel, RtfFilter(), QStringLiteral("rtf"),
+        angaben_.speichernVorschlag ? angaben_.speichernVorschlag() : QString());
     if (!pfad || pfad->isEmpty()) return;
     const Schreibergebnis ergebnis = DateiSicherSchreiben(*pfad, quelle_().rtf);
     if (ergebnis != Schreibergebnis::Geschrieben) MeldeSchreibfehler(ui_, *pfad, ergebnis);

@@ -29,6 +29,7 @@ struct TextausgabeAngaben {
     QString jobTitel;       // of the print job
     QString speichernTitel; // of the save dialog
     QString kopierenText = QStringLiteral("In Zwischenablage");
+    std::function<QString()> speichernVorschlag; // the path the save dialog starts with
 };
 
 // The button row of a text window, "Drucken...", "Speichern...", copy and "Schließen", with

@@ -118,7 +118,7 @@ void BestListForm::SaveBtnClick() {
     const std::optional<QString> pfad =
         ui_.dateiSpeichernWaehlen(QStringLiteral("Bestenliste in Datei speichern"),
                                   QStringLiteral("Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*"),
-                                  QStringLiteral("txt"), QString());
+                                  QStringLiteral("txt"), speichernVorschlag);
     if (!pfad || pfad->isEmpty()) return;
     const Schreibergebnis ergebnis = DateiSicherSchreiben(*pfad, nachCp1252(text()));
     if (ergebnis != Schreibergebnis::Geschrieben) MeldeSchreibfehler(ui_, *pfad, ergebnis);

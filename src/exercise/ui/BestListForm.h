@@ -26,6 +26,9 @@ public:
     // The grid as text: header and rows, tab-separated, CR LF after each.
     QString text() const;
 
+    // The path the text export's dialog starts with.
+    QString speichernVorschlag;
+
     void DruckBtnClick();
     void SaveBtnClick();
     void InClipBtnClick();

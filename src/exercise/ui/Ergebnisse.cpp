@@ -10,6 +10,7 @@
 #include "core/einstellungen/Einstellungen.h"
 #include "core/modell/Dokument.h"
 #include "core/modell/ObjektTypen.h"
+#include "core/ui/Fensterplatz.h"
 #include "exercise/Bestenlistenzugang.h"
 #include "exercise/Uebungsaufbau.h"
 #include "exercise/Uebungslauf.h"
@@ -26,6 +27,16 @@ bool netzlauf(int art) {
     return art == UebungsArten::NetzTeilnahme || art == UebungsArten::NetzInitiiert;
 }
 
+// Makes `eltern` the owner of a results window, keeping where it stands and whether it shows.
+void UmhaengenAn(QWidget& fenster, QWidget* eltern) {
+    if (fenster.parentWidget() == eltern) return;
+    const bool offen = fenster.isVisible();
+    const QRect lage = fenster.geometry();
+    fenster.setParent(eltern, fenster.windowFlags());
+    fenster.setGeometry(lage);
+    if (offen) fenster.show();
+}
+
 } // namespace
 
 Ergebnisse::Ergebnisse(Dokument& dok, Einstellungen& einst, UiPort& ui, Druckplatz& druckplatz,
@@ -38,6 +49,10 @@ Ergebnisse::~Ergebnisse() = default;
 void Ergebnisse::anschliessen(Uebungsaufbau& aufbau) {
     aufbau_ = &aufbau;
     lauf_ = &aufbau.lauf();
+    // The last run's protocol must not cover the questions of the next one.
+    connect(&lauf_->ansicht(), &Ansichtsmodus::gewechselt, this, [this](int, int jetzt) {
+        if (jetzt == ansicht::UebungLaeuft && protokoll_) protokoll_->hide();
+    });
 }
 
 Uebungsende* Ergebnisse::ende() {
@@ -75,7 +90,7 @@ void Ergebnisse::uebungsmenueFuellen(QMenu* uebung) {
 }
 
 void Ergebnisse::optionsmenueFuellen(QMenu* optionen) {
-    Notenskala1 = optionen->addAction(QStringLiteral("Notens&kala..."));
+    Notenskala1 = optionen->addAction(QStringLiteral("N&otenskala..."));
     Notenskala1->setObjectName(QStringLiteral("Notenskala1"));
     connect(Notenskala1, &QAction::triggered, this, &Ergebnisse::Notenskala1Click);
 }
@@ -87,25 +102,21 @@ void Ergebnisse::menueZustand(bool lernansicht) {
 UebFertigForm* Ergebnisse::fertigForm() {
     if (!fertig_) {
         fertig_ = new UebFertigForm(fenster_);
-        fertig_->protokollZeigen = [this] {
+        connect(fertig_, &UebFertigForm::protokollZeigen, this, [this] {
             // A window beside the modal end window takes no input; one it owns does.
-            UebProtokollForm* f = protokollForm();
-            if (f->parentWidget() != fertig_) {
-                const QRect lage = f->geometry();
-                f->setParent(fertig_, f->windowFlags());
-                f->setGeometry(lage);
-            }
+            UmhaengenAn(*protokollForm(), fertig_);
             ProtokollderletztenUebung1Click();
-        };
-        fertig_->bestenlisteZeigen = [this] {
+        });
+        connect(fertig_, &UebFertigForm::bestenlisteZeigen, this, [this] {
+            UmhaengenAn(*bestListForm(), fertig_);
             if (lauf_ && netzlauf(lauf_->daten().UebungsArt))
                 listeZeigen(true);
             else
                 Bestenliste1Click();
-        };
-        fertig_->inBestenlisteEintragen = [this] {
+        });
+        connect(fertig_, &UebFertigForm::inBestenlisteEintragen, this, [this] {
             if (aufbau_) aufbau_->ende().inBestenlisteEintragen(*lauf_);
-        };
+        });
     }
     return fertig_;
 }
@@ -140,14 +151,12 @@ void Ergebnisse::endfensterFuellen(const Endfensterwerte& werte) {
 }
 
 bool Ergebnisse::endfensterZeigen() {
-    const bool wiederholen = fertigForm()->exec() == QDialog::Accepted;
-    if (protokoll_ && protokoll_->parentWidget() == fertig_) {
-        const bool offen = protokoll_->isVisible();
-        const QRect lage = protokoll_->geometry();
-        protokoll_->setParent(fenster_, protokoll_->windowFlags());
-        protokoll_->setGeometry(lage);
-        if (offen) protokoll_->show();
-    }
+    UebFertigForm* f = fertigForm();
+    f->adjustSize();
+    AufElternPlatzieren(*f);
+    const bool wiederholen = f->exec() == QDialog::Accepted;
+    if (protokoll_) UmhaengenAn(*protokoll_, fenster_);
+    if (liste_) UmhaengenAn(*liste_, fenster_);
     return wiederholen;
 }
 
@@ -162,7 +171,9 @@ void Ergebnisse::listeZeigen(bool netz) {
     std::vector<BestListDataTyp> eintraege;
     if (!LeseBestenliste(pfad, netz, eintraege, ui_)) return;
     BestListForm* f = bestListForm();
+    f->speichernVorschlag = BestlistenVorschlag(einst_.BestListOrdner, dok_.Header.Dateiname, netz);
     f->zeigen(eintraege, netz);
+    AufElternPlatzieren(*f);
     f->exec();
 }
 
@@ -183,6 +194,7 @@ void Ergebnisse::BestenlistezurNetzwerkuebung1Click() {
 
 void Ergebnisse::ProtokollderletztenUebung1Click() {
     UebProtokollForm* f = protokollForm();
+    if (!f->isVisible()) AufElternPlatzieren(*f);
     f->show();
     f->raise();
     f->activateWindow();

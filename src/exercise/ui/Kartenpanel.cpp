@@ -1,5 +1,6 @@
 #include "exercise/ui/Kartenpanel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTouchEvent>
@@ -33,6 +34,38 @@ void Kartenpanel::gestalten(QString text, QImage bild) {
     update();
 }
 
+void Kartenpanel::alsKnopf() {
+    knopf_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Kartenpanel::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    if (!knopf_ || zieht_ || e->isAutoRepeat() ||
+        (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Space)) {
+        QFrame::keyPressEvent(e);
+        return;
+    }
+    greifen(mapToGlobal(rect().center()));
+    loslassen();
+}
+
+void Kartenpanel::focusInEvent(QFocusEvent* e) {
+    QFrame::focusInEvent(e);
+    fokussieren(true);
+}
+
+void Kartenpanel::focusOutEvent(QFocusEvent* e) {
+    QFrame::focusOutEvent(e);
+    fokussieren(false);
+}
+
+void Kartenpanel::fokussieren(bool an) {
+    if (fokus_ == an) return;
+    fokus_ = an;
+    update();
+}
+
 void Kartenpanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -48,6 +81,13 @@ void Kartenpanel::paintEvent(QPaintEvent*) {
     p.drawLine(r.width() - 2, 2, r.width() - 2, r.height() - 2);
 
     const QRect innen = r.adjusted(2, 2, -2, -2);
+    const auto rahmen = [&](QColor farbe, const QRect& lage) {
+        QPen stift(farbe, 3);
+        stift.setJoinStyle(Qt::MiterJoin);
+        p.setPen(stift);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(lage);
+    };
     if (!bild_.isNull()) {
         const QSize ziel = bild_.size().scaled(innen.size(), Qt::KeepAspectRatio);
         const QSize groesse = bild_.width() > ziel.width() ? ziel : bild_.size();
@@ -55,38 +95,43 @@ void Kartenpanel::paintEvent(QPaintEvent*) {
         platz.moveCenter(innen.center());
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(platz, bild_);
-        return;
+        // A picture covers the card's colour: a feedback colour shows as a strong frame.
+        if (farbe_) rahmen(zuQColor(*farbe_).darker(170), r.adjusted(1, 1, -2, -2));
+    } else {
+        // Arial 11, shrunk down to 7 points until the text fits.
+        QFont f(QStringLiteral("Arial"));
+        const QRect text = innen.adjusted(2, 0, -2, 0);
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        for (int punkte = 11; punkte >= 7; --punkte) {
+            f.setPointSize(punkte);
+            const QRect noetig = QFontMetrics(f).boundingRect(text, flags, text_);
+            if (noetig.width() <= text.width() && noetig.height() <= text.height()) break;
+        }
+        p.setFont(f);
+        p.setPen(zuQColor(kTextFarbe));
+        p.drawText(text, flags, text_);
     }
-    // Arial 11, shrunk down to 7 points until the text fits.
-    QFont f(QStringLiteral("Arial"));
-    const QRect text = innen.adjusted(2, 0, -2, 0);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    for (int punkte = 11; punkte >= 7; --punkte) {
-        f.setPointSize(punkte);
-        const QRect noetig = QFontMetrics(f).boundingRect(text, flags, text_);
-        if (noetig.width() <= text.width() && noetig.height() <= text.height()) break;
-    }
-    p.setFont(f);
-    p.setPen(zuQColor(kTextFarbe));
-    p.drawText(text, flags, text_);
+    // Last, so that the keyboard's place shows over pictures too.
+    if (fokus_) rahmen(QColor(0, 90, 200), r.adjusted(3, 3, -4, -4));
 }
 
 void Kartenpanel::greifen(QPoint global) {
     zieht_ = true;
     letzter_ = global;
-    if (gegriffen) gegriffen(objekt_);
+    griff_ = mapFromGlobal(global);
+    emit gegriffen(objekt_);
 }
 
 void Kartenpanel::ziehen(QPoint global) {
     const QPoint schritt = global - letzter_;
     letzter_ = global;
-    if (gezogen && !schritt.isNull()) gezogen(objekt_, schritt);
+    if (!schritt.isNull()) emit gezogen(objekt_, schritt);
 }
 
 void Kartenpanel::loslassen() {
     zieht_ = false;
     finger_ = -1;
-    if (losgelassen) losgelassen(objekt_);
+    emit losgelassen(objekt_);
 }
 
 bool Kartenpanel::event(QEvent* e) {

@@ -12,6 +12,8 @@ ProtKomForm::ProtKomForm(QWidget* parent) : KreidolinDialog(parent) {
     setWindowTitle(QStringLiteral("Kommentar zum Übungsprotokoll hinzufügen"));
     Memo1 = new QPlainTextEdit;
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    // Tab goes on to the buttons, so that the comment is written and confirmed without a mouse.
+    Memo1->setTabChangesFocus(true);
     OKBtn = DialogKnopf(QStringLiteral("OKBtn"), QStringLiteral("OK"));
     AbbrechenBtn = DialogKnopf(QStringLiteral("AbbrechenBtn"), QStringLiteral("Abbrechen"));
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);

@@ -44,9 +44,7 @@ void Puzzleflaeche::teileAnlegen(const QImage& quelle, const Schiebepuzzle& p,
     for (int teil = 0; teil < p.anzahlTeile(); ++teil) {
         auto* t = new Puzzleteilpanel(teil, Teilbild(quelle, teil, p, m), this);
         t->resize(m.TeilBreite + 1, m.TeilHoehe + 1);
-        t->gedrueckt = [this](int nr) {
-            if (geklickt) geklickt(nr);
-        };
+        connect(t, &Puzzleteilpanel::gedrueckt, this, &Puzzleflaeche::geklickt);
         t->setVisible(teil != p.LochTeil);
         teile_.push_back(t);
     }
@@ -98,7 +96,7 @@ void Puzzleflaeche::paintEvent(QPaintEvent*) {
 bool Puzzleflaeche::eventFilter(QObject* o, QEvent* e) {
     if (o == parentWidget() && e->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());
-        if (isVisible() && groesseGeaendert) groesseGeaendert();
+        if (isVisible()) emit groesseGeaendert();
     }
     return QWidget::eventFilter(o, e);
 }
@@ -128,7 +126,7 @@ void Puzzleteilpanel::paintEvent(QPaintEvent*) {
 
 void Puzzleteilpanel::mousePressEvent(QMouseEvent* e) {
     e->accept();
-    if (gedrueckt) gedrueckt(teil_);
+    emit gedrueckt(teil_);
 }
 
 } // namespace kreidolin

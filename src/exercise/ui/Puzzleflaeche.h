@@ -17,16 +17,17 @@ class Puzzleflaeche : public QWidget, public Puzzlepanel {
 public:
     explicit Puzzleflaeche(QWidget* uebungPan);
 
-    // A press on a tile (any button) and a change of the panel's size.
-    std::function<void(int teil)> geklickt;
-    std::function<void()> groesseGeaendert;
-
     QSize groesse() const override;
     void teileAnlegen(const QImage& quelle, const Schiebepuzzle& p, const PuzzleMasse& m) override;
     void teileLegen(const Schiebepuzzle& p, const PuzzleMasse& m) override;
     void teilZeigen(int teil) override;
     void sofortZeichnen() override;
     void leeren() override;
+
+signals:
+    // A press on a tile (any button) and a change of the panel's size.
+    void geklickt(int teil);
+    void groesseGeaendert();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -44,7 +45,9 @@ class Puzzleteilpanel : public QWidget {
 public:
     Puzzleteilpanel(int teil, QImage bild, QWidget* eltern);
     int teil() const { return teil_; }
-    std::function<void(int teil)> gedrueckt;
+
+signals:
+    void gedrueckt(int teil);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

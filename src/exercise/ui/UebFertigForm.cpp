@@ -17,7 +17,7 @@ namespace kreidolin {
 UebFertigForm::UebFertigForm(QWidget* parent) : KreidolinDialog(parent) {
     setObjectName(QStringLiteral("UebFertigForm"));
     setWindowTitle(QStringLiteral("Übung beendet"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Modal over its parent, never over the windows it opens (best list, protocol).
     setModal(true);
 
     RichtigLab = StatusWert(nullptr, "RichtigLab");
@@ -82,15 +82,10 @@ UebFertigForm::UebFertigForm(QWidget* parent) : KreidolinDialog(parent) {
     WiederholenBtn =
         DialogKnopf(QStringLiteral("WiederholenBtn"), QStringLiteral("Übung wiederholen"));
     LernBtn = DialogKnopf(QStringLiteral("LernBtn"), QStringLiteral("Zur Lernansicht"));
-    connect(ProtokollBtn, &QPushButton::clicked, this, [this] {
-        if (protokollZeigen) protokollZeigen();
-    });
-    connect(BestListBtn, &QPushButton::clicked, this, [this] {
-        if (bestenlisteZeigen) bestenlisteZeigen();
-    });
-    connect(InBestenlisteBtn, &QPushButton::clicked, this, [this] {
-        if (inBestenlisteEintragen) inBestenlisteEintragen();
-    });
+    connect(ProtokollBtn, &QPushButton::clicked, this, [this] { emit protokollZeigen(); });
+    connect(BestListBtn, &QPushButton::clicked, this, [this] { emit bestenlisteZeigen(); });
+    connect(InBestenlisteBtn, &QPushButton::clicked, this,
+            [this] { emit inBestenlisteEintragen(); });
     connect(WiederholenBtn, &QPushButton::clicked, this, &QDialog::accept);
     // Escape rejects the dialog, which is "Zur Lernansicht".
     connect(LernBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -23,11 +23,13 @@ public:
     // Item 1 of `WiederholenMode` is chosen.
     bool nurNichtGeloeste() const;
 
+signals:
     // The buttons that open other windows or enter the result.
-    std::function<void()> protokollZeigen;
-    std::function<void()> bestenlisteZeigen;
-    std::function<void()> inBestenlisteEintragen;
+    void protokollZeigen();
+    void bestenlisteZeigen();
+    void inBestenlisteEintragen();
 
+public:
     QLabel* RichtigLab = nullptr;
     QLabel* FalschLab = nullptr;
     QLabel* QuoteLab = nullptr;

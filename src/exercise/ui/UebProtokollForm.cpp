@@ -21,13 +21,17 @@ namespace kreidolin {
 
 UebProtokollForm::UebProtokollForm(UiPort& ui, Druckplatz& druckplatz, Prozessstarter& starter,
                                    QWidget* hauptfenster)
-    : QWidget(hauptfenster, Qt::Tool | Qt::WindowStaysOnTopHint), ui_(ui), starter_(starter) {
+    : QWidget(hauptfenster, Qt::Tool), ui_(ui), starter_(starter) {
     setObjectName(QStringLiteral("UebProtokollForm"));
     setWindowTitle(QStringLiteral("Übungsprotokoll"));
     TextausgabeAngaben angaben;
     angaben.jobTitel = QStringLiteral("Übungsprotokoll");
     angaben.speichernTitel = QStringLiteral("Übungsprotokoll in Datei speichern");
     angaben.kopierenText = QStringLiteral("In Zwischenablage kopieren");
+    angaben.speichernVorschlag = [this] {
+        return ProtokollVorschlag(protokollOrdner ? protokollOrdner() : QString(), dokumentDatei,
+                                  serie, QDate::currentDate());
+    };
     ansicht = new RichTextAnsicht(ui, druckplatz, angaben);
     RichEdit1 = ansicht->RichEdit1;
     RichEdit1->setFont(QFont(QStringLiteral("Arial"), 12));

@@ -30,7 +30,7 @@ QLabel* fett(const char* name, double groesser = 0.0) {
 UebSerieFertigForm::UebSerieFertigForm(QWidget* parent) : KreidolinDialog(parent) {
     setObjectName(QStringLiteral("UebSerieFertigForm"));
     setWindowTitle(QStringLiteral("Übungsserie beendet"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Modal over its parent, never over the windows it opens (best list, protocol).
     setModal(true);
 
     GesamtleistungLab = fett("GesamtleistungLab", 2.0);
@@ -73,9 +73,7 @@ UebSerieFertigForm::UebSerieFertigForm(QWidget* parent) : KreidolinDialog(parent
     spalte->addSpacing(8);
     spalte->addLayout(knoepfe);
 
-    connect(ProtokollBtn, &QPushButton::clicked, this, [this] {
-        if (protokollZeigen) protokollZeigen();
-    });
+    connect(ProtokollBtn, &QPushButton::clicked, this, [this] { emit protokollZeigen(); });
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -19,9 +19,11 @@ public:
 
     void werteSetzen(const SerienEndwerte& werte);
 
+signals:
     // "Übungsprotokoll..." opens the protocol window.
-    std::function<void()> protokollZeigen;
+    void protokollZeigen();
 
+public:
     QLabel* GesamtleistungLab = nullptr;
     QLabel* BewertLab = nullptr;
     QLabel* SchulnotelLab = nullptr;

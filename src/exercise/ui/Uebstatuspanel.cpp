@@ -2,11 +2,13 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "exercise/ui/Statuszeilen.h"
 
@@ -30,15 +32,18 @@ Uebstatuspanel::Uebstatuspanel(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::StyledPanel);
     setStyleSheet(QStringLiteral("#UebStatusPan { background: #F4F7F7; border: 1px solid "
                                  "#B8C4C4; border-radius: 4px; }"));
-    auto* g = new QVBoxLayout(this);
-    g->setContentsMargins(4, 4, 4, 4);
-    g->setSpacing(1);
-    g->addWidget(StatusBeschriftung(this, QStringLiteral("Richtig gelöst:")));
-    auto* zeile = new QHBoxLayout;
-    RichtigLab = StatusWert(this, "RichtigLab");
-    GesAnzLab = new QLabel(this);
+    raster_ = new QGridLayout(this);
+    raster_->setContentsMargins(4, 4, 4, 4);
+    raster_->setVerticalSpacing(1);
+    raster_->setHorizontalSpacing(6);
+
+    auto* richtig = new QWidget(this);
+    auto* zeile = new QHBoxLayout(richtig);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    RichtigLab = StatusWert(richtig, "RichtigLab");
+    GesAnzLab = new QLabel(richtig);
     GesAnzLab->setObjectName(QStringLiteral("GesAnzLab"));
-    KennzInfoPan = new QPushButton(QStringLiteral("?"), this);
+    KennzInfoPan = new QPushButton(QStringLiteral("?"), richtig);
     KennzInfoPan->setObjectName(QStringLiteral("KennzInfoPan"));
     KennzInfoPan->setToolTip(QStringLiteral("Information zu den Kennzahlen"));
     KennzInfoPan->setFixedSize(18, 18);
@@ -46,29 +51,74 @@ Uebstatuspanel::Uebstatuspanel(QWidget* parent) : QFrame(parent) {
     zeile->addWidget(RichtigLab);
     zeile->addWidget(GesAnzLab, 1);
     zeile->addWidget(KennzInfoPan);
-    g->addLayout(zeile);
-    g->addWidget(StatusBeschriftung(this, QStringLiteral("Fehlversuche:")));
+    paare_.push_back({StatusBeschriftung(this, QStringLiteral("Richtig gelöst:")), richtig});
     FalschLab = StatusWert(this, "FalschLab");
-    g->addWidget(FalschLab);
-    g->addWidget(StatusBeschriftung(this, QStringLiteral("Gesamtleistung:")));
+    paare_.push_back({StatusBeschriftung(this, QStringLiteral("Fehlversuche:")), FalschLab});
     GesamtleistungLab = StatusWert(this, "GesamtleistungLab");
-    g->addWidget(GesamtleistungLab);
-    g->addWidget(StatusBeschriftung(this, QStringLiteral("Akt. Erfolgsquote:")));
+    paare_.push_back(
+        {StatusBeschriftung(this, QStringLiteral("Gesamtleistung:")), GesamtleistungLab});
     QuoteLab = StatusWert(this, "QuoteLab");
-    g->addWidget(QuoteLab);
+    paare_.push_back({StatusBeschriftung(this, QStringLiteral("Akt. Erfolgsquote:")), QuoteLab});
     UebZeitModeLab = StatusBeschriftung(this, QStringLiteral("Benötigte Zeit:"));
     UebZeitModeLab->setObjectName(QStringLiteral("UebZeitModeLab"));
-    g->addWidget(UebZeitModeLab);
     UebZeitLab = StatusWert(this, "UebZeitLab");
     QFont uhr = UebZeitLab->font();
     uhr.setPointSizeF(uhr.pointSizeF() * 1.3);
     UebZeitLab->setFont(uhr);
-    g->addWidget(UebZeitLab);
-    g->addWidget(StatusBeschriftung(this, QStringLiteral("Name:")));
+    paare_.push_back({UebZeitModeLab, UebZeitLab});
     TNameLab = StatusWert(this, "TNameLab");
     TNameLab->setWordWrap(true);
-    g->addWidget(TNameLab);
+    paare_.push_back({StatusBeschriftung(this, QStringLiteral("Name:")), TNameLab});
+    anordnen(false);
+    gestapelt_ = sizeHint().height();
+    if (parent) parent->installEventFilter(this);
     connect(KennzInfoPan, &QPushButton::clicked, this, &Uebstatuspanel::KennzInfoPanClick);
+}
+
+void Uebstatuspanel::anordnen(bool eng) {
+    eng_ = eng;
+    for (std::size_t i = 0; i < paare_.size(); ++i) {
+        auto [beschriftung, wert] = paare_[i];
+        raster_->removeWidget(beschriftung);
+        raster_->removeWidget(wert);
+        const int r = int(i);
+        if (eng) {
+            raster_->addWidget(beschriftung, r, 0);
+            raster_->addWidget(wert, r, 1);
+        } else {
+            raster_->addWidget(beschriftung, 2 * r, 0, 1, 2);
+            raster_->addWidget(wert, 2 * r + 1, 0, 1, 2);
+        }
+    }
+    raster_->setColumnStretch(1, eng ? 1 : 0);
+    // Side by side every pixel of the narrow column counts.
+    raster_->setContentsMargins(eng ? 2 : 4, eng ? 2 : 4, eng ? 2 : 4, eng ? 2 : 4);
+    raster_->setHorizontalSpacing(eng ? 2 : 6);
+    for (const auto& [beschriftung, wert] : paare_) {
+        QFont f = beschriftung->font();
+        f.setPointSizeF(QFont().pointSizeF() * (eng ? 0.75 : 0.85));
+        beschriftung->setFont(f);
+    }
+}
+
+void Uebstatuspanel::platzPruefen() {
+    const QWidget* spalte = parentWidget();
+    if (!isVisible() || !spalte || !spalte->layout()) return;
+    // What the column would need with the panel stacked: when it has less, caption and value
+    // share a line, so that no label covers another on a small screen.
+    const int bedarf = spalte->layout()->sizeHint().height() - sizeHint().height() + gestapelt_;
+    const bool eng = spalte->height() < bedarf;
+    if (eng != eng_) anordnen(eng);
+}
+
+void Uebstatuspanel::showEvent(QShowEvent* e) {
+    QFrame::showEvent(e);
+    platzPruefen();
+}
+
+bool Uebstatuspanel::eventFilter(QObject* o, QEvent* e) {
+    if (o == parentWidget() && e->type() == QEvent::Resize) platzPruefen();
+    return QFrame::eventFilter(o, e);
 }
 
 void Uebstatuspanel::statusGeaendert(const UebDataTyp&, const Statuswerte& s) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QFrame>
+#include <utility>
+#include <vector>
 
 #include "exercise/Uebungsbeobachter.h"
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -30,6 +33,22 @@ public:
     QLabel* UebZeitLab = nullptr;
     QLabel* TNameLab = nullptr;
     QPushButton* KennzInfoPan = nullptr;
+
+    // Caption and value share a line (the column is short), or stand one above the other.
+    bool eng() const { return eng_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void anordnen(bool eng);
+    void platzPruefen();
+
+    QGridLayout* raster_ = nullptr;
+    std::vector<std::pair<QWidget*, QWidget*>> paare_; // caption, value
+    int gestapelt_ = 0; // the panel's height with captions above values
+    bool eng_ = false;
 };
 
 // The explanation of the figures, as the "?" of the status panel shows it.

@@ -27,7 +27,7 @@ UebungsOptionenMenue::UebungsOptionenMenue(QMenu* optionen, Einstellungen& e, Ui
         schalter_.push_back(a);
     }
     optionen->addSeparator();
-    rueckmeldung_ = optionen->addAction(QStringLiteral("Übungsrückmeldung..."));
+    rueckmeldung_ = optionen->addAction(QStringLiteral("Übungs&rückmeldung..."));
     rueckmeldung_->setObjectName(QStringLiteral("Uebungsrueckmeldung1"));
     connect(rueckmeldung_, &QAction::triggered, this, [this] { rueckmeldungForm()->exec(); });
     connect(optionen, &QMenu::aboutToShow, this, &UebungsOptionenMenue::haekchenSetzen);

@@ -1,9 +1,11 @@
 #include "exercise/ui/Uebungsflaechenpanel.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "core/modell/Dokument.h"
 #include "core/zeichnen/Bildoperationen.h"
@@ -38,6 +40,8 @@ Uebungsflaechenpanel::Uebungsflaechenpanel(Uebungslauf& lauf, const Dokument& do
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setMouseTracking(true);
+    // The keyboard runs the exercise too.
+    setFocusPolicy(Qt::StrongFocus);
 
     AnweisungLab = new QLabel(this);
     AnweisungLab->setObjectName(QStringLiteral("AnweisungLab"));
@@ -126,15 +130,31 @@ std::optional<QPointF> Uebungsflaechenpanel::imDokument(QPoint p) const {
 
 void Uebungsflaechenpanel::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || lauf_.ansichtModus() != ansicht::UebungLaeuft) return;
-    if (const auto d = imDokument(e->position().toPoint()))
-        if (punktAktivieren && istAktiverPunkt && istAktiverPunkt(*d)) punktAktivieren(*d);
+    const auto d = imDokument(e->position().toPoint());
+    if (!d) return;
+    if (istAktiverPunkt && istAktiverPunkt(*d)) {
+        emit punktAktivieren(*d);
+        return;
+    }
+    // The whole answer is the target, not only its small box or square.
+    if (Uebungsart* art = lauf_.art()) {
+        gedruecktAnStelle_ = art->karteAnStelle(d->x(), d->y());
+        if (gedruecktAnStelle_ >= 0) art->karteGreifen(gedruecktAnStelle_);
+    }
+}
+
+void Uebungsflaechenpanel::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const int karte = std::exchange(gedruecktAnStelle_, -1);
+    if (karte >= 0 && lauf_.art()) lauf_.art()->karteLoslassen(karte);
 }
 
 void Uebungsflaechenpanel::mouseMoveEvent(QMouseEvent* e) {
     if (lauf_.ansichtModus() != ansicht::UebungLaeuft) return;
     const auto d = imDokument(e->position().toPoint());
-    setCursor(d && istAktiverPunkt && istAktiverPunkt(*d) ? Qt::PointingHandCursor
-                                                          : Qt::ArrowCursor);
+    const bool hand = d && ((istAktiverPunkt && istAktiverPunkt(*d)) ||
+                            (lauf_.art() && lauf_.art()->karteAnStelle(d->x(), d->y()) >= 0));
+    setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void Uebungsflaechenpanel::leeren() {
@@ -150,6 +170,8 @@ void Uebungsflaechenpanel::leeren() {
     }
     felder_.clear();
     markiert_.reset();
+    // A new run: the keys go to the panel until a text field takes them.
+    setFocus(Qt::OtherFocusReason);
     UebMoveAnker->hide();
     RiFaPan->hide();
     RiFaPan3->hide();
@@ -177,15 +199,15 @@ Kartenpanel* Uebungsflaechenpanel::neueKarte(int objekt, const QString& text, co
         alt->deleteLater();
     }
     auto* k = new Kartenpanel(objekt, text, bild, this);
-    k->gegriffen = [this](int o) {
+    connect(k, &Kartenpanel::gegriffen, this, [this](int o) {
         if (lauf_.art()) lauf_.art()->karteGreifen(o);
-    };
-    k->gezogen = [this](int o, QPoint v) {
+    });
+    connect(k, &Kartenpanel::gezogen, this, [this](int o, QPoint v) {
         if (lauf_.art()) lauf_.art()->karteZiehen(o, v);
-    };
-    k->losgelassen = [this](int o) {
+    });
+    connect(k, &Kartenpanel::losgelassen, this, [this](int o) {
         if (lauf_.art()) lauf_.art()->karteLoslassen(o);
-    };
+    });
     karten_[objekt] = k;
     return k;
 }
@@ -204,9 +226,25 @@ void Uebungsflaechenpanel::weiterKarteAnlegen(int objekt, int hoehe) {
     Kartenpanel* k = neueKarte(objekt, QStringLiteral("Weiter"), QImage());
     k->setObjectName(QStringLiteral("WeiterKarte"));
     k->setCursor(Qt::PointingHandCursor);
+    // Tab from the last field reaches it, Enter finishes: no mouse needed.
+    k->alsKnopf();
     const int h = std::max(24, hoehe);
     k->setGeometry(width() - kKartenBreite - 1, height() - h - 1, kKartenBreite, h);
+    k->alsKnopf();
     k->show();
+    tabfolgeSetzen();
+}
+
+void Uebungsflaechenpanel::tabfolgeSetzen() {
+    // The fields in the order of the list, then "Weiter": a whole entry without the mouse.
+    QWidget* vorher = nullptr;
+    auto anfuegen = [&vorher](QWidget* w) {
+        if (vorher) QWidget::setTabOrder(vorher, w);
+        vorher = w;
+    };
+    for (const auto& [j, f] : felder_)
+        if (f) anfuegen(f);
+    if (QWidget* weiter = findChild<Kartenpanel*>(QStringLiteral("WeiterKarte"))) anfuegen(weiter);
 }
 
 Kartenpanel* Uebungsflaechenpanel::karte(int objekt) const {
@@ -241,6 +279,11 @@ QRect Uebungsflaechenpanel::karteLage(int objekt) const {
     return k ? k->geometry() : QRect();
 }
 
+QPoint Uebungsflaechenpanel::griffpunkt(int objekt) const {
+    const Kartenpanel* k = karte(objekt);
+    return k ? k->griff() : QPoint();
+}
+
 void Uebungsflaechenpanel::karteFaerben(int objekt, std::optional<Farbe> farbe) {
     if (Kartenpanel* k = karte(objekt)) {
         k->faerben(farbe);
@@ -250,6 +293,47 @@ void Uebungsflaechenpanel::karteFaerben(int objekt, std::optional<Farbe> farbe) 
 
 void Uebungsflaechenpanel::karteNachVorn(int objekt) {
     if (Kartenpanel* k = karte(objekt)) k->raise();
+}
+
+void Uebungsflaechenpanel::karteFokussieren(int objekt) {
+    for (auto& [o, k] : karten_)
+        k->fokussieren(o == objekt);
+}
+
+bool Uebungsflaechenpanel::event(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QWidget::event(e);
+    const auto* k = static_cast<QKeyEvent*>(e);
+    std::optional<Taste> t;
+    int ziffer = 0;
+    switch (k->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        t = Taste::Vor;
+        break;
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        t = Taste::Zurueck;
+        break;
+    case Qt::Key_Space:
+        t = Taste::Waehlen;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        t = Taste::Bestaetigen;
+        break;
+    default:
+        if (k->key() >= Qt::Key_1 && k->key() <= Qt::Key_9) {
+            t = Taste::Ziffer;
+            ziffer = k->key() - Qt::Key_0;
+        }
+    }
+    // Keys the run does not take (text entry's Tab) go their usual way.
+    if (t && !k->isAutoRepeat() && tasten_.taste(*t, ziffer)) return true;
+    if (t && k->isAutoRepeat() && (*t == Taste::Vor || *t == Taste::Zurueck) && tasten_.taste(*t))
+        return true;
+    return QWidget::event(e);
 }
 
 void Uebungsflaechenpanel::karteSofortZeichnen(int objekt) {
@@ -283,8 +367,11 @@ void Uebungsflaechenpanel::textfeldAnlegen(int j, const Textfeldvorgabe& v) {
         f->setText(EingabeOhneHinweis(hinweis, text));
         f->setStyleSheet(stil.arg(farbeCss(kFeldHintergrund), QStringLiteral("blue")));
     });
+    // Enter goes on to the next field and at last to "Weiter".
+    QObject::connect(f, &QLineEdit::returnPressed, this, [this] { focusNextPrevChild(true); });
     f->show();
     felder_[j] = f;
+    tabfolgeSetzen();
 }
 
 void Uebungsflaechenpanel::textfeldVersetzen(int j, const Textfeldvorgabe& v) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "exercise/Tastenfuehrung.h"
 #include "exercise/Uebungspanel.h"
 
 class QFrame;
@@ -23,15 +24,18 @@ class Uebungslauf;
 // instruction, the feedback and the cards on the right, text fields over the gaps, and the
 // frame `UebMoveAnker` around the target under a dragged card.
 class Uebungsflaechenpanel : public QWidget, public Uebungspanel {
+    Q_OBJECT
 public:
     Uebungsflaechenpanel(Uebungslauf& lauf, const Dokument& dok, const Szene& szene,
                          QWidget* parent);
 
-    // An info point or link under the pointer (page fractions): the hand shows over it, a left
-    // press activates it.
+    // Whether an info point or link lies under the pointer (page fractions): the hand shows
+    // over it, and a left press activates it.
     std::function<bool(QPointF punkt)> istAktiverPunkt;
-    std::function<void(QPointF punkt)> punktAktivieren;
+signals:
+    void punktAktivieren(QPointF punkt);
 
+public:
     // The scene's displayed bitmap changed, all of it or where one object lies.
     void bildAktualisiert();
     void bildAktualisiert(const DRechteck& umriss);
@@ -49,6 +53,8 @@ public:
     QRect karteLage(int objekt) const override;
     void karteFaerben(int objekt, std::optional<Farbe> farbe) override;
     void karteNachVorn(int objekt) override;
+    void karteFokussieren(int objekt) override;
+    QPoint griffpunkt(int objekt) const override;
     void karteSofortZeichnen(int objekt) override;
     void weiterKarteAnlegen(int objekt, int hoehe) override;
     void textfeldAnlegen(int listenIndex, const Textfeldvorgabe& vorgabe) override;
@@ -70,6 +76,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     Kartenpanel* neueKarte(int objekt, const QString& text, const QImage& bild);
@@ -78,6 +86,8 @@ private:
     static void feldEinpassen(QLineEdit* feld, const Textfeldvorgabe& vorgabe);
 
     Uebungslauf& lauf_;
+    Tastenfuehrung tasten_{lauf_};
+    int gedruecktAnStelle_ = -1; // the card a press on the page stands for
     const Dokument& dok_;
     const Szene& szene_;
     QLabel* AnweisungLab = nullptr;
@@ -88,6 +98,7 @@ private:
     std::optional<DRechteck> markiert_;
     std::map<int, Kartenpanel*> karten_;
     std::map<int, QLineEdit*> felder_;
+    void tabfolgeSetzen();
 };
 
 } // namespace kreidolin

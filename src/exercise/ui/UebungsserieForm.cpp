@@ -11,7 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -97,7 +99,16 @@ UebungsserieForm::UebungsserieForm(UiPort& ui, QWidget* parent) : KreidolinDialo
     }
     Grid1->horizontalHeader()->setHighlightSections(false);
     Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().height() + 6);
-    Grid1->setMinimumSize(840, 260);
+    // Wide enough for every column beside the row header and a vertical scroll bar, so that
+    // "Zeit (Min.)" is never cut off.
+    int spalten = 0;
+    for (int s = 0; s < Spalten; ++s)
+        spalten += Grid1->columnWidth(s);
+    const QHeaderView* zeilen = Grid1->verticalHeader();
+    const int rand = 2 * Grid1->frameWidth() +
+                     (zeilen->isHidden() ? 0 : zeilen->sizeHint().width()) +
+                     Grid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grid1);
+    Grid1->setMinimumSize(std::max(840, spalten + rand), 260);
     Grid1->viewport()->installEventFilter(this);
     Grid1->setToolTip(QStringLiteral(
         "\"Aktiv\" anklicken, um ein Dokument auszulassen; eine Zeile an ihrer Positionsnummer "
@@ -119,6 +130,8 @@ UebungsserieForm::UebungsserieForm(UiPort& ui, QWidget* parent) : KreidolinDialo
         QString(kStandardSerienInfo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     InfoMemo->setObjectName(QStringLiteral("InfoMemo"));
     InfoMemo->setMinimumHeight(80);
+    // The protocol takes "<tab>" for a tab stop; the key goes on to the next control.
+    InfoMemo->setTabChangesFocus(true);
     auto* protokoll = new QGridLayout;
     protokoll->addWidget(new QLabel(QStringLiteral("Titel für das Protokoll:")), 0, 0);
     protokoll->addWidget(ProtokollTitelEdit, 0, 1);
@@ -174,7 +187,10 @@ void UebungsserieForm::showEvent(QShowEvent* e) {
     const QString ordner = OrdnerEdit1->text().trimmed();
     if ((ordner.isEmpty() || !QFileInfo(ordner).isDir()) && dokumentenOrdner)
         OrdnerEdit1->setText(dokumentenOrdner());
-    EinlesenBtnClick();
+    // Read once the window stands: a large folder shows its progress over it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) EinlesenBtnClick();
+    });
 }
 
 void UebungsserieForm::EinlesenBtnClick() {
@@ -185,11 +201,11 @@ void UebungsserieForm::EinlesenBtnClick() {
         OrdnerEdit1->setFocus();
         return;
     }
-    {
-        WarteCursor warten(ui_);
-        eintraege_ =
-            SerienOrdnerEinlesen(ordner, StdGewichtungEdit->value(), StdtZeitEdit->value());
-    }
+    // Cancelled, the list stays as it was.
+    auto gelesen =
+        SerienOrdnerEinlesen(ordner, StdGewichtungEdit->value(), StdtZeitEdit->value(), ui_);
+    if (!gelesen) return;
+    eintraege_ = std::move(*gelesen);
     gitterFuellen();
 }
 
@@ -271,7 +287,7 @@ void UebungsserieForm::StartBtnClick() {
     a.info = infoText();
     a.modus = std::max(0, ZuordnungFalschRadio->itemIndex());
     accept();
-    if (serieStarten) serieStarten(a);
+    emit serieStarten(a);
 }
 
 void UebungsserieForm::UebSerieSpeichernBtnClick() {
@@ -287,7 +303,6 @@ void UebungsserieForm::UebSerieSpeichernBtnClick() {
     p.titel = ProtokollTitelEdit->text();
     p.info = infoText();
     p.dokumente = eintraege_;
-    WarteCursor warten(ui_);
     SerienpaketSchreiben(*ziel, p, ui_);
 }
 

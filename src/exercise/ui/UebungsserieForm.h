@@ -35,11 +35,14 @@ public:
 
     // The current documents folder, taken when the folder edit names none.
     std::function<QString()> dokumentenOrdner;
-    // "Übungs-Serie direkt starten", after the dialog closed.
-    std::function<void(const SerienAuswahl&)> serieStarten;
 
     const std::vector<UebungsserieDokTyp>& eintraege() const { return eintraege_; }
 
+signals:
+    // "Übungs-Serie direkt starten", after the dialog closed.
+    void serieStarten(const SerienAuswahl& auswahl);
+
+public:
     void EinlesenBtnClick();
     void DurchsuchenBtnClick();
     void StartBtnClick();

@@ -355,27 +355,15 @@ bool WirdAbgedeckt(const Dokument& dok, const Szene& szene, const ObjDataTyp& o)
 }
 
 bool HatKarte(const Dokument& dok, const Szene& szene, const ObjDataTyp& o) {
-    const int t = o.Typ;
-    switch (t) {
-    case 0:
-    case 1:
-    case 3:
-    case 6:
-    case 7:
-    case 8:
+    switch (Typmerkmale(o.Typ).karte) {
+    case kartenart::Immer:
         return true;
-    case 10:
-    case 17:
-    case 24:
+    case kartenart::FrageAusserImLauf:
         return gehoertZurAktuellenFrage(dok, o) && !szene.uebungLaeuft();
-    case 11:
-    case 22:
-    case 23:
-    case 25:
-    case 27:
+    case kartenart::Frage:
         return gehoertZurAktuellenFrage(dok, o);
     default:
-        return (t >= 31 && t <= 34) || (t >= 40 && t <= 43) || (t >= 50 && t <= 53);
+        return false;
     }
 }
 
@@ -410,7 +398,7 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, Zeichenflaeche& ziel, in
     const int m = optionen.blattmodus;
     const bool blatt = m >= 1 && m <= 3;
     if (blatt) {
-        if (o.Typ == 2 || o.Typ == 4 || o.Typ == 5 || o.Ebene == ebene::Infopunkte) return {};
+        if (istPunktTyp(o.Typ) || o.Ebene == ebene::Infopunkte) return {};
     } else if (!HatKarte(dok, szene, o)) {
         return {};
     }
@@ -437,10 +425,12 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, Zeichenflaeche& ziel, in
 
     // Font and caption.
     QString cap = o.Cap;
-    if (cap.isEmpty() && (o.Typ == 0 || o.Typ == 3 || o.Typ == 34 || o.Typ == 41 || o.Typ == 51))
+    // A text query field without a caption still gets its card.
+    if (cap.isEmpty() && Typmerkmale(o.Typ).abfrage && !Typmerkmale(o.Typ).bild)
         cap = QStringLiteral(" ");
     Schriftwahl schrift;
-    schrift.name = (o.Typ >= 6 && o.Typ <= 8) ? QStringLiteral("Arial") : dok.Schriftart;
+    schrift.name = (o.Typ >= typ::AbfrageBild && o.Typ <= typ::BildLink) ? QStringLiteral("Arial")
+                                                                         : dok.Schriftart;
     schrift.stil = o.Stil & stil::Maske;
     schrift.farbe = o.Typ == typ::Lueckenfeld ? dok.Header.LueckentextCol : o.Farbe;
     schrift.zeichenhoehe = runden((2.0 * o.Fsize + 22.0) * s);
@@ -522,7 +512,7 @@ QRect ObjektZeichnen(Dokument& dok, const Szene& szene, Zeichenflaeche& ziel, in
     if (blatt && !blattStatisch(o.Typ, m)) {
         if (blattKasten(o.Typ, m)) antwortKasten(ziel, o, karte, optionen.kaestchen);
         if (blattAntwort(o.Typ, m)) {
-            if ((o.Typ == 6 || o.Typ == 32) && mitBild) {
+            if ((o.Typ == typ::AbfrageBild || o.Typ == typ::TabelleAbfrageBild) && mitBild) {
                 ziel.bildGestreckt(karte, o.Bild);
             } else {
                 Schriftwahl rot = schrift;

@@ -27,9 +27,9 @@ public:
     // The entry before which the menu breaks into a second column; −1 for short lists.
     int SpaltenumbruchVor(int anzahl) const;
 
-    static QString VorherigeText() { return QStringLiteral("Vorherige 60 Dokumente anzeigen"); }
+    static QString VorherigeText() { return QStringLiteral("Vor&herige 60 Dokumente anzeigen"); }
     static QString NaechsteText(int anzahl) {
-        return QStringLiteral("Nächste 60 Dokumente anzeigen (von %1)").arg(anzahl);
+        return QStringLiteral("Nächste 60 Do&kumente anzeigen (von %1)").arg(anzahl);
     }
 
 private:

@@ -5,10 +5,11 @@
 #include <algorithm>
 
 #include "core/datei/DokumentDatei.h"
+#include "core/dienste/UiPort.h"
 
 namespace kreidolin {
 
-Themenliste ThemenlisteLesen(const QString& ordner) {
+Themenliste ThemenlisteLesen(const QString& ordner, UiPort* ui) {
     Themenliste liste;
     QDir dir(ordner);
     if (ordner.isEmpty() || !dir.exists()) return liste;
@@ -18,7 +19,12 @@ Themenliste ThemenlisteLesen(const QString& ordner) {
         dir.entryInfoList({QStringLiteral("*.kdl")},
                           QDir::Files | QDir::Hidden | QDir::System | QDir::Readable, QDir::Name);
     liste.reserve(size_t(dateien.size()));
-    for (const QFileInfo& info : dateien) {
+    // Not to be cancelled: a part of the folder would be a wrong list.
+    std::unique_ptr<Fortschritt> fortschritt;
+    if (ui) fortschritt = ui->fortschritt(kTextThemenlisteLesen, int(dateien.size()), false);
+    for (qsizetype i = 0; i < dateien.size(); ++i) {
+        if (fortschritt) fortschritt->weiter(int(i));
+        const QFileInfo& info = dateien[i];
         const auto kopf = KopfLesen(info.absoluteFilePath());
         if (!kopf) continue;
         liste.push_back({kopf->titel, info.absoluteFilePath(), info.fileName().toLower()});

@@ -5,6 +5,8 @@
 
 namespace kreidolin {
 
+class UiPort;
+
 // One document of the topic list.
 struct ThemenDataTyp {
     QString Titel;
@@ -16,7 +18,10 @@ using Themenliste = std::vector<ThemenDataTyp>;
 
 // Every "*.kdl" document of the folder whose header can be read (other files are left out
 // without a message), sorted by lower-case file name. Only the header of each file is read.
-Themenliste ThemenlisteLesen(const QString& ordner);
+// With `ui`, a folder of many documents shows its progress while the headers are read.
+Themenliste ThemenlisteLesen(const QString& ordner, UiPort* ui = nullptr);
+
+inline const QString kTextThemenlisteLesen = QStringLiteral("Die Themenliste wird eingelesen ...");
 
 // The title, or the file name when the title is blank.
 QString ThemenAnzeigename(const ThemenDataTyp& thema);

@@ -45,7 +45,7 @@ void Themennavigation::Starten(const StartAuswahl& start) {
 
 void Themennavigation::Lesen() {
     dok_.Listenposition = -1;
-    liste_ = ThemenlisteLesen(listenordner());
+    liste_ = ThemenlisteLesen(listenordner(), &ui_);
     if (dok_.offen())
         dok_.Listenposition =
             ThemenPosition(liste_, QFileInfo(dok_.Header.Dateiname).absoluteFilePath());

@@ -185,7 +185,7 @@ LernansichtSteuerung::LernansichtSteuerung(Szene& szene, Szenenaufbau& aufbau, Q
         connect(a, &QAction::triggered, this, [this, dx, dy] { AusschnittScrollen(dx, dy); });
     }
 
-    QAction* abdecken = new QAction(QStringLiteral("Alle Abfragefelder &abdecken"), menue);
+    QAction* abdecken = new QAction(QStringLiteral("Alle Abfragefelder a&bdecken"), menue);
     abdecken->setObjectName(QStringLiteral("AlleAbdecken1"));
     QAction* aufdecken = new QAction(QStringLiteral("Alle Abfragefelder auf&decken"), menue);
     aufdecken->setObjectName(QStringLiteral("AlleAufdecken1"));

@@ -187,8 +187,14 @@ void TDruckForm::DruckBtnClick() {
     const Druckmasse& masse = std::get<Druckmasse>(gelesen);
     QPrinter* drucker = druckplatz_.auftragBeginnen(jobTitel_, this, false);
     if (!drucker) return;
+    // The copies are the print system's: the page is drawn and spooled once, whatever their
+    // number, under the busy cursor.
     drucker->setCopyCount(f.Kopien);
-    const bool gezeichnet = zeichnen_ && zeichnen_(*drucker, masse);
+    bool gezeichnet = false;
+    {
+        WarteCursor warten(ui_);
+        gezeichnet = zeichnen_ && zeichnen_(*drucker, masse);
+    }
     // The printer serves the whole run: later jobs start from one copy again.
     drucker->setCopyCount(1);
     if (!gezeichnet) {
