@@ -87,12 +87,7 @@ public:
 
     void linie(QPoint a, QPoint b, Farbe farbe) override {
         stift(farbe, true);
-        // The line's own end point is drawn too, as on the bitmap.
-        QPoint ende = b;
-        if (a.y() == b.y())
-            ende.rx() += b.x() >= a.x() ? 1 : -1;
-        else if (a.x() == b.x())
-            ende.ry() += b.y() >= a.y() ? 1 : -1;
+        const QPoint ende = LinienendeMitEndpunkt(a, b);
         satz(EMR_MOVETOEX, {quint32(a.x()), quint32(a.y())});
         satz(EMR_LINETO, {quint32(ende.x()), quint32(ende.y())});
     }

@@ -104,6 +104,15 @@ void MetafileAbgehen(const Zeichnungsaufnahme& zeichnung, Metafilebau& bau) {
     }
 }
 
+QPoint LinienendeMitEndpunkt(QPoint a, QPoint b) {
+    QPoint ende = b;
+    if (a.y() == b.y())
+        ende.rx() += b.x() >= a.x() ? 1 : -1;
+    else if (a.x() == b.x())
+        ende.ry() += b.y() >= a.y() ? 1 : -1;
+    return ende;
+}
+
 QByteArray DibKopf(const QImage& bild) {
     QByteArray a;
     u32(a, 40);

@@ -34,6 +34,10 @@ public:
     virtual void bereichEnde() = 0;
 };
 
+// A line's own end point is drawn too, as on the bitmap: the end of a horizontal or vertical
+// line moves one unit on.
+QPoint LinienendeMitEndpunkt(QPoint a, QPoint b);
+
 // Walks the recorded drawing in order.
 void MetafileAbgehen(const Zeichnungsaufnahme& zeichnung, Metafilebau& bau);
 

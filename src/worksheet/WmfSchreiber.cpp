@@ -83,11 +83,7 @@ public:
 
     void linie(QPoint a, QPoint b, Farbe farbe) override {
         stift(farbe, true);
-        QPoint ende = b;
-        if (a.y() == b.y())
-            ende.rx() += b.x() >= a.x() ? 1 : -1;
-        else if (a.x() == b.x())
-            ende.ry() += b.y() >= a.y() ? 1 : -1;
+        const QPoint ende = LinienendeMitEndpunkt(a, b);
         satz(META_MOVETO, {k(a.y()), k(a.x())});
         satz(META_LINETO, {k(ende.y()), k(ende.x())});
     }

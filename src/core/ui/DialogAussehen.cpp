@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
 
@@ -74,6 +75,19 @@ QPushButton* DialogKnopf(const QString& name, const QString& text) {
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
+}
+
+QHBoxLayout* OkAbbrechenLeiste(QDialog& dialog, QPushButton*& ok, QPushButton*& abbrechen) {
+    ok = DialogKnopf(QStringLiteral("OKBtn"), QStringLiteral("OK"));
+    abbrechen = DialogKnopf(QStringLiteral("AbbrBtn"), QStringLiteral("Abbrechen"));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(abbrechen, &QPushButton::clicked, &dialog, &QDialog::reject);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(ok);
+    knoepfe->addWidget(abbrechen);
+    return knoepfe;
 }
 
 void KnoepfeEinfaerben(QWidget& fenster) {

@@ -5,6 +5,7 @@
 #include "core/zeichnen/Dekorbilder.h"
 
 class QPainter;
+class QHBoxLayout;
 class QPushButton;
 
 namespace kreidolin {
@@ -17,6 +18,9 @@ void HintergrundZeichnen(QPainter& p, const QRect& ziel, Hintergrund bild);
 
 // A dialog's push button with its control name; Return does not press it by accident.
 QPushButton* DialogKnopf(const QString& name, const QString& text);
+
+// The row of "OK" (default, accepts) and "Abbrechen" (rejects) at the right of a dialog.
+QHBoxLayout* OkAbbrechenLeiste(QDialog& dialog, QPushButton*& ok, QPushButton*& abbrechen);
 
 // The dialogs' push buttons: their colour and the normal pointer.
 void KnoepfeEinfaerben(QWidget& fenster);

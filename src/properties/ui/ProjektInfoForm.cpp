@@ -118,15 +118,7 @@ ProjektInfoForm::ProjektInfoForm(QWidget* parent) : KreidolinDialog(parent) {
     Seiten->addTab(allgemein, QStringLiteral("  Allgemein  "));
     Seiten->addTab(arbeitsblatt, QStringLiteral("  Arbeitsblatt  "));
 
-    OKBtn = DialogKnopf(QStringLiteral("OKBtn"), QStringLiteral("OK"));
-    AbbrBtn = DialogKnopf(QStringLiteral("AbbrBtn"), QStringLiteral("Abbrechen"));
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(AbbrBtn, &QPushButton::clicked, this, &QDialog::reject);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(OKBtn);
-    knoepfe->addWidget(AbbrBtn);
+    QHBoxLayout* knoepfe = OkAbbrechenLeiste(*this, OKBtn, AbbrBtn);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Seiten);

@@ -70,15 +70,7 @@ MailForm::MailForm(QWidget* parent) : KreidolinDialog(parent) {
     v->addWidget(bebildert(Option[2], "PlusBild2", "ZipBild", QStringLiteral(" ZIP "),
                            QStringLiteral("black"), QStringLiteral("#ffe000")));
 
-    OKBtn = DialogKnopf(QStringLiteral("OKBtn"), QStringLiteral("OK"));
-    AbbrBtn = DialogKnopf(QStringLiteral("AbbrBtn"), QStringLiteral("Abbrechen"));
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(AbbrBtn, &QPushButton::clicked, this, &QDialog::reject);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(OKBtn);
-    knoepfe->addWidget(AbbrBtn);
+    QHBoxLayout* knoepfe = OkAbbrechenLeiste(*this, OKBtn, AbbrBtn);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MailGroup);
