@@ -90,6 +90,12 @@ void Clusteruebung::inKorb(int karte, int korb, QPoint abwurf) {
     const QString name = QStringLiteral("\"") + Vergleichsbezeichnung(k) + QStringLiteral("\"");
     const bool richtig = KarteGehoertInKorb(k, korb);
     const bool einzeln = modus() == abfragemodus::EinzelKarte;
+    lauf_.antwortbogen().vermerken({.schluessel = karte,
+                                    .position = Antworttext(k),
+                                    .gegeben = Korbname(korb),
+                                    .richtig = Korbname(k.BildKenn.mid(5).toInt()),
+                                    .stimmt = richtig,
+                                    .positionObjekt = karte});
     if (richtig) {
         lauf_.ProtokolliereSchritt(
             1,

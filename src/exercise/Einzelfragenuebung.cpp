@@ -178,6 +178,13 @@ void Einzelfragenuebung::beantworten(int karte) {
     const QString text = Vergleichsbezeichnung(obj(karte));
     const bool richtig = AntwortBeantwortetFrage(obj(karte), frage);
     const bool rueckmeldung = ueb.ZuordnungRichtigItemIndex != 2;
+    lauf_.antwortbogen().vermerken({.schluessel = q,
+                                    .position = fragetext(frage.FrageNummer, typ::EinzelFrage),
+                                    .gegeben = Antworttext(obj(karte)),
+                                    .richtig = Antworttext(frage),
+                                    .stimmt = richtig,
+                                    .gegebenObjekt = karte,
+                                    .richtigObjekt = q});
     if (richtig) {
         lauf_.ProtokolliereSchritt(
             1, QStringLiteral("RICHTIG - Gewählte Antwort: ") + InAnfuehrung(text), true);

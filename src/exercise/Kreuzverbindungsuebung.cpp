@@ -27,6 +27,16 @@ bool istKreuzTyp(int t) {
     return t >= typ::KreuzFixText && t <= typ::KreuzAbfrageBild;
 }
 
+// The element that pairs with element `i`, or -1.
+int Partner(const Dokument& dok, int i) {
+    const ObjDataTyp& e = dok.Objekte[std::size_t(i)];
+    for (std::size_t j = 0; j < dok.Objekte.size(); ++j) {
+        const ObjDataTyp& o = dok.Objekte[j];
+        if (int(j) != i && istKreuzTyp(o.Typ) && ElementeBildenPaar(o, e)) return int(j);
+    }
+    return -1;
+}
+
 } // namespace
 
 Kreuzverbindungsuebung::Kreuzverbindungsuebung(Uebungslauf& lauf) : lauf_(lauf) {}
@@ -229,6 +239,22 @@ void Kreuzverbindungsuebung::verbinden() {
     const bool richtig = ElementeBildenPaar(a, z);
     const QString paar = QStringLiteral("%1 wird mit %2 verbunden")
                              .arg(q(Vergleichsbezeichnung(a)), q(Vergleichsbezeichnung(z)));
+    // The element on the left is the position, the one it was joined to the answer.
+    {
+        const bool zLinks = z.Kx < a.Kx;
+        const int links = zLinks ? ziel : auswahl;
+        const int gegeben = zLinks ? auswahl : ziel;
+        const int partner = Partner(lauf_.dokument(), links);
+        lauf_.antwortbogen().vermerken(
+            {.schluessel = links,
+             .position = Antworttext(obj(links)),
+             .gegeben = Antworttext(obj(gegeben)),
+             .richtig = partner >= 0 ? Antworttext(obj(partner)) : QString(),
+             .stimmt = richtig,
+             .positionObjekt = links,
+             .gegebenObjekt = gegeben,
+             .richtigObjekt = partner});
+    }
     if (richtig) {
         lauf_.ProtokolliereSchritt(1, QStringLiteral("RICHTIG - ") + paar, true);
         RichtigRueckmelden(lauf_, {auswahl, ziel});

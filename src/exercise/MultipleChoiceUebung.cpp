@@ -32,6 +32,10 @@ QString antworttext(const Dokument& dok, std::size_t box) {
     return Vergleichsbezeichnung(a);
 }
 
+QString Ankreuzwort(bool angekreuzt) {
+    return angekreuzt ? QStringLiteral("angekreuzt") : QStringLiteral("nicht angekreuzt");
+}
+
 // A box card shows its right-or-wrong character and whether it is ticked.
 Kartenbild kastenbild(const ObjDataTyp& box, bool angekreuzt) {
     return {box.Cap.left(1) + (angekreuzt ? QStringLiteral("+") : QStringLiteral("-")),
@@ -309,6 +313,21 @@ void MultipleChoiceUebung::weiter() {
     const std::vector<int> boxen = antwortboxen();
     const bool rueckmeldung = ueb.ZuordnungRichtigItemIndex != 2;
     Uebungspanel* panel = lauf_.panel();
+    // Each option is a position of its own: ticked or not, as it should be.
+    const QString frageText = fragetext(n, typ::MCFrageText);
+    for (int b : boxen) {
+        const bool soll = obj(b).Cap.startsWith(u'+');
+        const bool bild = std::size_t(b) + 1 < dok.Objekte.size() &&
+                          dok.Objekte[std::size_t(b) + 1].Typ == typ::MCAntwortBild;
+        lauf_.antwortbogen().vermerken(
+            {.schluessel = b,
+             .position = frageText + QStringLiteral(" – ") +
+                         (bild ? QStringLiteral("Bild") : antworttext(dok, std::size_t(b))),
+             .gegeben = Ankreuzwort(angekreuzt(b)),
+             .richtig = Ankreuzwort(soll),
+             .stimmt = soll == angekreuzt(b),
+             .positionObjekt = bild ? b + 1 : -1});
+    }
     if (p.richtig) {
         lauf_.ProtokolliereSchritt(1, QStringLiteral("RICHTIG - Gewählte Antwort(en): ") + gewaehlt,
                                    true);

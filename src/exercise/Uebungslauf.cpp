@@ -158,6 +158,7 @@ void Uebungslauf::zahlenZuruecksetzen(int laufart) {
     schritt(QStringLiteral("-US-0130-"));
     ueb_.Ablauf.clear();
     ueb_.Protokoll.clear();
+    antwortbogen_.leeren();
     ueb_.UebungsArt = laufart;
     ueb_.Richtig = ueb_.Fehlversuche = ueb_.Erfolgsquote = 0.0;
     ueb_.Note = 0;

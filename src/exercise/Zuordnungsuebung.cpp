@@ -564,6 +564,13 @@ void Zuordnungsuebung::beurteilen(int karte, int ziel, QPoint abwurf) {
                                                q(Vergleichsbezeichnung(k)),
                                                q(Vergleichsbezeichnung(z))),
                                true);
+    lauf_.antwortbogen().vermerken({.schluessel = ziel,
+                                    .position = Positionsname(z),
+                                    .gegeben = Antworttext(k),
+                                    .richtig = Antworttext(z),
+                                    .stimmt = richtig,
+                                    .gegebenObjekt = karte,
+                                    .richtigObjekt = ziel});
     if (richtig)
         richtigZugeordnet(karte, ziel);
     else
@@ -692,6 +699,12 @@ void Zuordnungsuebung::PruefeTexteingaben() {
             const QString ziel = Vergleichsbezeichnung(o);
             const Eingabeurteil urteil = EingabeBeurteilen(getippt, o);
             const bool richtig = urteil != Eingabeurteil::Falsch;
+            lauf_.antwortbogen().vermerken(
+                {.schluessel = z,
+                 .position = Positionsname(o),
+                 .gegeben = getippt.trimmed().isEmpty() ? kLeereAntwort : getippt,
+                 .richtig = ziel,
+                 .stimmt = richtig});
             if (urteil == Eingabeurteil::Richtig) {
                 lauf_.ProtokolliereSchritt(
                     1,
