@@ -17,6 +17,12 @@ void Antwortbogen::vermerken(Antwortzeile zeile) {
         zeilen_.push_back(std::move(zeile));
 }
 
+void Antwortbogen::ergaenzen(Antwortzeile zeile) {
+    if (std::none_of(zeilen_.begin(), zeilen_.end(),
+                     [&](const Antwortzeile& z) { return z.schluessel == zeile.schluessel; }))
+        zeilen_.push_back(std::move(zeile));
+}
+
 int Antwortbogen::richtige() const {
     return int(std::count_if(zeilen_.begin(), zeilen_.end(),
                              [](const Antwortzeile& z) { return z.stimmt; }));
@@ -58,10 +64,6 @@ QString Antworttext(const ObjDataTyp& obj) {
 
 QString Positionsname(const ObjDataTyp& ziel) {
     return ziel.Nummer > 0 ? QStringLiteral("Nr. %1").arg(ziel.Nummer) : Antworttext(ziel);
-}
-
-QString Korbname(int korb) {
-    return korb > 0 ? QStringLiteral("Korb %1").arg(korb) : QStringLiteral("kein Korb");
 }
 
 QString AntwortbogenUeberschrift(int richtige, int falsche) {

@@ -28,6 +28,8 @@ public:
     void leeren() { zeilen_.clear(); }
     // A later answer for the same position replaces the earlier one where it stood.
     void vermerken(Antwortzeile zeile);
+    // A position not answered yet; one that has an answer keeps it.
+    void ergaenzen(Antwortzeile zeile);
     const std::vector<Antwortzeile>& zeilen() const { return zeilen_; }
     int richtige() const;
     int falsche() const { return int(zeilen_.size()) - richtige(); }
@@ -46,14 +48,12 @@ private:
 // where it has a telling one ("Bild „Biene“"), else "Bild".
 QString Antworttext(const ObjDataTyp& obj);
 
-// Shown for a field left empty.
+// Shown for a field left empty, and for a position the run ended before.
 inline const QString kLeereAntwort = QStringLiteral("(leer)");
+inline const QString kKeineAntwort = QStringLiteral("(nicht beantwortet)");
 // A position as the participant finds it on the page: its number where it shows one, else its
 // label.
 QString Positionsname(const ObjDataTyp& ziel);
-// Basket `korb` (1-based) as the participant counts them from the left; 0 is beside every
-// basket.
-QString Korbname(int korb);
 
 // The summary above the list, e.g. "9 richtig, 3 falsch".
 QString AntwortbogenUeberschrift(int richtige, int falsche);

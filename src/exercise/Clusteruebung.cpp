@@ -26,6 +26,33 @@ QRect KorbRahmen(const Dokument& dok, int korb, const QRect& bild) {
                  QPoint(bild.left() + rechts - 6 - 1, bild.top() + unten - 1));
 }
 
+QString Korbname(const Dokument& dok, int korb) {
+    const DRechteck& rand = dok.Header.EinrueckRand;
+    const int c = std::max(1, dok.Header.SpaltenInGebrauch());
+    const double breite = (1.0 - rand.links - rand.rechts) / c;
+    const double links = rand.links + (korb - 1) * breite;
+    const ObjDataTyp* kopf = nullptr;
+    for (const ObjDataTyp& o : dok.Objekte)
+        if (o.Typ == typ::ClusterFixText && o.Kx >= links && o.Kx < links + breite &&
+            !Vergleichsbezeichnung(o).isEmpty() && (!kopf || o.Ky < kopf->Ky))
+            kopf = &o;
+    if (kopf) return QStringLiteral("Korb „%1“").arg(Vergleichsbezeichnung(*kopf));
+    return QStringLiteral("Korb %1").arg(korb);
+}
+
+void Clusteruebung::offeneVermerken(Antwortbogen& bogen) const {
+    const Dokument& dok = lauf_.dokument();
+    for (std::size_t i = 0; i < dok.Objekte.size(); ++i) {
+        const ObjDataTyp& k = dok.Objekte[i];
+        if (!istAbfrageobjekt(k) || k.DeckStatus != DeckStatus::Offen) continue;
+        bogen.ergaenzen({.schluessel = int(i),
+                         .position = Antworttext(k),
+                         .gegeben = kKeineAntwort,
+                         .richtig = Korbname(dok, k.BildKenn.mid(5).toInt()),
+                         .positionObjekt = int(i)});
+    }
+}
+
 Clusteruebung::Clusteruebung(Uebungslauf& lauf) : Zuordnungsuebung(lauf) {}
 
 void Clusteruebung::markierungAnpassen() {
@@ -92,8 +119,8 @@ void Clusteruebung::inKorb(int karte, int korb, QPoint abwurf) {
     const bool einzeln = modus() == abfragemodus::EinzelKarte;
     lauf_.antwortbogen().vermerken({.schluessel = karte,
                                     .position = Antworttext(k),
-                                    .gegeben = Korbname(korb),
-                                    .richtig = Korbname(k.BildKenn.mid(5).toInt()),
+                                    .gegeben = Korbname(dok, korb),
+                                    .richtig = Korbname(dok, k.BildKenn.mid(5).toInt()),
                                     .stimmt = richtig,
                                     .positionObjekt = karte});
     if (richtig) {

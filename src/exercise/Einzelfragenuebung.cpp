@@ -170,6 +170,19 @@ bool Einzelfragenuebung::zuordnen(int karte, int) {
     return true;
 }
 
+void Einzelfragenuebung::offeneVermerken(Antwortbogen& bogen) const {
+    const Dokument& dok = lauf_.dokument();
+    for (std::size_t i = 0; i < dok.Objekte.size(); ++i) {
+        const ObjDataTyp& f = dok.Objekte[i];
+        if (!istAbfrageobjekt(f) || f.DeckStatus != DeckStatus::Offen) continue;
+        bogen.ergaenzen({.schluessel = int(i),
+                         .position = fragetext(f.FrageNummer, typ::EinzelFrage),
+                         .gegeben = kKeineAntwort,
+                         .richtig = Antworttext(f),
+                         .richtigObjekt = int(i)});
+    }
+}
+
 void Einzelfragenuebung::beantworten(int karte) {
     const int q = aktuellesZiel();
     if (q < 0) return;

@@ -132,6 +132,25 @@ int Kreuzverbindungsuebung::offeneZaehlen() const {
     return int(offen / 2);
 }
 
+void Kreuzverbindungsuebung::offeneVermerken(Antwortbogen& bogen) const {
+    const Dokument& dok = lauf_.dokument();
+    for (int i = 0; i < int(dok.Objekte.size()); ++i) {
+        const ObjDataTyp& e = obj(i);
+        if (!istKreuzTyp(e.Typ) ||
+            (e.DeckStatus != DeckStatus::Offen && e.DeckStatus != DeckStatus::VerbindungOffen))
+            continue;
+        const int p = Partner(dok, i);
+        // A pair is listed once, by its element on the left.
+        if (p < 0 || obj(p).Kx < e.Kx) continue;
+        bogen.ergaenzen({.schluessel = i,
+                         .position = Antworttext(e),
+                         .gegeben = kKeineAntwort,
+                         .richtig = Antworttext(obj(p)),
+                         .positionObjekt = i,
+                         .richtigObjekt = p});
+    }
+}
+
 int Kreuzverbindungsuebung::positionenGesamt(int) const {
     const int n = int(lauf_.dokument().Objekte.size());
     int paare = 0;

@@ -294,6 +294,21 @@ bool MultipleChoiceUebung::zuordnen(int karte, int) {
     return true;
 }
 
+void MultipleChoiceUebung::offeneVermerken(Antwortbogen& bogen) const {
+    const Dokument& dok = lauf_.dokument();
+    for (const ObjDataTyp& f : dok.Objekte) {
+        if (!istAbfrageobjekt(f) || f.DeckStatus != DeckStatus::Offen) continue;
+        const QString frageText = fragetext(f.FrageNummer, typ::MCFrageText);
+        for (std::size_t b = 0; b < dok.Objekte.size(); ++b)
+            if (istBox(dok.Objekte[b], f.FrageNummer))
+                bogen.ergaenzen(
+                    {.schluessel = int(b),
+                     .position = frageText + QStringLiteral(" – ") + antworttext(dok, b),
+                     .gegeben = kKeineAntwort,
+                     .richtig = Ankreuzwort(dok.Objekte[b].Cap.startsWith(u'+'))});
+    }
+}
+
 void MultipleChoiceUebung::weiter() {
     const int q = aktuellesZiel();
     if (!lauf_.laeuft() || q < 0) return;

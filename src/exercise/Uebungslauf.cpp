@@ -291,6 +291,7 @@ void Uebungslauf::abbruchVermerken() {
     if (!laeuft()) return;
     wirt_->uhrLaufen(false);
     ueb_.EndeGrund = EndeGruende::Abgebrochen;
+    art_->offeneVermerken(antwortbogen_);
     if (ueb_.UebungsArt == UebungsArten::NetzTeilnahme) {
         wirt_->startbildWiederherstellen();
         wirt_->netzEndeMelden();
@@ -452,6 +453,7 @@ void Uebungslauf::beenden() {
     if (ueb_.EndeGrund == EndeGruende::Laeuft) ueb_.EndeGrund = EndeGruende::Fertig;
     uhrAktualisieren();
     ueb_.Note = note();
+    art_->offeneVermerken(antwortbogen_);
     anAlle([this](Uebungsbeobachter& b) { b.beendet(ueb_); });
     if (ende_)
         ende_->BeendeUebung(*this);

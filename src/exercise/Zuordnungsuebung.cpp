@@ -346,6 +346,18 @@ int Zuordnungsuebung::offeneZaehlen() const {
         o.begin(), o.end(), [](const ObjDataTyp& x) { return x.DeckStatus == DeckStatus::Offen; }));
 }
 
+void Zuordnungsuebung::offeneVermerken(Antwortbogen& bogen) const {
+    for (const auto& eintrag : lauf_.liste()) {
+        const int z = eintrag.ziel;
+        if (z < 0 || obj(z).DeckStatus != DeckStatus::Offen) continue;
+        bogen.ergaenzen({.schluessel = z,
+                         .position = Positionsname(obj(z)),
+                         .gegeben = kKeineAntwort,
+                         .richtig = Antworttext(obj(z)),
+                         .richtigObjekt = z});
+    }
+}
+
 void Zuordnungsuebung::zeitlimitErreicht() {
     if (modus() == abfragemodus::Texteingabe)
         PruefeTexteingaben();
