@@ -95,6 +95,45 @@ void Clusteruebung::karteLoslassen(int karte) {
     inKorb(karte, korb, panel->karteLage(karte).topLeft());
 }
 
+std::vector<int> Clusteruebung::tastenziele() const {
+    if (!lauf_.laeuft()) return {};
+    const std::vector<int> karten = ziehbareKarten();
+    if (genommen_ < 0 || std::find(karten.begin(), karten.end(), genommen_) == karten.end())
+        return karten;
+    const Dokument& dok = lauf_.dokument();
+    const int n = int(dok.Objekte.size());
+    std::vector<int> koerbe;
+    for (int k = 1; k <= dok.Header.SpaltenInGebrauch(); ++k)
+        koerbe.push_back(n + k);
+    return koerbe;
+}
+
+std::optional<DRechteck> Clusteruebung::tastenzielUmriss(int ziel) const {
+    const Dokument& dok = lauf_.dokument();
+    const int korb = ziel - int(dok.Objekte.size());
+    if (korb < 1 || korb > dok.Header.SpaltenInGebrauch()) return std::nullopt;
+    const DRechteck& rand = dok.Header.EinrueckRand;
+    const double breite = (1.0 - rand.links - rand.rechts) / dok.Header.SpaltenInGebrauch();
+    const double links = rand.links + (korb - 1) * breite;
+    return DRechteck{links, rand.oben, links + breite, 1.0 - rand.unten};
+}
+
+void Clusteruebung::tastenwahl(int ziel) {
+    if (!lauf_.laeuft()) return;
+    const std::vector<int> karten = ziehbareKarten();
+    if (genommen_ < 0 || std::find(karten.begin(), karten.end(), genommen_) == karten.end()) {
+        const bool karte = std::find(karten.begin(), karten.end(), ziel) != karten.end();
+        genommen_ = karte ? ziel : -1;
+        if (Uebungspanel* panel = lauf_.panel(); panel && genommen_ >= 0)
+            panel->karteNachVorn(genommen_);
+        return;
+    }
+    const int k = genommen_;
+    genommen_ = -1;
+    const int korb = ziel - int(lauf_.dokument().Objekte.size());
+    if (korb >= 1) zuordnen(k, korb);
+}
+
 bool Clusteruebung::zuordnen(int karte, int ziel) {
     if (!lauf_.laeuft() || karte < 0 || std::size_t(karte) >= karteDa_.size() ||
         !karteDa_[std::size_t(karte)] || !karteSichtbar_[std::size_t(karte)])

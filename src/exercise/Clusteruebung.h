@@ -26,8 +26,11 @@ public:
     void markierungAnpassen() override;
     QString anweisung() const override;
     int markiertesZiel() const override { return -1; }
-    // Baskets take no keyboard drop yet.
-    std::vector<int> tastenziele() const override { return {}; }
+    // The keyboard: Tab to a card, Space takes it; then Tab to a basket, Space drops it there,
+    // judged as a drop into it. Basket k is the target after the last object (objects + k).
+    std::vector<int> tastenziele() const override;
+    void tastenwahl(int ziel) override;
+    std::optional<DRechteck> tastenzielUmriss(int ziel) const override;
 
     void karteZiehen(int karte, QPoint verschiebung) override;
     void karteLoslassen(int karte) override;
