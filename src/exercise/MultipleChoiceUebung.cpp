@@ -149,13 +149,23 @@ void MultipleChoiceUebung::panelAufbauen() {
     };
     for (const AbfrageEintrag& e : lauf_.liste()) {
         const int nummer = obj(e.ziel).FrageNummer;
+        // The layout puts "Weiter" one row below the last answer, less for picture answers:
+        // on a wide, low panel that row is shorter than a box. It goes below the lowest box.
+        std::optional<QRect> boxen;
         for (std::size_t i = 0; i < n; ++i) {
             const ObjDataTyp& o = dok.Objekte[i];
             const bool box = istBox(o, nummer);
             if (!box && !(o.Typ == typ::MCOkKnopf && o.FrageNummer == nummer)) continue;
             karteDa_[i] = 1;
             if (!panel) continue;
-            const QPoint p = anker(o) + QPoint(10, -seite / 2);
+            QPoint p = anker(o) + QPoint(10, -seite / 2);
+            if (box) {
+                const QRect r(p, QSize(seite, seite));
+                boxen = boxen ? boxen->united(r) : r;
+            } else if (boxen && p.x() < boxen->right() && p.x() + kWeiterBreite > boxen->left()) {
+                const int frei = boxen->bottom() + 1 + seite / 3;
+                if (p.y() < frei) p.setY(std::min(frei, bild.bottom() + 1 - seite));
+            }
             const int k = int(i);
             panel->karteAnlegen(k, QRect(p, QSize(box ? seite : kWeiterBreite, seite)));
             panel->karteGestalten(k, box ? kastenbild(o, false)
