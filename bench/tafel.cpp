@@ -3,10 +3,13 @@
 // by the canvas control's partial repaint; one segment of the opaque pen, of the marker, one move
 // of the eraser and one stamp, each beside its yardstick: a plain antialiased QPainter line of
 // the same width into the same window, the least a segment of that width costs. The kept board:
-// a rebuild of the scene with 500 strokes on it beside the rebuild alone, one undo and redo with
+// a rebuild of the scene with 500 strokes on it beside the rebuild alone (the yardstick: the
+// physical work of a rebuild, the page drawn again), on a blank squared sheet and on a sample
+// page, one undo and redo with
 // those strokes on the board, and a new ruled sheet (drawn, and shown with its scene). Times are
 // CPU time of all threads.
 #include <QApplication>
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
@@ -16,9 +19,12 @@
 #include "board/Tafelstrich.h"
 #include "canvas/Werkzeug.h"
 #include "canvas/ui/Leinwandbild.h"
+#include "core/datei/DokumentDatei.h"
+#include "core/dienste/StillerUiPort.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "core/modell/Dokument.h"
 #include "core/zeichnen/Bildoperationen.h"
+#include "view/szene/LernansichtLeseschritte.h"
 #include "view/szene/Seitenbild.h"
 #include "view/szene/Szene.h"
 #include "view/szene/Szenenaufbau.h"
@@ -157,6 +163,17 @@ struct Tafelszene {
         aufbau.SzeneAufbauen();
         werkzeuge.Strichdicke = 4;
     }
+    // A sample document opened as the main window opens it.
+    Tafelszene(QSize s, const QString& pfad) {
+        szene.Leinwand = s;
+        StillerUiPort ui;
+        LernansichtLeseschritte schritte(aufbau);
+        gelesen = DokumentLesen(dok, pfad, false, 0, ui, schritte);
+        aufbau.BeobachterAnmelden(strich);
+        aufbau.SzeneAufbauen();
+        werkzeuge.Strichdicke = 4;
+    }
+    bool gelesen = true;
     ~Tafelszene() { aufbau.BeobachterAbmelden(strich); }
     void ereignis(Strichereignis::Art art, int werkzeug, QPoint p, bool links) {
         strich.StrichVerarbeiten({art, werkzeug, p, links, punkte});
@@ -230,6 +247,18 @@ void Neuaufbau(benchmark::State& state) {
     state.counters["Striche"] = double(t.strich.anschrieb().sichtbareAnzahl());
 }
 
+// The same on a real page: a sample document with its base picture and objects.
+void NeuaufbauDokument(benchmark::State& state) {
+    Tafelszene t(groesse(state), QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("/samples/Mathematik/Ebene_Figuren.kdl"));
+    if (!t.gelesen) return state.SkipWithError("unreadable");
+    for (int i = 0; i < int(state.range(2)); ++i)
+        t.strichZiehen(i);
+    for (auto _ : state)
+        t.aufbau.SzeneAufbauen();
+    state.counters["Striche"] = double(t.strich.anschrieb().sichtbareAnzahl());
+}
+
 // One undo and one redo of the last of 500 strokes at the same view.
 void RueckgaengigWiederholen(benchmark::State& state) {
     Tafelszene t(groesse(state));
@@ -279,6 +308,12 @@ BENCHMARK(QPainterLinie)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Neuaufbau)
+    ->Args({3840, 2160, 0})
+    ->Args({3840, 2160, 500})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(NeuaufbauDokument)
     ->Args({3840, 2160, 0})
     ->Args({3840, 2160, 500})
     ->MeasureProcessCPUTime()

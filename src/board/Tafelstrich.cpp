@@ -2,6 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include "board/Strichzeichnen.h"
 #include "canvas/Leinwandkoordinaten.h"
@@ -26,6 +29,56 @@ bool gesetzt(QPoint p) {
 
 QPoint ungesetzt() {
     return {kKeinPunkt, kKeinPunkt};
+}
+
+// Where two pictures of the same size differ, on a grid of 64 x 32 pixels: a run of differing
+// cells in a band is one rectangle, and the same run in the bands below joins it.
+std::vector<QRect> unterschiede(const QImage& a, const QImage& b) {
+    constexpr int kBreite = 64, kHoehe = 32;
+    const int w = a.width(), h = a.height();
+    const int spalten = (w + kBreite - 1) / kBreite;
+    std::vector<QRect> fertig, offen, band;
+    std::vector<char> anders(static_cast<size_t>(spalten));
+    for (int y0 = 0; y0 < h; y0 += kHoehe) {
+        const int y1 = std::min(h, y0 + kHoehe);
+        std::fill(anders.begin(), anders.end(), 0);
+        for (int y = y0; y < y1; ++y) {
+            const auto* za = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const auto* zb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            if (std::memcmp(za, zb, size_t(w) * sizeof(QRgb)) == 0) continue;
+            for (int s = 0; s < spalten; ++s) {
+                const int x = s * kBreite, n = std::min(kBreite, w - x);
+                if (!anders[size_t(s)] && std::memcmp(za + x, zb + x, size_t(n) * sizeof(QRgb)))
+                    anders[size_t(s)] = 1;
+            }
+        }
+        band.clear();
+        for (int s = 0; s < spalten;) {
+            if (!anders[size_t(s)]) {
+                ++s;
+                continue;
+            }
+            int e = s;
+            while (e < spalten && anders[size_t(e)])
+                ++e;
+            const int x = s * kBreite;
+            band.push_back(QRect(x, y0, std::min(w, e * kBreite) - x, y1 - y0));
+            s = e;
+        }
+        for (QRect& r : band) {
+            const auto oben = std::find_if(offen.begin(), offen.end(), [&](const QRect& o) {
+                return o.left() == r.left() && o.width() == r.width();
+            });
+            if (oben == offen.end()) continue;
+            r.setTop(oben->top());
+            *oben = QRect();
+        }
+        for (const QRect& o : offen)
+            if (!o.isNull()) fertig.push_back(o);
+        offen.swap(band);
+    }
+    fertig.insert(fertig.end(), offen.begin(), offen.end());
+    return fertig;
 }
 
 } // namespace
@@ -250,16 +303,20 @@ void Tafelstrich::laufendAbschliessen() {
 
 void Tafelstrich::abschliessen(Tafeleintrag e) {
     if (szene_.Szenenbild.isNull()) return;
+    const bool gueltig = standGueltig();
     anschrieb_.Hinzufuegen(std::move(e), {});
     // The scene takes the entry as a rebuild would draw it; the displayed bitmap has it already.
     inSzeneZeichnen(anschrieb_.aktiv() - 1);
+    if (gueltig) standMerken();
 }
 
 void Tafelstrich::zeichenAbschliessen(Tafeleintrag e) {
     // Drawn into the scene and shown from there, so that the view is what a rebuild draws.
     if (szene_.Szenenbild.isNull()) return;
+    const bool gueltig = standGueltig();
     anschrieb_.Hinzufuegen(std::move(e), {});
     const QRect r = inSzeneZeichnen(anschrieb_.aktiv() - 1) & szene_.Szenenbild.rect();
+    if (gueltig) standMerken();
     const QRect fenster(szene_.Ausschnittursprung, szene_.Anzeigebild.size());
     const QRect teil = r & fenster;
     if (teil.isEmpty()) return;
@@ -308,12 +365,14 @@ void Tafelstrich::allesNeuZeichnen() {
     if (!TeilenPixel(szene_.Szenenbild, szene_.SzenenbildRein))
         BildUebernehmen(szene_.Szenenbild, szene_.SzenenbildRein);
     UngeteiltZeichnen([this] { AnschriebZeichnen(szene_.Szenenbild, szene_.SzenenbildRein); });
+    standMerken();
     if (dienste_.anzeigeZeigen) dienste_.anzeigeZeigen();
 }
 
 void Tafelstrich::Rueckgaengig() {
     if (!lernansicht()) return;
     laufendAbschliessen();
+    const bool gueltig = standGueltig();
     const int i = anschrieb_.Zurueck();
     if (i < 0) return;
     Tafelanschrieb::Fenster& f = anschrieb_.fenster(i);
@@ -322,6 +381,7 @@ void Tafelstrich::Rueckgaengig() {
         RechteckKopieren(szene_.Szenenbild, f.rechteck.topLeft(), f.vorher, f.vorher.rect());
         const QRect r = f.rechteck;
         anschrieb_.FensterSetzen(i, {});
+        if (gueltig) standMerken();
         szenenteilZeigen(r);
     } else {
         allesNeuZeichnen();
@@ -332,12 +392,15 @@ void Tafelstrich::Rueckgaengig() {
 void Tafelstrich::Wiederholen() {
     if (!lernansicht()) return;
     laufendAbschliessen();
+    const bool gueltig = standGueltig();
     const int i = anschrieb_.Vor();
     if (i < 0) return;
     if (anschrieb_.eintraege()[size_t(i)].art == Tafeleintrag::Art::Loeschen) {
         allesNeuZeichnen();
     } else {
-        szenenteilZeigen(inSzeneZeichnen(i));
+        const QRect r = inSzeneZeichnen(i);
+        if (gueltig) standMerken();
+        szenenteilZeigen(r);
     }
     if (dienste_.chronikVeraltet) dienste_.chronikVeraltet();
 }
@@ -350,6 +413,7 @@ void Tafelstrich::AlleZeichnungenEntfernen() {
     t.art = Tafeleintrag::Art::Loeschen;
     anschrieb_.Hinzufuegen(std::move(t), {});
     szene_.Szenenbild = szene_.SzenenbildRein;
+    standMerken();
     if (dienste_.chronikVeraltet) dienste_.chronikVeraltet();
     if (dienste_.anzeigeZeigen) dienste_.anzeigeZeigen();
 }
@@ -358,34 +422,138 @@ void Tafelstrich::AnschriebVerwerfen() {
     laufend_.reset();
     anschrieb_.Leeren();
     abdrucke_.Leeren();
+    stand_ = {};
+    vorrat_ = QImage();
+}
+
+Tafelstrich::Eintragsstand Tafelstrich::eintragsstand() const {
+    const int aktiv = anschrieb_.aktiv();
+    return {anschrieb_.ersterSichtbarer(), aktiv,
+            aktiv > 0 ? anschrieb_.eintraege()[size_t(aktiv - 1)].kennung : 0};
+}
+
+void Tafelstrich::standMerken() {
+    stand_ = eintragsstand();
+    standBild_ = szene_.Szenenbild.cacheKey();
+    standRein_ = szene_.SzenenbildRein.cacheKey();
+}
+
+bool Tafelstrich::standGueltig() const {
+    return stand_.aktiv >= 0 && stand_ == eintragsstand() && !szene_.Szenenbild.isNull() &&
+           szene_.Szenenbild.cacheKey() == standBild_ &&
+           szene_.SzenenbildRein.cacheKey() == standRein_;
+}
+
+void Tafelstrich::SzeneWirdGezeichnet() {
+    vorherBild_ = QImage();
+    vorherRein_ = QImage();
+    QImage& bild = szene_.Szenenbild;
+    QImage& rein = szene_.SzenenbildRein;
+    if (!lernansicht() || !standGueltig() || TeilenPixel(bild, rein) ||
+        bild.size() != rein.size() || bild.sizeInBytes() > kGemerktBudget) {
+        vorrat_ = QImage();
+        return;
+    }
+    // Whatever shares the two lets go, so that they are written in place after the rebuild.
+    if (TeilenPixel(szene_.Anzeigebild, bild)) szene_.Anzeigebild = QImage();
+    if (TeilenPixel(szene_.AusschnittRein, bild) || TeilenPixel(szene_.AusschnittRein, rein))
+        szene_.AusschnittRein = QImage();
+    vorherBild_ = std::exchange(bild, std::exchange(vorrat_, QImage()));
+    vorherRein_ = std::exchange(rein, QImage());
 }
 
 void Tafelstrich::SzeneGezeichnet() {
+    QImage altBild = std::exchange(vorherBild_, QImage());
+    QImage altRein = std::exchange(vorherRein_, QImage());
+    const bool gleicherStand = stand_.aktiv >= 0 && stand_ == eintragsstand();
+    const int neuAb = anschrieb_.aktiv();
+    stand_ = {};
     // A stroke cut short by the rebuild is drawn below with all the others.
     if (laufend_) {
         anschrieb_.Hinzufuegen(std::move(*laufend_), {});
         laufend_.reset();
     }
     anschrieb_.AlleFensterVerwerfen();
-    if (!lernansicht() || anschrieb_.sichtbareAnzahl() == 0 || szene_.Szenenbild.isNull()) return;
-    UngeteiltZeichnen([this] { AnschriebZeichnen(szene_.Szenenbild, szene_.SzenenbildRein); });
+    if (!lernansicht() || szene_.Szenenbild.isNull()) {
+        vorrat_ = QImage();
+        return;
+    }
+    if (anschrieb_.sichtbareAnzahl() == 0) {
+        vorrat_ = QImage();
+        standMerken();
+        return;
+    }
+    const QImage& rein = szene_.SzenenbildRein;
+    const QSize groesse = szene_.Szenenbild.size();
+    // The drawn scene from before, or the spare buffer, takes the new one: no fresh memory.
+    QImage ziel;
+    if (altBild.size() == groesse)
+        ziel = std::exchange(altBild, QImage());
+    else if (vorrat_.size() == groesse)
+        ziel = std::exchange(vorrat_, QImage());
+    const bool weiter = gleicherStand && !ziel.isNull() && altRein.size() == groesse &&
+                        rein.size() == groesse && altRein.format() == rein.format();
+    UngeteiltZeichnen([&] {
+        if (ziel.isNull()) {
+            AnschriebZeichnen(szene_.Szenenbild, rein);
+            return;
+        }
+        if (weiter) {
+            // Where the clean scene is as it was, the drawn one is too: the entries touch each
+            // pixel by what lies under it alone.
+            const std::vector<QRect> anders = unterschiede(altRein, rein);
+            qint64 flaeche = 0;
+            for (const QRect& r : anders)
+                flaeche += qint64(r.width()) * r.height();
+            if (flaeche * 3 < qint64(groesse.width()) * groesse.height()) {
+                teileZeichnen(ziel, anders, neuAb);
+                for (int i = neuAb; i < anschrieb_.aktiv(); ++i)
+                    EintragZeichnen(ziel, rein, QPoint(0, 0), groesse,
+                                    anschrieb_.eintraege()[size_t(i)], &abdrucke_);
+                return;
+            }
+        }
+        BildUebernehmen(ziel, rein);
+        AnschriebZeichnen(ziel, rein);
+    });
+    if (!ziel.isNull()) szene_.Szenenbild = std::exchange(ziel, QImage());
+    if (altRein.size() == groesse && altRein.sizeInBytes() <= kGemerktBudget)
+        vorrat_ = std::exchange(altRein, QImage());
+    standMerken();
+}
+
+void Tafelstrich::teileZeichnen(QImage& ziel, const std::vector<QRect>& rechtecke, int ende) {
+    const QSize groesse = szene_.Szenenbild.size();
+    const auto& e = anschrieb_.eintraege();
+    const int erster = anschrieb_.ersterSichtbarer();
+    std::vector<QRect> umrisse;
+    for (int i = erster; i < ende; ++i)
+        umrisse.push_back(Eintragsumriss(e[size_t(i)], groesse, szene_.Szenenbild));
+    for (const QRect& r : rechtecke) {
+        const QImage rein = szene_.SzenenbildRein.copy(r);
+        QImage teil = rein;
+        for (int i = erster; i < ende; ++i)
+            if (umrisse[size_t(i - erster)].intersects(r))
+                EintragZeichnen(teil, rein, r.topLeft(), groesse, e[size_t(i)], &abdrucke_);
+        RechteckKopieren(ziel, r.topLeft(), teil, teil.rect());
+    }
+}
+
+void Tafelstrich::SzenenteilWirdGezeichnet() {
+    teilGueltig_ = standGueltig();
 }
 
 void Tafelstrich::SzenenteilGezeichnet(const QRect& rechteck) {
+    const bool gueltig = std::exchange(teilGueltig_, false);
     anschrieb_.FensterVerwerfen(rechteck);
-    if (!lernansicht() || anschrieb_.sichtbareAnzahl() == 0 || szene_.Szenenbild.isNull()) return;
+    if (!lernansicht() || anschrieb_.sichtbareAnzahl() == 0 || szene_.Szenenbild.isNull()) {
+        if (gueltig) standMerken();
+        return;
+    }
     const QRect r = rechteck & szene_.Szenenbild.rect();
     if (r.isEmpty()) return;
-    const QImage rein = szene_.SzenenbildRein.copy(r);
-    QImage teil = rein;
-    const QSize groesse = szene_.Szenenbild.size();
-    const auto& e = anschrieb_.eintraege();
-    UngeteiltZeichnen([&] {
-        for (int i = anschrieb_.ersterSichtbarer(); i < anschrieb_.aktiv(); ++i)
-            if (Eintragsumriss(e[size_t(i)], groesse, szene_.Szenenbild).intersects(r))
-                EintragZeichnen(teil, rein, r.topLeft(), groesse, e[size_t(i)], &abdrucke_);
-    });
-    RechteckKopieren(szene_.Szenenbild, r.topLeft(), teil, teil.rect());
+    UngeteiltZeichnen([&] { teileZeichnen(szene_.Szenenbild, {r}, anschrieb_.aktiv()); });
+    if (gueltig) standMerken();
     szenenteilZeigen(r);
 }
 

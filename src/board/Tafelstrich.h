@@ -65,7 +65,9 @@ public:
     void stempelFreigeben() { stempelGesetzt_ = false; }
 
     // SzenenBeobachter: the entries go into the scene again.
+    void SzeneWirdGezeichnet() override;
     void SzeneGezeichnet() override;
+    void SzenenteilWirdGezeichnet() override;
     void SzenenteilGezeichnet(const QRect& rechteck) override;
 
 private:
@@ -87,6 +89,23 @@ private:
     // Shows a changed rectangle of the scene in the displayed bitmap.
     void szenenteilZeigen(const QRect& r);
     void allesNeuZeichnen();
+    // Draws the visible entries before `ende` reaching into each rectangle onto `ziel` there,
+    // over the clean pixels.
+    void teileZeichnen(QImage& ziel, const std::vector<QRect>& rechtecke, int ende);
+
+    // The drawn scene kept through a rebuild: it is the clean one with the visible entries on
+    // it as long as neither picture was written since (their cache keys) and the entries are
+    // the same. A rebuild at the same view then changes only where the clean picture changed.
+    struct Eintragsstand {
+        int erster = -1, aktiv = -1;
+        quint64 letzte = 0;
+        bool operator==(const Eintragsstand&) const = default;
+    };
+    Eintragsstand eintragsstand() const;
+    void standMerken();
+    bool standGueltig() const;
+    // A kept scene of at most this many bytes (3840 x 2160 at 150 %); a larger one is drawn anew.
+    static constexpr qint64 kGemerktBudget = 80LL * 1024 * 1024;
 
     Szene& szene_;
     const Tafelwerkzeuge& werkzeuge_;
@@ -96,6 +115,13 @@ private:
     std::optional<Tafeleintrag> laufend_; // the stroke while the button is held
     mutable Strichabdrucke abdrucke_;
     bool stempelGesetzt_ = false;
+    Eintragsstand stand_;
+    qint64 standBild_ = 0, standRein_ = 0;
+    bool teilGueltig_ = false;
+    // While the scene is rebuilt: the drawn and the clean scene from before it. After it, the
+    // old clean scene's buffer waits for the next rebuild to draw into: one scene-sized picture
+    // more than the scene holds (33 MB at 3840 x 2160), only while entries are on the board.
+    QImage vorherBild_, vorherRein_, vorrat_;
 };
 
 } // namespace kreidolin

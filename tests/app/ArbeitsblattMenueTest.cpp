@@ -4,6 +4,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "HauptfensterStart.h"
@@ -81,4 +82,19 @@ TEST_F(ArbeitsblattMenue, SpeichernNimmtDieEinstellungenDesFenstersFrisch) {
     ASSERT_TRUE(DokumentLesen(gelesen, dir.filePath("Tiere.kdl"), false, 0, ui, u));
     EXPECT_EQ(gelesen.Header.Arbeitsblatt, "150 %|0|-4|1|1|0.0|0.0|100.0|0|1|");
     EXPECT_EQ(gelesen.Header.ABAufgabe, "Verbinde!");
+}
+
+// The tool bar's button opens the same window, with the hint of the menu entry.
+TEST_F(ArbeitsblattMenue, KnopfDerWerkzeugleiste) {
+    auto* knopf = form->findChild<QToolButton*>(QStringLiteral("ABBtn"));
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_EQ(knopf->toolTip(), "Arbeitsblatt erstellen");
+    bool gezeigt = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        TArbeitsblattForm& w = form->arbeitsblattForm();
+        gezeigt = w.isVisible();
+        w.OKBtn->click();
+    });
+    knopf->click();
+    EXPECT_TRUE(gezeigt);
 }

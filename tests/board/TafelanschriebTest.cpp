@@ -173,6 +173,61 @@ TEST_F(Anschrieb, EveryRebuildDrawsTheBoardAgainWithTheSamePixels) {
     }
 }
 
+// A rebuild at the same view keeps the drawn scene and draws again only where the clean one
+// changed: the result must be the board drawn from the start over the new clean scene.
+TEST_F(Anschrieb, ARebuildThatChangesThePageGivesTheBoardDrawnFromTheStart) {
+    // Entries whose pixels depend on what lies under them, over the covered field.
+    zug(werkzeug::Stift, {{10, 150}, {390, 150}});
+    zug(werkzeug::GelberMarker, {{150, 145}, {250, 155}});
+    werkzeuge.Farbindex = 12;
+    zug(werkzeug::Stift, {{180, 140}, {220, 160}});
+    werkzeuge.Farbindex = 21;
+    strich.TextZeichnen(QStringLiteral("Ostsee"), QFont(QStringLiteral("Arial"), 12), Qt::blue,
+                        {185, 138});
+    zug(werkzeug::Radierer, {{205, 152}});
+    zug(werkzeug::Stift, {{20, 20}, {120, 40}, {190, 250}});
+    f.aufbau.SzeneAufbauen();
+    const auto vonVorn = [this] {
+        QImage s = f.szene.SzenenbildRein.copy();
+        strich.AnschriebZeichnen(s, f.szene.SzenenbildRein);
+        return s;
+    };
+    const QImage abgedeckt = f.szene.SzenenbildRein.copy();
+    const std::vector<std::pair<const char*, std::function<void()>>> neubauten{
+        {"Loesung", [this] { f.aufbau.AlleAufdecken(); }},
+        {"abdecken", [this] { f.aufbau.AlleAbdecken(); }},
+        {"ein Feld aufgedeckt, dann neu gebaut",
+         [this] {
+             z.WerkzeugWaehlen(werkzeug::Zeiger);
+             z.Druecken({200, 150}, Qt::LeftButton);
+             z.Loslassen({200, 150}, Qt::NoButton);
+             f.aufbau.AlleAbdecken();
+         }},
+        {"Strich ueber den Neubau gehalten",
+         [this] {
+             z.WerkzeugWaehlen(werkzeug::Stift);
+             z.Druecken({50, 80}, Qt::LeftButton);
+             z.Bewegen({200, 120}, Qt::LeftButton);
+             f.aufbau.AlleAufdecken();
+             z.Bewegen({300, 60}, Qt::LeftButton);
+             z.Loslassen({300, 60}, Qt::NoButton);
+             f.aufbau.AlleAbdecken();
+         }},
+        {"rueckgaengig, dann neu gebaut",
+         [this] {
+             strich.Rueckgaengig();
+             f.aufbau.AlleAufdecken();
+         }},
+    };
+    for (const auto& [name, neubau] : neubauten) {
+        neubau();
+        EXPECT_BILD(f.szene.Szenenbild, vonVorn()) << name;
+        EXPECT_BILD(bild(), f.szene.Szenenbild) << name;
+    }
+    // The uncovered field did change the clean scene.
+    EXPECT_NE(unterschied(f.szene.SzenenbildRein, abgedeckt), "0 pixels, first at -1,-1");
+}
+
 TEST_F(Anschrieb, TheBoardStaysOverAnUncoveredFieldAndFollowsThePageAtAnotherZoom) {
     zug(werkzeug::Stift, {{10, 150}, {390, 150}}); // through the covered field
     f.aufbau.AlleAufdecken();

@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <memory>
 
+class QToolButton;
+
 #include "app/Fensteraufteilung.h"
 #include "app/Menuezustand.h"
 #include "app/Startumgebung.h"
@@ -225,6 +227,7 @@ private:
     void Arbeitsblatterstellen1Click();
     std::unique_ptr<TArbeitsblattForm> arbeitsblattForm_;
     QAction* Arbeitsblatterstellen1 = nullptr;
+    QToolButton* ABBtn = nullptr;
 
 public:
     TArbeitsblattForm& arbeitsblattForm() { return *arbeitsblattForm_; }

@@ -26,7 +26,8 @@ constexpr int Zufaellig = 2;
 //
 // Bitmaps with the same pixels share them (QImage's implicit sharing): SzenenbildRein is
 // Szenenbild until a drawing goes into it, Anzeigebild is Szenenbild while the window shows the
-// whole page, AusschnittRein is Anzeigebild until something is drawn on the displayed bitmap.
+// whole page, AusschnittRein is Anzeigebild until something is drawn on the displayed bitmap
+// (and SzenenbildRein while the window is the whole page).
 // Whoever writes into one of them gets its own pixels by Qt's copy on write; the build keeps
 // every bitmap's memory for the next build. The background with the static objects, which
 // uncovering a field restores, is made for the field's rectangle when it is needed.

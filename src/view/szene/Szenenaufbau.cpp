@@ -56,6 +56,7 @@ Seitenausschnitt Szenenaufbau::SeiteRendern(QImage& ziel, int w0, int h0, double
 
 void Szenenaufbau::SzeneAufbauen() {
     if (rueckrufe_.startinfoVerbergen && DokumentHatInhalt(dok_)) rueckrufe_.startinfoVerbergen();
+    vorZeichnenMelden();
     UngeteiltZeichnen([this] { szeneZeichnen(); });
     gezeichnetMelden();
     AusschnittZeigen();
@@ -74,6 +75,11 @@ void Szenenaufbau::teilGezeichnetMelden(const QRect& r) {
     if (r.isEmpty()) return;
     for (SzenenBeobachter* b : std::vector<SzenenBeobachter*>(beobachter_))
         b->SzenenteilGezeichnet(r);
+}
+
+void Szenenaufbau::vorZeichnenMelden() {
+    for (SzenenBeobachter* b : std::vector<SzenenBeobachter*>(beobachter_))
+        b->SzeneWirdGezeichnet();
 }
 
 void Szenenaufbau::gezeichnetMelden() {
@@ -102,8 +108,10 @@ void Szenenaufbau::szeneZeichnen() {
     aus.unten = aus.oben + h;
 
     // Shared pixels are let go first, so that every bitmap is drawn in the memory it holds.
+    if (TeilenPixel(szene_.AusschnittRein, szene_.Anzeigebild) ||
+        TeilenPixel(szene_.AusschnittRein, szene_.SzenenbildRein))
+        szene_.AusschnittRein = QImage();
     if (TeilenPixel(szene_.SzenenbildRein, szene_.Szenenbild)) szene_.SzenenbildRein = QImage();
-    if (TeilenPixel(szene_.AusschnittRein, szene_.Anzeigebild)) szene_.AusschnittRein = QImage();
     // A null displayed bitmap takes the size of the new visible window.
     anzeigeGroesse_ = a.groesse;
     if (TeilenPixel(szene_.Anzeigebild, szene_.Szenenbild) ||
@@ -137,6 +145,7 @@ void Szenenaufbau::ObjekteNeuZeichnen() {
     }
     if (TeilenPixel(szene_.SzenenbildRein, szene_.Szenenbild)) szene_.SzenenbildRein = QImage();
     anzeigeGroesse_ = szene_.Anzeigebild.size();
+    vorZeichnenMelden();
     if (TeilenPixel(szene_.Anzeigebild, szene_.Szenenbild)) szene_.Anzeigebild = QImage();
     BildUebernehmen(szene_.Szenenbild, szene_.Hintergrundbild);
     UngeteiltZeichnen([this] { objekteZeichnen(); });
@@ -217,14 +226,18 @@ void Szenenaufbau::ObjektNeuZeichnen(int index) {
 }
 
 QRect Szenenaufbau::szeneAendern(const std::function<QRect()>& zeichnen, bool& anzeigeGeteilt) {
+    for (SzenenBeobachter* b : std::vector<SzenenBeobachter*>(beobachter_))
+        b->SzenenteilWirdGezeichnet();
     // Bitmaps that share the scene's pixels are let go while it changes and share them again
     // afterwards, so the change is written once.
     const bool reinGeteilt = TeilenPixel(szene_.SzenenbildRein, szene_.Szenenbild);
     anzeigeGeteilt = TeilenPixel(szene_.Anzeigebild, szene_.Szenenbild);
     const bool ausschnittReinGeteilt = TeilenPixel(szene_.AusschnittRein, szene_.Anzeigebild);
+    const bool ausschnittReinIstRein =
+        !ausschnittReinGeteilt && TeilenPixel(szene_.AusschnittRein, szene_.SzenenbildRein);
     if (reinGeteilt) szene_.SzenenbildRein = QImage();
     if (anzeigeGeteilt) szene_.Anzeigebild = QImage();
-    if (ausschnittReinGeteilt) szene_.AusschnittRein = QImage();
+    if (ausschnittReinGeteilt || ausschnittReinIstRein) szene_.AusschnittRein = QImage();
 
     QRect geaendert;
     UngeteiltZeichnen([&] { geaendert = zeichnen(); });
@@ -241,6 +254,8 @@ QRect Szenenaufbau::szeneAendern(const std::function<QRect()>& zeichnen, bool& a
         RechteckKopieren(szene_.Anzeigebild, im, szene_.Szenenbild, geaendert);
     if (ausschnittReinGeteilt)
         szene_.AusschnittRein = szene_.Anzeigebild;
+    else if (ausschnittReinIstRein)
+        szene_.AusschnittRein = szene_.SzenenbildRein;
     else if (!geaendert.isEmpty())
         RechteckKopieren(szene_.AusschnittRein, im, szene_.Szenenbild, geaendert);
     return geaendert;
@@ -390,6 +405,9 @@ void Szenenaufbau::fensterSchneiden() {
     }
     if (sauber) {
         szene_.AusschnittRein = szene_.Anzeigebild;
+    } else if (fenster == szene.rect()) {
+        // The whole clean page is the clean window: shared, not copied.
+        szene_.AusschnittRein = szene_.SzenenbildRein;
     } else {
         BildBereitstellen(szene_.AusschnittRein, groesse);
         if (!szene.rect().contains(fenster)) BildLeeren(szene_.AusschnittRein, 0xFFFFFF);

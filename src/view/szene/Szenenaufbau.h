@@ -74,6 +74,7 @@ private:
     void szeneZeichnen();
     void objekteZeichnen();
     void geaendertMelden(const QRect& r);
+    void vorZeichnenMelden();
     void gezeichnetMelden();
     void teilGezeichnetMelden(const QRect& r);
     void fensterSchneiden();
