@@ -229,6 +229,7 @@ int UebungBefehl(const QStringList& args, KonsolenUiPort& konsole) {
                               !uebung.ende().inBestenlisteEintragen(lauf);
     QJsonObject ergebnis = UebungsergebnisJson(lauf.daten(), ende.deckStatus(), ui.meldungen);
     ergebnis[QStringLiteral("ProtokollText")] = uebung.ende().letztesProtokoll();
+    ergebnis[QStringLiteral("MeineAntworten")] = lauf.antwortbogen().alsJson();
     const QByteArray json = QJsonDocument(ergebnis).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
     if (!eintragFehlt) return 0;

@@ -26,6 +26,33 @@ QRect KorbRahmen(const Dokument& dok, int korb, const QRect& bild) {
                  QPoint(bild.left() + rechts - 6 - 1, bild.top() + unten - 1));
 }
 
+QString Korbname(const Dokument& dok, int korb) {
+    const DRechteck& rand = dok.Header.EinrueckRand;
+    const int c = std::max(1, dok.Header.SpaltenInGebrauch());
+    const double breite = (1.0 - rand.links - rand.rechts) / c;
+    const double links = rand.links + (korb - 1) * breite;
+    const ObjDataTyp* kopf = nullptr;
+    for (const ObjDataTyp& o : dok.Objekte)
+        if (o.Typ == typ::ClusterFixText && o.Kx >= links && o.Kx < links + breite &&
+            !Vergleichsbezeichnung(o).isEmpty() && (!kopf || o.Ky < kopf->Ky))
+            kopf = &o;
+    if (kopf) return QStringLiteral("Korb „%1“").arg(Vergleichsbezeichnung(*kopf));
+    return QStringLiteral("Korb %1").arg(korb);
+}
+
+void Clusteruebung::offeneVermerken(Antwortbogen& bogen) const {
+    const Dokument& dok = lauf_.dokument();
+    for (std::size_t i = 0; i < dok.Objekte.size(); ++i) {
+        const ObjDataTyp& k = dok.Objekte[i];
+        if (!istAbfrageobjekt(k) || k.DeckStatus != DeckStatus::Offen) continue;
+        bogen.ergaenzen({.schluessel = int(i),
+                         .position = Antworttext(k),
+                         .gegeben = kKeineAntwort,
+                         .richtig = Korbname(dok, k.BildKenn.mid(5).toInt()),
+                         .positionObjekt = int(i)});
+    }
+}
+
 Clusteruebung::Clusteruebung(Uebungslauf& lauf) : Zuordnungsuebung(lauf) {}
 
 void Clusteruebung::markierungAnpassen() {
@@ -68,6 +95,45 @@ void Clusteruebung::karteLoslassen(int karte) {
     inKorb(karte, korb, panel->karteLage(karte).topLeft());
 }
 
+std::vector<int> Clusteruebung::tastenziele() const {
+    if (!lauf_.laeuft()) return {};
+    const std::vector<int> karten = ziehbareKarten();
+    if (genommen_ < 0 || std::find(karten.begin(), karten.end(), genommen_) == karten.end())
+        return karten;
+    const Dokument& dok = lauf_.dokument();
+    const int n = int(dok.Objekte.size());
+    std::vector<int> koerbe;
+    for (int k = 1; k <= dok.Header.SpaltenInGebrauch(); ++k)
+        koerbe.push_back(n + k);
+    return koerbe;
+}
+
+std::optional<DRechteck> Clusteruebung::tastenzielUmriss(int ziel) const {
+    const Dokument& dok = lauf_.dokument();
+    const int korb = ziel - int(dok.Objekte.size());
+    if (korb < 1 || korb > dok.Header.SpaltenInGebrauch()) return std::nullopt;
+    const DRechteck& rand = dok.Header.EinrueckRand;
+    const double breite = (1.0 - rand.links - rand.rechts) / dok.Header.SpaltenInGebrauch();
+    const double links = rand.links + (korb - 1) * breite;
+    return DRechteck{links, rand.oben, links + breite, 1.0 - rand.unten};
+}
+
+void Clusteruebung::tastenwahl(int ziel) {
+    if (!lauf_.laeuft()) return;
+    const std::vector<int> karten = ziehbareKarten();
+    if (genommen_ < 0 || std::find(karten.begin(), karten.end(), genommen_) == karten.end()) {
+        const bool karte = std::find(karten.begin(), karten.end(), ziel) != karten.end();
+        genommen_ = karte ? ziel : -1;
+        if (Uebungspanel* panel = lauf_.panel(); panel && genommen_ >= 0)
+            panel->karteNachVorn(genommen_);
+        return;
+    }
+    const int k = genommen_;
+    genommen_ = -1;
+    const int korb = ziel - int(lauf_.dokument().Objekte.size());
+    if (korb >= 1) zuordnen(k, korb);
+}
+
 bool Clusteruebung::zuordnen(int karte, int ziel) {
     if (!lauf_.laeuft() || karte < 0 || std::size_t(karte) >= karteDa_.size() ||
         !karteDa_[std::size_t(karte)] || !karteSichtbar_[std::size_t(karte)])
@@ -90,6 +156,12 @@ void Clusteruebung::inKorb(int karte, int korb, QPoint abwurf) {
     const QString name = QStringLiteral("\"") + Vergleichsbezeichnung(k) + QStringLiteral("\"");
     const bool richtig = KarteGehoertInKorb(k, korb);
     const bool einzeln = modus() == abfragemodus::EinzelKarte;
+    lauf_.antwortbogen().vermerken({.schluessel = karte,
+                                    .position = Antworttext(k),
+                                    .gegeben = Korbname(dok, korb),
+                                    .richtig = Korbname(dok, k.BildKenn.mid(5).toInt()),
+                                    .stimmt = richtig,
+                                    .positionObjekt = karte});
     if (richtig) {
         lauf_.ProtokolliereSchritt(
             1,

@@ -170,6 +170,19 @@ bool Einzelfragenuebung::zuordnen(int karte, int) {
     return true;
 }
 
+void Einzelfragenuebung::offeneVermerken(Antwortbogen& bogen) const {
+    const Dokument& dok = lauf_.dokument();
+    for (std::size_t i = 0; i < dok.Objekte.size(); ++i) {
+        const ObjDataTyp& f = dok.Objekte[i];
+        if (!istAbfrageobjekt(f) || f.DeckStatus != DeckStatus::Offen) continue;
+        bogen.ergaenzen({.schluessel = int(i),
+                         .position = fragetext(f.FrageNummer, typ::EinzelFrage),
+                         .gegeben = kKeineAntwort,
+                         .richtig = Antworttext(f),
+                         .richtigObjekt = int(i)});
+    }
+}
+
 void Einzelfragenuebung::beantworten(int karte) {
     const int q = aktuellesZiel();
     if (q < 0) return;
@@ -178,6 +191,13 @@ void Einzelfragenuebung::beantworten(int karte) {
     const QString text = Vergleichsbezeichnung(obj(karte));
     const bool richtig = AntwortBeantwortetFrage(obj(karte), frage);
     const bool rueckmeldung = ueb.ZuordnungRichtigItemIndex != 2;
+    lauf_.antwortbogen().vermerken({.schluessel = q,
+                                    .position = fragetext(frage.FrageNummer, typ::EinzelFrage),
+                                    .gegeben = Antworttext(obj(karte)),
+                                    .richtig = Antworttext(frage),
+                                    .stimmt = richtig,
+                                    .gegebenObjekt = karte,
+                                    .richtigObjekt = q});
     if (richtig) {
         lauf_.ProtokolliereSchritt(
             1, QStringLiteral("RICHTIG - Gewählte Antwort: ") + InAnfuehrung(text), true);

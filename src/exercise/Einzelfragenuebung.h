@@ -14,6 +14,7 @@ public:
     explicit Einzelfragenuebung(Uebungslauf& lauf);
 
     bool istAbfrageobjekt(const ObjDataTyp& obj) const override;
+    void offeneVermerken(Antwortbogen& bogen) const override;
     void abfrageListeBauen() override;
     void panelAufbauen() override;
     QString anweisung() const override;

@@ -27,6 +27,16 @@ bool istKreuzTyp(int t) {
     return t >= typ::KreuzFixText && t <= typ::KreuzAbfrageBild;
 }
 
+// The element that pairs with element `i`, or -1.
+int Partner(const Dokument& dok, int i) {
+    const ObjDataTyp& e = dok.Objekte[std::size_t(i)];
+    for (std::size_t j = 0; j < dok.Objekte.size(); ++j) {
+        const ObjDataTyp& o = dok.Objekte[j];
+        if (int(j) != i && istKreuzTyp(o.Typ) && ElementeBildenPaar(o, e)) return int(j);
+    }
+    return -1;
+}
+
 } // namespace
 
 Kreuzverbindungsuebung::Kreuzverbindungsuebung(Uebungslauf& lauf) : lauf_(lauf) {}
@@ -120,6 +130,25 @@ int Kreuzverbindungsuebung::offeneZaehlen() const {
                (x.DeckStatus == DeckStatus::Offen || x.DeckStatus == DeckStatus::VerbindungOffen);
     });
     return int(offen / 2);
+}
+
+void Kreuzverbindungsuebung::offeneVermerken(Antwortbogen& bogen) const {
+    const Dokument& dok = lauf_.dokument();
+    for (int i = 0; i < int(dok.Objekte.size()); ++i) {
+        const ObjDataTyp& e = obj(i);
+        if (!istKreuzTyp(e.Typ) ||
+            (e.DeckStatus != DeckStatus::Offen && e.DeckStatus != DeckStatus::VerbindungOffen))
+            continue;
+        const int p = Partner(dok, i);
+        // A pair is listed once, by its element on the left.
+        if (p < 0 || obj(p).Kx < e.Kx) continue;
+        bogen.ergaenzen({.schluessel = i,
+                         .position = Antworttext(e),
+                         .gegeben = kKeineAntwort,
+                         .richtig = Antworttext(obj(p)),
+                         .positionObjekt = i,
+                         .richtigObjekt = p});
+    }
 }
 
 int Kreuzverbindungsuebung::positionenGesamt(int) const {
@@ -229,6 +258,22 @@ void Kreuzverbindungsuebung::verbinden() {
     const bool richtig = ElementeBildenPaar(a, z);
     const QString paar = QStringLiteral("%1 wird mit %2 verbunden")
                              .arg(q(Vergleichsbezeichnung(a)), q(Vergleichsbezeichnung(z)));
+    // The element on the left is the position, the one it was joined to the answer.
+    {
+        const bool zLinks = z.Kx < a.Kx;
+        const int links = zLinks ? ziel : auswahl;
+        const int gegeben = zLinks ? auswahl : ziel;
+        const int partner = Partner(lauf_.dokument(), links);
+        lauf_.antwortbogen().vermerken(
+            {.schluessel = links,
+             .position = Antworttext(obj(links)),
+             .gegeben = Antworttext(obj(gegeben)),
+             .richtig = partner >= 0 ? Antworttext(obj(partner)) : QString(),
+             .stimmt = richtig,
+             .positionObjekt = links,
+             .gegebenObjekt = gegeben,
+             .richtigObjekt = partner});
+    }
     if (richtig) {
         lauf_.ProtokolliereSchritt(1, QStringLiteral("RICHTIG - ") + paar, true);
         RichtigRueckmelden(lauf_, {auswahl, ziel});

@@ -24,6 +24,7 @@ public:
     void naechsteAbfrage() override {}
     // Pairs not yet connected.
     int offeneZaehlen() const override;
+    void offeneVermerken(Antwortbogen& bogen) const override;
     // Pairs with an element to ask.
     int positionenGesamt(int abfrageobjekte) const override;
     void zeitlimitErreicht() override;

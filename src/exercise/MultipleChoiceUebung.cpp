@@ -32,6 +32,10 @@ QString antworttext(const Dokument& dok, std::size_t box) {
     return Vergleichsbezeichnung(a);
 }
 
+QString Ankreuzwort(bool angekreuzt) {
+    return angekreuzt ? QStringLiteral("angekreuzt") : QStringLiteral("nicht angekreuzt");
+}
+
 // A box card shows its right-or-wrong character and whether it is ticked.
 Kartenbild kastenbild(const ObjDataTyp& box, bool angekreuzt) {
     return {box.Cap.left(1) + (angekreuzt ? QStringLiteral("+") : QStringLiteral("-")),
@@ -145,13 +149,23 @@ void MultipleChoiceUebung::panelAufbauen() {
     };
     for (const AbfrageEintrag& e : lauf_.liste()) {
         const int nummer = obj(e.ziel).FrageNummer;
+        // The layout puts "Weiter" one row below the last answer, less for picture answers:
+        // on a wide, low panel that row is shorter than a box. It goes below the lowest box.
+        std::optional<QRect> boxen;
         for (std::size_t i = 0; i < n; ++i) {
             const ObjDataTyp& o = dok.Objekte[i];
             const bool box = istBox(o, nummer);
             if (!box && !(o.Typ == typ::MCOkKnopf && o.FrageNummer == nummer)) continue;
             karteDa_[i] = 1;
             if (!panel) continue;
-            const QPoint p = anker(o) + QPoint(10, -seite / 2);
+            QPoint p = anker(o) + QPoint(10, -seite / 2);
+            if (box) {
+                const QRect r(p, QSize(seite, seite));
+                boxen = boxen ? boxen->united(r) : r;
+            } else if (boxen && p.x() < boxen->right() && p.x() + kWeiterBreite > boxen->left()) {
+                const int frei = boxen->bottom() + 1 + seite / 3;
+                if (p.y() < frei) p.setY(std::min(frei, bild.bottom() + 1 - seite));
+            }
             const int k = int(i);
             panel->karteAnlegen(k, QRect(p, QSize(box ? seite : kWeiterBreite, seite)));
             panel->karteGestalten(k, box ? kastenbild(o, false)
@@ -290,6 +304,21 @@ bool MultipleChoiceUebung::zuordnen(int karte, int) {
     return true;
 }
 
+void MultipleChoiceUebung::offeneVermerken(Antwortbogen& bogen) const {
+    const Dokument& dok = lauf_.dokument();
+    for (const ObjDataTyp& f : dok.Objekte) {
+        if (!istAbfrageobjekt(f) || f.DeckStatus != DeckStatus::Offen) continue;
+        const QString frageText = fragetext(f.FrageNummer, typ::MCFrageText);
+        for (std::size_t b = 0; b < dok.Objekte.size(); ++b)
+            if (istBox(dok.Objekte[b], f.FrageNummer))
+                bogen.ergaenzen(
+                    {.schluessel = int(b),
+                     .position = frageText + QStringLiteral(" – ") + antworttext(dok, b),
+                     .gegeben = kKeineAntwort,
+                     .richtig = Ankreuzwort(dok.Objekte[b].Cap.startsWith(u'+'))});
+    }
+}
+
 void MultipleChoiceUebung::weiter() {
     const int q = aktuellesZiel();
     if (!lauf_.laeuft() || q < 0) return;
@@ -309,6 +338,21 @@ void MultipleChoiceUebung::weiter() {
     const std::vector<int> boxen = antwortboxen();
     const bool rueckmeldung = ueb.ZuordnungRichtigItemIndex != 2;
     Uebungspanel* panel = lauf_.panel();
+    // Each option is a position of its own: ticked or not, as it should be.
+    const QString frageText = fragetext(n, typ::MCFrageText);
+    for (int b : boxen) {
+        const bool soll = obj(b).Cap.startsWith(u'+');
+        const bool bild = std::size_t(b) + 1 < dok.Objekte.size() &&
+                          dok.Objekte[std::size_t(b) + 1].Typ == typ::MCAntwortBild;
+        lauf_.antwortbogen().vermerken(
+            {.schluessel = b,
+             .position = frageText + QStringLiteral(" – ") +
+                         (bild ? QStringLiteral("Bild") : antworttext(dok, std::size_t(b))),
+             .gegeben = Ankreuzwort(angekreuzt(b)),
+             .richtig = Ankreuzwort(soll),
+             .stimmt = soll == angekreuzt(b),
+             .positionObjekt = bild ? b + 1 : -1});
+    }
     if (p.richtig) {
         lauf_.ProtokolliereSchritt(1, QStringLiteral("RICHTIG - Gewählte Antwort(en): ") + gewaehlt,
                                    true);

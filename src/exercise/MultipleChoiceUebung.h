@@ -37,6 +37,7 @@ public:
     explicit MultipleChoiceUebung(Uebungslauf& lauf);
 
     bool istAbfrageobjekt(const ObjDataTyp& obj) const override;
+    void offeneVermerken(Antwortbogen& bogen) const override;
     void vorbereiten() override;
     bool anteiligeWertung() const override { return true; }
     void panelAufbauen() override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/modell/Dokument.h"
+#include "exercise/Antwortbogen.h"
 
 namespace kreidolin {
 
@@ -44,6 +45,8 @@ public:
     // Right and failed attempts count in fractions (multiple choice): the figures show two
     // decimals.
     virtual bool anteiligeWertung() const { return false; }
+    // At the end: the positions still open join the answers, each with its right answer.
+    virtual void offeneVermerken(Antwortbogen& bogen) const { (void)bogen; }
     // The time limit ran out; the kind ends the run.
     virtual void zeitlimitErreicht() = 0;
     // The target that is marked between drags, or -1.

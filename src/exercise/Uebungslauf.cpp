@@ -158,6 +158,7 @@ void Uebungslauf::zahlenZuruecksetzen(int laufart) {
     schritt(QStringLiteral("-US-0130-"));
     ueb_.Ablauf.clear();
     ueb_.Protokoll.clear();
+    antwortbogen_.leeren();
     ueb_.UebungsArt = laufart;
     ueb_.Richtig = ueb_.Fehlversuche = ueb_.Erfolgsquote = 0.0;
     ueb_.Note = 0;
@@ -290,6 +291,7 @@ void Uebungslauf::abbruchVermerken() {
     if (!laeuft()) return;
     wirt_->uhrLaufen(false);
     ueb_.EndeGrund = EndeGruende::Abgebrochen;
+    art_->offeneVermerken(antwortbogen_);
     if (ueb_.UebungsArt == UebungsArten::NetzTeilnahme) {
         wirt_->startbildWiederherstellen();
         wirt_->netzEndeMelden();
@@ -451,6 +453,7 @@ void Uebungslauf::beenden() {
     if (ueb_.EndeGrund == EndeGruende::Laeuft) ueb_.EndeGrund = EndeGruende::Fertig;
     uhrAktualisieren();
     ueb_.Note = note();
+    art_->offeneVermerken(antwortbogen_);
     anAlle([this](Uebungsbeobachter& b) { b.beendet(ueb_); });
     if (ende_)
         ende_->BeendeUebung(*this);

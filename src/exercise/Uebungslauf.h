@@ -10,6 +10,7 @@
 #include "core/einstellungen/Einstellungen.h"
 #include "core/modell/Dokument.h"
 #include "core/modell/Farbe.h"
+#include "exercise/Antwortbogen.h"
 #include "exercise/Kennzahlen.h"
 #include "exercise/UebDataTyp.h"
 #include "exercise/UebungsStartDienste.h"
@@ -58,6 +59,9 @@ public:
     Szene& szene() { return szene_; }
     const Einstellungen& einstellungen() const { return einst_; }
     UiPort& ui() { return ui_; }
+    // What the participant answered at each position of this run.
+    Antwortbogen& antwortbogen() { return antwortbogen_; }
+    const Antwortbogen& antwortbogen() const { return antwortbogen_; }
     std::mt19937& zufall() { return zufall_; }
     Uebungspanel* panel() { return panel_; }
     Uebungsart* art() { return art_.get(); }
@@ -154,6 +158,7 @@ private:
     Uebungswirt ohneWirt_;
     Uebungswirt* wirt_;
     Laufende* ende_ = nullptr;
+    Antwortbogen antwortbogen_;
     std::function<bool()> serienDokumentLaden_;
     Uebungspanel* panel_ = nullptr;
     std::vector<Uebungsbeobachter*> beobachter_;

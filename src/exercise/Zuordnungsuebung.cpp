@@ -346,6 +346,18 @@ int Zuordnungsuebung::offeneZaehlen() const {
         o.begin(), o.end(), [](const ObjDataTyp& x) { return x.DeckStatus == DeckStatus::Offen; }));
 }
 
+void Zuordnungsuebung::offeneVermerken(Antwortbogen& bogen) const {
+    for (const auto& eintrag : lauf_.liste()) {
+        const int z = eintrag.ziel;
+        if (z < 0 || obj(z).DeckStatus != DeckStatus::Offen) continue;
+        bogen.ergaenzen({.schluessel = z,
+                         .position = Positionsname(obj(z)),
+                         .gegeben = kKeineAntwort,
+                         .richtig = Antworttext(obj(z)),
+                         .richtigObjekt = z});
+    }
+}
+
 void Zuordnungsuebung::zeitlimitErreicht() {
     if (modus() == abfragemodus::Texteingabe)
         PruefeTexteingaben();
@@ -564,6 +576,13 @@ void Zuordnungsuebung::beurteilen(int karte, int ziel, QPoint abwurf) {
                                                q(Vergleichsbezeichnung(k)),
                                                q(Vergleichsbezeichnung(z))),
                                true);
+    lauf_.antwortbogen().vermerken({.schluessel = ziel,
+                                    .position = Positionsname(z),
+                                    .gegeben = Antworttext(k),
+                                    .richtig = Antworttext(z),
+                                    .stimmt = richtig,
+                                    .gegebenObjekt = karte,
+                                    .richtigObjekt = ziel});
     if (richtig)
         richtigZugeordnet(karte, ziel);
     else
@@ -692,6 +711,12 @@ void Zuordnungsuebung::PruefeTexteingaben() {
             const QString ziel = Vergleichsbezeichnung(o);
             const Eingabeurteil urteil = EingabeBeurteilen(getippt, o);
             const bool richtig = urteil != Eingabeurteil::Falsch;
+            lauf_.antwortbogen().vermerken(
+                {.schluessel = z,
+                 .position = Positionsname(o),
+                 .gegeben = getippt.trimmed().isEmpty() ? kLeereAntwort : getippt,
+                 .richtig = ziel,
+                 .stimmt = richtig});
             if (urteil == Eingabeurteil::Richtig) {
                 lauf_.ProtokolliereSchritt(
                     1,

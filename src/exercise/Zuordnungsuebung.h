@@ -37,6 +37,7 @@ public:
     void ersteAbfrage() override;
     void naechsteAbfrage() override;
     int offeneZaehlen() const override;
+    void offeneVermerken(Antwortbogen& bogen) const override;
     void zeitlimitErreicht() override;
     int markiertesZiel() const override;
 

@@ -151,3 +151,85 @@ TEST_F(UebungArtenTool, solveLoestJedeArt) {
 }
 
 } // namespace
+
+// "MeineAntworten": every position as the pupil left it — the last answer where one was given,
+// "(nicht beantwortet)" where the run ended before — with the right answer.
+TEST_F(UebungArtenTool, meineAntwortenZeigenJedePositionWieSieZuletztStand) {
+    const char* const kZuordnung = R"({"header": {"DokTyp": 0}, "objects": [
+        {"Typ": 0, "Ebene": 1, "Cap": "Ast", "Kx": 0.2, "Ky": 0.2, "Sx": 0.2, "Sy": 0.2},
+        {"Typ": 0, "Ebene": 1, "Cap": "Blatt", "Kx": 0.5, "Ky": 0.4, "Sx": 0.5, "Sy": 0.4},
+        {"Typ": 0, "Ebene": 1, "Cap": "Wurzel", "Kx": 0.3, "Ky": 0.8, "Sx": 0.3, "Sy": 0.8}],
+        "Basisbild": {"fill": 16777215, "width": 400, "height": 300}})";
+    const char* const kAbbruch = R"({"abbrechen": true}, {"antworte": ["Ja"]}])";
+    struct Fall {
+        const char* name;
+        const char* quelle;
+        std::string aktionen;
+        QStringList mehr;
+        QStringList zeilen; // position | answer | right answer | right
+    };
+    const std::vector<Fall> faelle = {
+        {"wrong drop, then the right card on the same position",
+         kZuordnung,
+         std::string(R"([{"ziehe": "Ast", "auf": "Blatt"}, {"ziehe": "Blatt", "auf": "Blatt"},)") +
+             kAbbruch,
+         {},
+         {"Nr. 2|Blatt|Blatt|1", "Nr. 1|(nicht beantwortet)|Ast|0",
+          "Nr. 3|(nicht beantwortet)|Wurzel|0"}},
+        {"text entry: right, wrong and empty fields",
+         kZuordnung,
+         R"([{"tippe": "Ast", "text": "Ast"}, {"tippe": "Blatt", "text": "Blüte"},
+             {"weiter": true}])",
+         {"--option", "AbfrageModusItemIndex=3"},
+         {"Nr. 1|Ast|Ast|1", "Nr. 2|Blüte|Blatt|0", "Nr. 3|(leer)|Wurzel|0"}},
+        {"single questions",
+         kEinzelfragen,
+         std::string(R"([{"antworte": "Warschau"},)") + kAbbruch,
+         {},
+         {"Hauptstadt von Italien?|Warschau|Rom|0",
+          "Hauptstadt von Polen?|(nicht beantwortet)|Warschau|0"}},
+        {"multiple choice: every option of a checked question, the rest unanswered",
+         kMultipleChoice,
+         std::string(R"([{"kreuze": [0, 2]}, {"weiter": true},)") + kAbbruch,
+         {},
+         {"Welche sind rund? – Kreis|angekreuzt|angekreuzt|1",
+          "Welche sind rund? – Kugel|nicht angekreuzt|angekreuzt|0",
+          "Welche sind rund? – Würfel|angekreuzt|nicht angekreuzt|0",
+          "Ist 7 gerade? – ja|(nicht beantwortet)|nicht angekreuzt|0",
+          "Ist 7 gerade? – nein|(nicht beantwortet)|angekreuzt|0"}},
+        {"baskets by their heading; a drop beside them is no answer",
+         kCluster,
+         std::string(R"([{"korb": 0, "karte": "Rose"}, {"korb": 2, "karte": "Hund"},)") + kAbbruch,
+         {},
+         {"Hund|Korb „Pflanzen“|Korb „Tiere“|0", "Rose|(nicht beantwortet)|Korb „Pflanzen“|0"}},
+        {"cross connection: a wrong pair replaced by the right one, by the left element",
+         kKreuzverbindung,
+         std::string(R"([{"verbinde": ["Hund", "cat"]}, {"verbinde": ["Katze", "cat"]},)") +
+             kAbbruch,
+         {},
+         {"Hund|cat|dog|0", "Katze|cat|cat|1"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString kdl = dokument(f.quelle);
+        const QString s = ordner.filePath("s.json");
+        QFile datei(s);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(f.aktionen.c_str());
+        datei.close();
+        const Ergebnis e = werkzeug(QStringList{"uebung", kdl, "--seed", "5", "--option",
+                                                "ZuordnungszieleItemIndex=0", "--option",
+                                                "ZuordnungstexteItemIndex=0", "--script", s} +
+                                    f.mehr);
+        ASSERT_EQ(e.code, 0) << e.fehler.toStdString();
+        QStringList zeilen;
+        for (const QJsonValue& v : e.json.value("MeineAntworten").toArray()) {
+            const QJsonObject o = v.toObject();
+            zeilen << QStringLiteral("%1|%2|%3|%4")
+                          .arg(o.value("Position").toString(), o.value("Antwort").toString(),
+                               o.value("RichtigeAntwort").toString())
+                          .arg(o.value("Richtig").toBool() ? 1 : 0);
+        }
+        EXPECT_EQ(zeilen, f.zeilen);
+    }
+}

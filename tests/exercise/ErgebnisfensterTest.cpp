@@ -22,6 +22,7 @@
 #include "exercise/Protokolldatei.h"
 #include "exercise/ui/BestListForm.h"
 #include "exercise/ui/Ergebnisse.h"
+#include "exercise/ui/MeineAntwortenForm.h"
 #include "exercise/ui/NotenskalaForm.h"
 #include "exercise/ui/UebFertigForm.h"
 #include "exercise/ui/UebProtokollForm.h"
@@ -83,6 +84,58 @@ TEST(UebFertigForm, ShowsTheFiguresAndOffersWhatTheRunAllows) {
     EXPECT_FALSE(f.nurNichtGeloeste());
     EXPECT_TRUE(f.InBestenlisteBtn->isHidden());
     EXPECT_EQ(f.BestenlisteLab->text(), "Das Ergebnis wurde in die Bestenliste eingetragen.");
+}
+
+// A later answer replaces the earlier one of its position where it stood; the list marks each
+// position and names the right answer only beside a wrong one.
+TEST(MeineAntwortenForm, ShowsTheLastAnswerOfEachPositionMarked) {
+    Antwortbogen bogen;
+    bogen.vermerken({.schluessel = 4, .position = "Nr. 2", .gegeben = "Ast", .richtig = "Blatt"});
+    bogen.vermerken({.schluessel = 7,
+                     .position = "Nr. 3",
+                     .gegeben = "Wurzel",
+                     .richtig = "Wurzel",
+                     .stimmt = true});
+    bogen.vermerken({.schluessel = 4,
+                     .position = "Nr. 2",
+                     .gegeben = "Blatt",
+                     .richtig = "Blatt",
+                     .stimmt = true});
+    bogen.ergaenzen({.schluessel = 7, .position = "Nr. 3", .gegeben = kKeineAntwort});
+    bogen.ergaenzen(
+        {.schluessel = 9, .position = "Nr. 1", .gegeben = kKeineAntwort, .richtig = "Ast"});
+    EXPECT_EQ(bogen.text(), "2 richtig, 1 falsch\n✓ Nr. 2: Blatt\n✓ Nr. 3: Wurzel\n"
+                            "✗ Nr. 1: (nicht beantwortet) – richtig: Ast");
+
+    Dokument dok;
+    MeineAntwortenForm f;
+    f.zeigen(bogen, dok);
+    EXPECT_EQ(f.UeberschriftLab->text(), "2 richtig, 1 falsch");
+    ASSERT_EQ(f.AntwortenTab->rowCount(), 3);
+    QStringList zeilen;
+    for (int r = 0; r < 3; ++r) {
+        QStringList z;
+        for (int c = 0; c < 4; ++c)
+            z << f.AntwortenTab->item(r, c)->text();
+        zeilen << z.join('|');
+    }
+    EXPECT_EQ(zeilen, (QStringList{"✓|Nr. 2|Blatt|", "✓|Nr. 3|Wurzel|",
+                                   "✗|Nr. 1|(nicht beantwortet)|Ast"}));
+    EXPECT_NE(f.AntwortenTab->item(0, 1)->background(), f.AntwortenTab->item(2, 1)->background());
+    EXPECT_FALSE(f.isModal());
+
+    f.zeigen(Antwortbogen{}, dok);
+    EXPECT_EQ(f.UeberschriftLab->text(), "Du hast nichts beantwortet.");
+    EXPECT_EQ(f.AntwortenTab->rowCount(), 0);
+}
+
+TEST(UebFertigForm, OffersMeineAntworten) {
+    UebFertigForm f;
+    int gezeigt = 0;
+    QObject::connect(&f, &UebFertigForm::meineAntwortenZeigen, [&] { ++gezeigt; });
+    EXPECT_EQ(f.AntwortenBtn->text(), "Meine Antworten");
+    f.AntwortenBtn->click();
+    EXPECT_EQ(gezeigt, 1);
 }
 
 class ProtokollFenster : public ::testing::Test {

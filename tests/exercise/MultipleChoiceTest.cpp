@@ -228,4 +228,57 @@ TEST_F(MultipleChoice, frageMitBildWirdSoProtokolliert) {
     EXPECT_EQ(zeilen().at(3), "Was zeigt das Bild? (Bild)");
 }
 
+// "Weiter" keeps clear of every answer box of its question, whatever the layout: text or
+// picture answers, with or without a question picture, few or many answers, wide or small panel.
+TEST_F(MultipleChoice, weiterBeruehrtKeinenAntwortkasten) {
+    struct Fall {
+        bool frageBild, bildAntworten;
+        int antworten;
+        QRect bild;
+    };
+    const std::vector<Fall> faelle = {
+        {false, false, 3, {0, 0, 1415, 900}}, {false, false, 8, {0, 0, 760, 520}},
+        {true, true, 4, {0, 0, 1415, 900}},   {true, true, 4, {0, 0, 760, 520}},
+        {true, true, 4, {0, 0, 1415, 620}},   {false, true, 6, {0, 0, 760, 520}},
+        {true, false, 5, {0, 0, 760, 520}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.frageBild << f.bildAntworten << " " << f.antworten
+                                        << " " << f.bild.width() << "x" << f.bild.height());
+        dok = Dokument{};
+        panel.karten.clear();
+        panel.bild = f.bild;
+        QStringList zeilen;
+        for (int a = 0; a < f.antworten; ++a)
+            zeilen << (a % 2 ? QStringLiteral("-A%1") : QStringLiteral("+A%1")).arg(a);
+        const QString kommatext = QStringLiteral("\"Frage?\", \"%1\"").arg(zeilen.join("\r\n"));
+        const int q = ObjektHinzufuegen(dok, f.frageBild ? typ::MCFrageBild : typ::MCFrage,
+                                        ebene::TexteBilder, kommatext, 0, 0.1, 0.1, 1, 0);
+        QImage bild(120, 90, QImage::Format_RGB32);
+        bild.fill(Qt::darkGreen);
+        if (f.frageBild) o(q).Bild = bild;
+        if (f.bildAntworten) {
+            o(q).Untertyp = 1;
+            for (int a = 0; a < f.antworten; ++a)
+                o(q).BildAntw[std::size_t(a)] = bild;
+        }
+        dok.Header.DokTyp = dok::MultipleChoice;
+        ErzeugeMCFragen(dok, true);
+        ASSERT_TRUE(los());
+        const int weiter = art().weiterKarte(1);
+        ASSERT_GE(weiter, 0);
+        const QRect w = panel.karteLage(weiter);
+        EXPECT_TRUE(f.bild.contains(w)) << "Weiter stays on the picture";
+        const std::vector<int> boxen = art().antwortboxen();
+        ASSERT_EQ(int(boxen.size()), f.antworten);
+        for (int b : boxen) {
+            const QRect r = panel.karteLage(b);
+            EXPECT_FALSE(w.intersects(r.adjusted(-4, -4, 4, 4)))
+                << "box at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
+                << ", Weiter at " << w.x() << "," << w.y();
+        }
+        lauf->uebungsansichtVerlassen();
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "exercise/Tastenfuehrung.h"
 #include "FragenFixture.h"
+#include "exercise/Clusteruebung.h"
 #include "exercise/Einzelfragenuebung.h"
 #include "exercise/Kreuzverbindungsuebung.h"
 #include "exercise/MultipleChoiceUebung.h"
@@ -116,6 +117,41 @@ TEST_F(Tastatur, karteNehmenZurPositionUndAblegen) {
     ASSERT_TRUE(taste(Taste::Waehlen));
     EXPECT_EQ(ueb().Richtig, 1.0);
     EXPECT_EQ(status(blatt), DeckStatus::Sichtbar);
+}
+
+TEST_F(Tastatur, clusterKarteNehmenZumKorbUndAblegen) {
+    tabelle(dok::Cluster, {{{"Tiere", 0}, {"Pflanzen", 0}}, {{"Hund", 1}, {"Rose", 1}}});
+    ASSERT_TRUE(start());
+    auto& art = *dynamic_cast<Clusteruebung*>(lauf->art());
+    const int n = int(dok.Objekte.size());
+    const int hund = mitText(typ::ClusterAbfrageText, "Hund");
+    const int tiere = n + 1, pflanzen = n + 2;
+    EXPECT_FALSE(tabBis(tiere)) << "no basket before a card is taken";
+    // Take "Hund": now only the two baskets are reached, left to right.
+    ASSERT_TRUE(tabBis(hund));
+    ASSERT_TRUE(taste(Taste::Waehlen));
+    EXPECT_EQ(art.genommeneKarte(), hund);
+    EXPECT_EQ(art.tastenziele(), (std::vector<int>{tiere, pflanzen}));
+    ASSERT_TRUE(tabBis(pflanzen));
+    const auto rahmen = art.tastenzielUmriss(pflanzen);
+    ASSERT_TRUE(rahmen);
+    EXPECT_EQ(panel.markiert, rahmen);
+    EXPECT_GT(rahmen->links, art.tastenzielUmriss(tiere)->links);
+    // Dropped into the wrong basket: judged as a mouse drop there.
+    ASSERT_TRUE(taste(Taste::Waehlen));
+    EXPECT_EQ(ueb().Fehlversuche, 1.0);
+    EXPECT_EQ(art.genommeneKarte(), -1);
+    EXPECT_EQ(o(hund).UebWert1, 1);
+    ASSERT_TRUE(tabBis(hund));
+    ASSERT_TRUE(taste(Taste::Waehlen));
+    ASSERT_TRUE(tabBis(tiere));
+    ASSERT_TRUE(taste(Taste::Waehlen));
+    EXPECT_EQ(ueb().Richtig, 1.0);
+    EXPECT_EQ(status(hund), DeckStatus::Sichtbar);
+    EXPECT_EQ(
+        zeilen().mid(1, 2),
+        (QStringList{"FALSCH - Text-/Bildkärtchen \"Hund\" wird dem falschen Korb zugeordnet",
+                     "RICHTIG - Text-/Bildkärtchen \"Hund\" wird dem richtigen Korb zugeordnet"}));
 }
 
 } // namespace

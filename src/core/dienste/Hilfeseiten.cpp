@@ -27,6 +27,7 @@ constexpr Hilfeseite kSeiten[] = {
     {"TSPuzzleOptForm", "schiebepuzzle.html"},
     {"TUebungsrueckmeldungForm", "uebungsrueckmeldung.html"},
     {"UebFertigForm", "uebungsergebnis.html"},
+    {"MeineAntwortenForm", "uebungsergebnis.html"},
     {"UebOptDialog", "uebungseinstellungen.html"},
     {"UebSerieFertigForm", "serienergebnis.html"},
     {"UebungsserieForm", "serie.html"},

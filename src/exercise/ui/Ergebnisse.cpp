@@ -15,6 +15,7 @@
 #include "exercise/Uebungsaufbau.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/ui/BestListForm.h"
+#include "exercise/ui/MeineAntwortenForm.h"
 #include "exercise/ui/NotenskalaForm.h"
 #include "exercise/ui/UebFertigForm.h"
 #include "exercise/ui/UebProtokollForm.h"
@@ -114,6 +115,7 @@ UebFertigForm* Ergebnisse::fertigForm() {
             else
                 Bestenliste1Click();
         });
+        connect(fertig_, &UebFertigForm::meineAntwortenZeigen, this, &Ergebnisse::antwortenZeigen);
         connect(fertig_, &UebFertigForm::inBestenlisteEintragen, this, [this] {
             if (aufbau_) aufbau_->ende().inBestenlisteEintragen(*lauf_);
         });
@@ -157,7 +159,24 @@ bool Ergebnisse::endfensterZeigen() {
     const bool wiederholen = f->exec() == QDialog::Accepted;
     if (protokoll_) UmhaengenAn(*protokoll_, fenster_);
     if (liste_) UmhaengenAn(*liste_, fenster_);
+    if (antworten_) UmhaengenAn(*antworten_, fenster_);
     return wiederholen;
+}
+
+MeineAntwortenForm* Ergebnisse::antwortenForm() const {
+    return antworten_;
+}
+
+void Ergebnisse::antwortenZeigen() {
+    if (!lauf_) return;
+    const bool neu = !antworten_;
+    // Owned by the modal end window while it shows, so that it takes input.
+    if (neu) antworten_ = new MeineAntwortenForm(fertig_);
+    antworten_->zeigen(lauf_->antwortbogen(), dok_);
+    if (neu) AufElternPlatzieren(*antworten_);
+    antworten_->show();
+    antworten_->raise();
+    antworten_->activateWindow();
 }
 
 bool Ergebnisse::nurNichtGeloesteWiederholen() const {

@@ -13,6 +13,7 @@ class QWidget;
 namespace kreidolin {
 
 class BestListForm;
+class MeineAntwortenForm;
 class Druckplatz;
 class NotenskalaForm;
 class Prozessstarter;
@@ -56,6 +57,8 @@ public:
     UebProtokollForm* protokollForm();
     BestListForm* bestListForm();
     NotenskalaForm* notenskalaForm();
+    // "Meine Antworten" of the last run, while the pupil keeps it open; else null.
+    MeineAntwortenForm* antwortenForm() const;
     Uebungsende* ende();
 
     QAction* Bestenliste1 = nullptr;
@@ -71,6 +74,7 @@ public:
 
 private:
     void listeZeigen(bool netz);
+    void antwortenZeigen();
 
     Dokument& dok_;
     Einstellungen& einst_;
@@ -84,6 +88,7 @@ private:
     QPointer<UebProtokollForm> protokoll_;
     QPointer<BestListForm> liste_;
     QPointer<NotenskalaForm> skala_;
+    QPointer<MeineAntwortenForm> antworten_;
 };
 
 } // namespace kreidolin

@@ -82,6 +82,8 @@ UebFertigForm::UebFertigForm(QWidget* parent) : KreidolinDialog(parent) {
     WiederholenBtn =
         DialogKnopf(QStringLiteral("WiederholenBtn"), QStringLiteral("Übung wiederholen"));
     LernBtn = DialogKnopf(QStringLiteral("LernBtn"), QStringLiteral("Zur Lernansicht"));
+    AntwortenBtn = DialogKnopf(QStringLiteral("AntwortenBtn"), QStringLiteral("Meine Antworten"));
+    connect(AntwortenBtn, &QPushButton::clicked, this, [this] { emit meineAntwortenZeigen(); });
     connect(ProtokollBtn, &QPushButton::clicked, this, [this] { emit protokollZeigen(); });
     connect(BestListBtn, &QPushButton::clicked, this, [this] { emit bestenlisteZeigen(); });
     connect(InBestenlisteBtn, &QPushButton::clicked, this,
@@ -96,6 +98,7 @@ UebFertigForm::UebFertigForm(QWidget* parent) : KreidolinDialog(parent) {
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(ProtokollBtn);
     knoepfe->addWidget(BestListBtn);
+    knoepfe->addWidget(AntwortenBtn);
     knoepfe->addStretch(1);
     knoepfe->addWidget(WiederholenBtn);
     knoepfe->addWidget(LernBtn);

@@ -28,6 +28,7 @@ signals:
     void protokollZeigen();
     void bestenlisteZeigen();
     void inBestenlisteEintragen();
+    void meineAntwortenZeigen();
 
 public:
     QLabel* RichtigLab = nullptr;
@@ -50,6 +51,7 @@ public:
     QPushButton* ProtokollBtn = nullptr;
     QPushButton* BestListBtn = nullptr;
     QPushButton* InBestenlisteBtn = nullptr;
+    QPushButton* AntwortenBtn = nullptr;
 };
 
 } // namespace kreidolin

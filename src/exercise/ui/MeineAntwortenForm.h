@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <vector>
+
+#include "core/ui/DialogAussehen.h"
+#include "exercise/Antwortbogen.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace kreidolin {
+
+struct Dokument;
+
+// "Meine Antworten": every position of the last run as the pupil left it, marked right or
+// wrong, the right answer beside each wrong one. Not modal; it keeps what it shows until the
+// pupil closes it, also when the next run starts.
+class MeineAntwortenForm : public KreidolinDialog {
+    Q_OBJECT
+public:
+    explicit MeineAntwortenForm(QWidget* parent = nullptr);
+
+    // Copies the rows and the pictures they name out of the document.
+    void zeigen(const Antwortbogen& bogen, const Dokument& dok);
+
+    QLabel* UeberschriftLab = nullptr;
+    QTableWidget* AntwortenTab = nullptr;
+    QPushButton* SchliessenBtn = nullptr;
+};
+
+} // namespace kreidolin
