@@ -1,8 +1,11 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -140,3 +143,26 @@ TEST_F(Uebungsmenue, derStatusschalterErreichtJedesStatuspanel) {
 }
 
 } // namespace
+
+// On a low window the tool column scrolls: a run shows its foot (the status and "Übung
+// abbrechen"), the learning view its head again.
+TEST_F(Uebungsmenue, dieWerkzeugspalteZeigtImLaufIhrenFuss) {
+    form->resize(1000, 560);
+    QApplication::processEvents();
+    auto* rollen = kind<QScrollArea>("WerkzeugScroll");
+    ASSERT_NE(rollen, nullptr);
+    QScrollBar* leiste = rollen->verticalScrollBar();
+    BeiModalemDialog([](QDialog& optionen) {
+        BeiModalemDialog([](QDialog& name) { name.findChild<QPushButton*>("OkBtn")->click(); });
+        optionen.findChild<QPushButton*>("OkBtn")->click();
+    });
+    kind<QPushButton>("UebungenBtn")->click();
+    QApplication::processEvents();
+    ASSERT_EQ(form->ansichtModus(), ansicht::UebungLaeuft);
+    ASSERT_GT(leiste->maximum(), 0);
+    EXPECT_EQ(leiste->value(), leiste->maximum());
+    ui.bestaetigungen = {true};
+    kind<QPushButton>("LernKartBtn")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(leiste->value(), leiste->minimum());
+}

@@ -206,6 +206,16 @@ void TForm1::fensterErzeugen() {
     connect(qApp, &QApplication::focusChanged, WerkzeugScroll, [this](QWidget*, QWidget* jetzt) {
         if (jetzt && WerkzeugPan->isAncestorOf(jetzt)) WerkzeugScroll->ensureWidgetVisible(jetzt);
     });
+    // During a run or a puzzle its status and "Übung abbrechen" stand at the column's foot: on a
+    // small screen the column shows them (also when the status panel appears later), and the
+    // learning view's controls again afterwards.
+    QScrollBar* leiste = WerkzeugScroll->verticalScrollBar();
+    connect(&ansicht_, &Ansichtsmodus::gewechselt, leiste, [leiste](int, int jetzt) {
+        leiste->setValue(jetzt == ansicht::Lernansicht ? leiste->minimum() : leiste->maximum());
+    });
+    connect(leiste, &QScrollBar::rangeChanged, this, [this, leiste](int, int hoechster) {
+        if (!ansicht_.ist(ansicht::Lernansicht)) leiste->setValue(hoechster);
+    });
     WerkzeugPan->setAttribute(Qt::WA_StyledBackground, true);
     WerkzeugPan->setStyleSheet(
         QStringLiteral("#WerkzeugPan { background: %1; border-left: 1px solid %2; }"
