@@ -1,8 +1,8 @@
 #include "app/ui/TForm1.h"
 
-#include <QPainter>
 #include <QToolButton>
 
+#include "app/ui/Arbeitsblattknopf.h"
 #include "app/ui/Druckverdrahtung.h"
 #include "app/ui/Netzverdrahtung.h"
 #include "app/ui/Puzzleverdrahtung.h"
@@ -15,7 +15,6 @@
 #include "board/ui/Blattmenue.h"
 #include "board/ui/Chronikmenue.h"
 #include "board/ui/Tafelwerkzeugleiste.h"
-#include "canvas/ui/Werkzeugknoepfe.h"
 #include "exercise/Uebungslauf.h"
 #include "view/layout/Kreuzverbindung.h"
 #include "worksheet/ui/TArbeitsblattForm.h"
@@ -822,23 +821,8 @@ void TForm1::arbeitsblattErzeugen() {
     }
     connect(Arbeitsblatterstellen1, &QAction::triggered, this,
             &TForm1::Arbeitsblatterstellen1Click);
-    // Beside the view's output buttons; the tool bar is hidden outside the learning view.
-    ABBtn = WerkzeugknopfErzeugen(WerkzeugPan, "ABBtn", QStringLiteral("Arbeitsblatt erstellen"),
-                                  gezeichnetesSymbol([](QPainter& p) {
-                                      // A sheet with a header line, text lines and a box.
-                                      p.setPen(QPen(QColor(90, 90, 90), 1.2));
-                                      p.setBrush(Qt::white);
-                                      p.drawRect(QRectF(6, 3, 16, 22));
-                                      p.setPen(QPen(QColor(40, 80, 160), 1.2));
-                                      p.drawLine(QPointF(8.5, 7), QPointF(19.5, 7));
-                                      p.setPen(QPen(QColor(120, 120, 120), 1.0));
-                                      for (double y : {11.0, 14.0, 17.0})
-                                          p.drawLine(QPointF(8.5, y), QPointF(14, y));
-                                      p.setPen(QPen(QColor(200, 60, 40), 1.2));
-                                      p.setBrush(Qt::NoBrush);
-                                      p.drawRect(QRectF(15.5, 13, 4.5, 4.5));
-                                  }),
-                                  false);
+    // In the board's button grid; the tool bar is hidden outside the learning view.
+    ABBtn = ArbeitsblattKnopfErzeugen(WerkzeugPan);
     tafel_->leiste().knoepfeAnfuegen({ABBtn});
     connect(ABBtn, &QToolButton::clicked, this, [this] {
         if (Arbeitsblatterstellen1->isEnabled()) Arbeitsblatterstellen1Click();
