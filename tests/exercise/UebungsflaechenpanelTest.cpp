@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "UebungsFixture.h"
+#include "exercise/Kartenauslage.h"
+#include "exercise/Kartenspalte.h"
 #include "exercise/ui/Kartenpanel.h"
 #include "exercise/ui/Uebungsflaechenpanel.h"
 #include "support/Beruehrungsbrett.h"
@@ -307,6 +309,41 @@ TEST_F(Panel, textfelderFolgenIhrenLueckenBeimVergroessern) {
     EXPECT_LE(std::abs(feld->geometry().center().x() - mitteVon(blatt).x()), 1);
     EXPECT_LE(std::abs(feld->geometry().center().y() - mitteVon(blatt).y()), 1);
     EXPECT_GT(feld->height(), hoeheVorher); // the label's font grew with the picture
+}
+
+// 26 cards do not fit one column of 600 pixels: every card stays in sight beside the page,
+// which keeps most of its size, and the narrower cards still count when dropped.
+TEST_F(Panel, vieleKartenLiegenNebeneinanderNebenDerSeite) {
+    std::vector<int> felder{ast, blatt};
+    for (int i = 0; i < 24; ++i)
+        felder.push_back(objekt(typ::AbfrageBeschriftung, QStringLiteral("W%1").arg(i),
+                                0.02 + 0.08 * (i % 12), 0.3 + 0.1 * (i / 12)));
+    starten();
+    const int bildBreite = lauf->daten().BildBreite;
+    EXPECT_LT(bildBreite, 1000 - 185);
+    EXPECT_GE(panel->bildLage().width(), kMindestSeitenanteil * (1000 - 185));
+    std::vector<QRect> lagen;
+    for (int f : felder) {
+        Kartenpanel* k = panel->karte(f);
+        ASSERT_NE(k, nullptr);
+        ASSERT_TRUE(k->isVisible());
+        EXPECT_GE(k->x(), bildBreite + 5);
+        for (const QRect& r : lagen)
+            EXPECT_FALSE(r.intersects(k->geometry()));
+        lagen.push_back(k->geometry());
+    }
+    Kartenpanel* k = panel->karte(blatt);
+    EXPECT_LT(k->width(), kKartenBreite);
+    const QPoint griff = k->rect().center();
+    QTest::mousePress(k, Qt::LeftButton, {}, griff);
+    QTest::mouseMove(k, griff + (mitteVon(blatt) - k->geometry().center()));
+    QTest::mouseRelease(k, Qt::LeftButton, {}, k->mapFromParent(mitteVon(blatt)));
+    EXPECT_EQ(lauf->daten().Richtig, 1.0);
+    // A larger window: the picture takes the new room, the cards keep their band.
+    const int band = 1000 - bildBreite;
+    panel->resize(1400, 800);
+    lauf->bildBreiteAnpassen();
+    EXPECT_EQ(lauf->daten().BildBreite, 1400 - band);
 }
 
 TEST_F(Panel, groessenwechselBeimUmschaltenVorDenFeldern) {

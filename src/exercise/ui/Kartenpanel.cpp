@@ -66,6 +66,19 @@ void Kartenpanel::fokussieren(bool an) {
     update();
 }
 
+namespace {
+constexpr int kVollePunkte = 11;
+// Frame and bevel, then the text's own margin, on each side.
+constexpr int kTextrand = 2 + 2;
+} // namespace
+
+int Kartenpanel::mindestbreite(const QString& text) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(kVollePunkte);
+    // A little air beside the text, so that it does not touch the frame.
+    return QFontMetrics(f).horizontalAdvance(text) + 2 * kTextrand + 8;
+}
+
 void Kartenpanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -102,7 +115,7 @@ void Kartenpanel::paintEvent(QPaintEvent*) {
         QFont f(QStringLiteral("Arial"));
         const QRect text = innen.adjusted(2, 0, -2, 0);
         const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-        for (int punkte = 11; punkte >= 7; --punkte) {
+        for (int punkte = kVollePunkte; punkte >= 7; --punkte) {
             f.setPointSize(punkte);
             const QRect noetig = QFontMetrics(f).boundingRect(text, flags, text_);
             if (noetig.width() <= text.width() && noetig.height() <= text.height()) break;

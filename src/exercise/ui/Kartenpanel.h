@@ -17,6 +17,9 @@ class Kartenpanel : public QFrame {
 public:
     Kartenpanel(int objekt, QString text, QImage bild, QWidget* parent);
 
+    // The narrowest card that shows `text` on one line at its full size.
+    static int mindestbreite(const QString& text);
+
     int objekt() const { return objekt_; }
     QPoint griff() const { return griff_; }
     void faerben(std::optional<Farbe> farbe);

@@ -212,6 +212,13 @@ Kartenpanel* Uebungsflaechenpanel::neueKarte(int objekt, const QString& text, co
     return k;
 }
 
+int Uebungsflaechenpanel::karteMindestbreite(int objekt) const {
+    if (objekt < 0 || std::size_t(objekt) >= dok_.Objekte.size()) return kKartenBreite;
+    const ObjDataTyp& o = dok_.Objekte[std::size_t(objekt)];
+    if (IstBildkarte(o.Typ) && !o.Bild.isNull()) return kKartenBreite;
+    return std::min(kKartenBreite, Kartenpanel::mindestbreite(Vergleichsbezeichnung(o)));
+}
+
 void Uebungsflaechenpanel::karteAnlegen(int objekt, const QRect& lage) {
     if (objekt < 0 || std::size_t(objekt) >= dok_.Objekte.size()) return;
     const ObjDataTyp& o = dok_.Objekte[std::size_t(objekt)];
