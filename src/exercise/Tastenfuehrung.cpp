@@ -31,7 +31,9 @@ void Tastenfuehrung::zeigen() {
     Uebungsart* art = lauf_.art();
     if (!panel || !art) return;
     const auto umriss = fokus_ >= 0 ? art->tastenzielUmriss(fokus_) : std::nullopt;
-    panel->karteFokussieren(umriss ? -1 : fokus_);
+    if (!umriss) hand_ = -1;
+    // While a position is walked to, the card in hand keeps its frame.
+    panel->karteFokussieren(umriss ? hand_ : fokus_);
     if (umriss) {
         panel->zielMarkieren(umriss);
         rahmen_ = true;
@@ -70,10 +72,15 @@ bool Tastenfuehrung::taste(Taste t, int ziffer) {
     case Taste::Waehlen: {
         if (fokus_ < 0 || std::find(z.begin(), z.end(), fokus_) == z.end()) return false;
         const int gewaehlt = fokus_;
+        const bool warKarte = !art->tastenzielUmriss(gewaehlt);
         art->tastenwahl(gewaehlt);
         // The choice may have changed what can be reached: stay on the target if it still is.
         const std::vector<int> danach = ziele();
-        if (std::find(danach.begin(), danach.end(), gewaehlt) == danach.end())
+        const bool genommen = warKarte && !danach.empty() && art->tastenzielUmriss(danach.front());
+        hand_ = genommen ? gewaehlt : -1;
+        // A card just taken starts at the first position: a label is card and position at
+        // once, and staying on it would point at its own, right, position.
+        if (genommen || std::find(danach.begin(), danach.end(), gewaehlt) == danach.end())
             fokus_ = danach.empty() ? -1 : danach.front();
         zeigen();
         return true;

@@ -27,6 +27,7 @@ private:
 
     Uebungslauf& lauf_;
     int fokus_ = -1;
+    int hand_ = -1;       // the card taken, while the keyboard walks the positions
     bool rahmen_ = false; // the target frame shows the keyboard's position
 };
 

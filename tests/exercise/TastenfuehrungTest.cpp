@@ -119,6 +119,29 @@ TEST_F(Tastatur, karteNehmenZurPositionUndAblegen) {
     EXPECT_EQ(status(blatt), DeckStatus::Sichtbar);
 }
 
+TEST_F(Tastatur, genommeneKarteZeigtNichtAufIhreEigenePosition) {
+    // Labels are card and position at once; "Blatt" lies below "Ast" in reading order.
+    const int ast = objekt(typ::AbfrageBeschriftung, "Ast", 0.2, 0.2);
+    const int blatt = objekt(typ::AbfrageBeschriftung, "Blatt", 0.5, 0.5);
+    ASSERT_TRUE(start());
+    auto& art = *dynamic_cast<Zuordnungsuebung*>(lauf->art());
+    ASSERT_TRUE(tabBis(blatt));
+    ASSERT_TRUE(taste(Taste::Waehlen));
+    ASSERT_EQ(art.genommeneKarte(), blatt);
+    // The walk starts at the first position, whichever card is in hand, and the card keeps
+    // its frame so that the pupil sees what is carried.
+    EXPECT_EQ(tasten->fokus(), ast);
+    EXPECT_EQ(panel.markiert, o(ast).Umriss);
+    EXPECT_EQ(panel.fokus, blatt);
+    // Space at once is a drop on that first position, not a free right answer.
+    ASSERT_TRUE(taste(Taste::Waehlen));
+    EXPECT_EQ(ueb().Richtig, 0.0);
+    EXPECT_EQ(ueb().Fehlversuche, 1.0);
+    // Back among the cards, no card is framed as carried.
+    EXPECT_EQ(art.genommeneKarte(), -1);
+    EXPECT_EQ(panel.markiert, std::nullopt);
+}
+
 TEST_F(Tastatur, clusterKarteNehmenZumKorbUndAblegen) {
     tabelle(dok::Cluster, {{{"Tiere", 0}, {"Pflanzen", 0}}, {{"Hund", 1}, {"Rose", 1}}});
     ASSERT_TRUE(start());
