@@ -53,7 +53,7 @@ inline const QString kLeereAntwort = QStringLiteral("(leer)");
 inline const QString kKeineAntwort = QStringLiteral("(nicht beantwortet)");
 // A position as the participant finds it on the page: its number where it shows one, else its
 // label.
-QString Positionsname(const ObjDataTyp& ziel);
+QString Positionsname(const ObjDataTyp& ziel, int numArt);
 
 // The summary above the list, e.g. "9 richtig, 3 falsch".
 QString AntwortbogenUeberschrift(int richtige, int falsche);

@@ -160,6 +160,8 @@ TEST_F(UebungArtenTool, meineAntwortenZeigenJedePositionWieSieZuletztStand) {
         {"Typ": 0, "Ebene": 1, "Cap": "Blatt", "Kx": 0.5, "Ky": 0.4, "Sx": 0.5, "Sy": 0.4},
         {"Typ": 0, "Ebene": 1, "Cap": "Wurzel", "Kx": 0.3, "Ky": 0.8, "Sx": 0.3, "Sy": 0.8}],
         "Basisbild": {"fill": 16777215, "width": 400, "height": 300}})";
+    const std::string kBuchstaben =
+        std::string(kZuordnung).replace(std::string(kZuordnung).find("0}"), 2, "0, \"NumArt\": 1}");
     const char* const kAbbruch = R"({"abbrechen": true}, {"antworte": ["Ja"]}])";
     struct Fall {
         const char* name;
@@ -176,6 +178,12 @@ TEST_F(UebungArtenTool, meineAntwortenZeigenJedePositionWieSieZuletztStand) {
          {},
          {"Nr. 2|Blatt|Blatt|1", "Nr. 1|(nicht beantwortet)|Ast|0",
           "Nr. 3|(nicht beantwortet)|Wurzel|0"}},
+        {"positions lettered on the page are named by their letter",
+         kBuchstaben.c_str(),
+         std::string(R"([{"ziehe": "Ast", "auf": "Blatt"},)") + kAbbruch,
+         {},
+         {"Nr. B|Ast|Blatt|0", "Nr. A|(nicht beantwortet)|Ast|0",
+          "Nr. C|(nicht beantwortet)|Wurzel|0"}},
         {"text entry: right, wrong and empty fields",
          kZuordnung,
          R"([{"tippe": "Ast", "text": "Ast"}, {"tippe": "Blatt", "text": "Blüte"},
