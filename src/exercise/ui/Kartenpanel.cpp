@@ -124,8 +124,11 @@ void Kartenpanel::paintEvent(QPaintEvent*) {
         p.setPen(zuQColor(kTextFarbe));
         p.drawText(text, flags, text_);
     }
-    // Last, so that the keyboard's place shows over pictures too.
-    if (fokus_) rahmen(QColor(0, 90, 200), r.adjusted(3, 3, -4, -4));
+    // Last, so that the keyboard's place shows over pictures too; inside a feedback frame,
+    // which would otherwise hide under it on the small answer boxes.
+    const int abstand = farbe_ && !bild_.isNull() ? 5 : 3;
+    if (fokus_)
+        rahmen(QColor(0, 90, 200), r.adjusted(abstand, abstand, -abstand - 1, -abstand - 1));
 }
 
 void Kartenpanel::greifen(QPoint global) {
