@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -5,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "core/einstellungen/Einstellungen.h"
@@ -188,4 +191,35 @@ TEST(QtUiPortFilter, TheProgramsFiltersBecomeTheDialogsFilters) {
               "Kreidolin-Dokument (*.kdl);;QVR-Dokument (*.qvr);;Alle Dateien (*.*)");
     EXPECT_EQ(QtUiPort::QtFilter("Bilder|*.png;*.jpg"), "Bilder (*.png *.jpg)");
     EXPECT_EQ(QtUiPort::QtFilter(""), "");
+}
+
+// A question asked from a window that the modal end window owns (its protocol) belongs to that
+// window, so that closing it does not bring the end window up over the protocol; from the main
+// window it still belongs to the modal one.
+TEST(QtUiPortEltern, DieFrageGehoertDemFensterInDemGearbeitetWird) {
+    QWidget haupt;
+    haupt.show();
+    QDialog ende(&haupt);
+    ende.setModal(true);
+    ende.show();
+    QWidget protokoll(&ende, Qt::Window);
+    protokoll.show();
+    QtUiPort ui;
+    ui.setHauptfenster(&haupt);
+    const auto elternBeiFrage = [&](QWidget* aktiv) {
+        aktiv->activateWindow();
+        QApplication::setActiveWindow(aktiv);
+        QWidget* eltern = nullptr;
+        QTimer::singleShot(0, [&] {
+            QWidget* frage = QApplication::activeModalWidget();
+            eltern = frage ? frage->parentWidget() : nullptr;
+            if (frage) frage->close();
+        });
+        ui.information(QStringLiteral("Gespeichert."));
+        return eltern;
+    };
+    EXPECT_EQ(elternBeiFrage(&protokoll), &protokoll);
+    EXPECT_EQ(elternBeiFrage(&ende), &ende);
+    ende.hide();
+    EXPECT_EQ(elternBeiFrage(&protokoll), &protokoll) << "no modal window: where the user works";
 }

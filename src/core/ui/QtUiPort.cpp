@@ -76,8 +76,15 @@ QtUiPort::QtUiPort() {
 QtUiPort::~QtUiPort() = default;
 
 QWidget* QtUiPort::eltern() const {
-    if (QWidget* aktiv = QApplication::activeModalWidget()) return aktiv;
-    return hauptfenster_.data();
+    // The window the user works in, where it takes input: a window that the modal one owns (the
+    // protocol beside the end window) keeps its place above it only if it owns the question too.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* aktiv = QApplication::activeWindow();
+    for (QWidget* w = aktiv; w && modal;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (w == modal) return aktiv;
+    if (modal) return modal;
+    return aktiv ? aktiv : hauptfenster_.data();
 }
 
 void QtUiPort::information(const QString& text) {
