@@ -126,10 +126,12 @@ TEST_F(Uebung, abwurfNachOrt) {
 }
 
 // The keyboard as the panel takes it: Tab to the first card ("Ast"), Space takes it and stands
-// on the first position (the top one, "Ast"), Space drops it; Tab walks on to "Blatt".
+// on the first position (the top one, "Ast"), Space drops it; Tab walks on to the next card
+// ("Wurzel"), Space takes it and stands on the first open position, whichever card is taken
+// ("Blatt", not its own), Space drops it there.
 TEST_F(Uebung, tastatur) {
     const Ergebnis e = skript(R"([{"taste": "Tab"}, {"taste": "Leertaste"}, {"taste": "Leertaste"},
-                                  {"taste": "Tab"}, {"taste": "Leertaste"}, {"taste": "Tab"},
+                                  {"taste": "Tab"}, {"taste": "Leertaste"},
                                   {"taste": "Leertaste"}])");
     ASSERT_EQ(e.code, 0) << e.fehler.toStdString();
     EXPECT_EQ(e.json["Richtig"].toDouble(), 1.0);
