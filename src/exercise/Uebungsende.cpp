@@ -85,7 +85,8 @@ bool Uebungsende::inBestenlisteEintragen(Uebungslauf& lauf) {
 void Uebungsende::BeendeUebung(Uebungslauf& lauf) {
     UebDataTyp& ueb = lauf.daten();
     if (ueb.EndeGrund == EndeGruende::Laeuft) ueb.EndeGrund = EndeGruende::Fertig;
-    dauerMs_ = lauf.vergangeneMs();
+    lauf.uhrAktualisieren();
+    dauerMs_ = lauf.uhrMs();
     ueb.Note = lauf.note();
     const int art = ueb.UebungsArt;
     if (art == UebungsArten::NetzTeilnahme) wirt_.netzEndeMelden();

@@ -165,6 +165,7 @@ void Uebungslauf::zahlenZuruecksetzen(int laufart) {
     ueb_.EndeGrund = EndeGruende::Laeuft;
     ueb_.OffenePositionen = art_->offeneZaehlen();
     startTick_ = ui_.tick();
+    uhrMs_ = 0;
     ueb_.StartTick = int(startTick_ & 0x7FFFFFFF);
     if (laufart != UebungsArten::NetzTeilnahme) ueb_.StartZeit = QDateTime::currentDateTime();
     ueb_.RestZeit = ueb_.ZeitLimitWert;
@@ -250,7 +251,10 @@ qint64 Uebungslauf::vergangeneMs() {
 }
 
 void Uebungslauf::uhrAktualisieren() {
-    const int sekunden = UhrSekunden(ueb_, vergangeneMs());
+    // Once the time limit has ended the run the clock stands: the time its message stays open
+    // is not the pupil's.
+    if (ueb_.EndeGrund != EndeGruende::Zeitlimit) uhrMs_ = vergangeneMs();
+    const int sekunden = UhrSekunden(ueb_, uhrMs_);
     if (ueb_.ZeitLimitIndex == 1) ueb_.RestZeit = sekunden;
     const QString text = Uhrtext(sekunden);
     if (text == uhrtext_) return;

@@ -121,6 +121,8 @@ public:
     void uhrAktualisieren();
     const QString& uhrtext() const { return uhrtext_; }
     qint64 vergangeneMs();
+    // The elapsed time the clock shows, as of its last update.
+    qint64 uhrMs() const { return uhrMs_; }
     // The common steps after every attempt: counts, status, observers, next query or the end.
     void nachVersuch(int ziel, bool richtig);
     // No position is open, or the kind ends the run: clock, grade, observers, then the end.
@@ -172,6 +174,7 @@ private:
     std::unique_ptr<Uebungsart> art_;
     std::mt19937 zufall_{std::random_device{}()};
     QString uhrtext_ = QStringLiteral("00:00");
+    qint64 uhrMs_ = 0;
     // The start on the full clock: `StartTick` holds 32 bits as the record stores it.
     qint64 startTick_ = 0;
     bool wartet_ = false; // inside a feedback pause: the attempt is not judged to its end yet

@@ -119,7 +119,7 @@ void Netzteilnahme::endeMelden() {
     senden(TnFertig(kennung_, ueb.EndeGrund, lauf_->uhrtext()));
     if (ueb.EndeGrund == EndeGruende::Fertig || ueb.EndeGrund == EndeGruende::Zeitlimit) {
         QThread::msleep(kEndePauseMs);
-        senden(TnBestlist(kennung_, name_, Computername(), startZeit_, lauf_->vergangeneMs(),
+        senden(TnBestlist(kennung_, name_, Computername(), startZeit_, lauf_->uhrMs(),
                           ueb.Gesamtleistung));
     }
 }

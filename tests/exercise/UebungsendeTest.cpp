@@ -137,6 +137,24 @@ TEST_F(UebungsendeFixture, WithoutAutomaticEntryTheButtonEntersLater) {
     EXPECT_EQ(inhalt.eintraege[0].Dauer, 65000);
 }
 
+TEST_F(UebungsendeFixture, AfterTheTimeLimitTheBestListTakesTheTimeTheClockStoppedAt) {
+    einst.OptErgebBestListEintragen = true;
+    UebDataTyp& u = lauf->daten();
+    u.ZeitLimitIndex = 1;
+    u.ZeitLimitWert = 60;
+    ui.uhr = 60050;
+    lauf->uhrAktualisieren(); // the tick that finds the limit reached
+    u.EndeGrund = EndeGruende::Zeitlimit;
+    ui.uhr = 74000; // the pupil reads the message for a while
+    ende->BeendeUebung(*lauf);
+    EXPECT_EQ(ende->dauerMs(), 60050);
+    EXPECT_EQ(lauf->uhrtext(), "00:00");
+    BestlisteInhalt inhalt;
+    ASSERT_TRUE(BestlisteDateiLesen(liste(), inhalt));
+    ASSERT_EQ(inhalt.eintraege.size(), 1u);
+    EXPECT_EQ(inhalt.eintraege[0].Dauer, 60050);
+}
+
 TEST_F(UebungsendeFixture, APartialRepeatNeitherEntersNorOffersTheBestList) {
     einst.OptErgebBestListEintragen = true;
     lauf->daten().AbfragenUebung = 2;
