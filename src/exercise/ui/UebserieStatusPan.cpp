@@ -1,5 +1,6 @@
 #include "exercise/ui/UebserieStatusPan.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -21,6 +22,8 @@ UebserieStatusPan::UebserieStatusPan(QWidget* parent) : QFrame(parent) {
     titel->setStyleSheet(QStringLiteral("color: #4A5050;"));
     g->addWidget(titel);
     auto* zeile = new QHBoxLayout;
+    // The outer layout's tight spacing would glue the number to "von".
+    zeile->setSpacing(QFontMetrics(font()).horizontalAdvance(QStringLiteral("  ")));
     TeiluebungLab = new QLabel(this);
     TeiluebungLab->setObjectName(QStringLiteral("TeiluebungLab"));
     QFont fett = TeiluebungLab->font();
