@@ -188,10 +188,14 @@ void Serienlauf::abgebrochen(const UebDataTyp& ueb) {
     // Aborting a sub-exercise ends the whole series without a total result; the protocol of
     // the parts done and of the aborted part as far as it went is shown all the same.
     if (!aktiv_ || ueb.UebungsArt != UebungsArten::Serie) return;
-    aktiv_ = false;
+    // Its number, weight and file while the series still counts as running; its grade as far
+    // as it went.
     const ProtokollUmfeld umfeld = ProtokollUmfeldDesLaufs(lauf_, einst_, this);
+    aktiv_ = false;
+    UebDataTyp teil = ueb;
+    teil.Note = lauf_.note();
     serie_.SerienProtokoll +=
-        kZeile + kZeile + ProtokollAufbauen(ueb, umfeld, lauf_.uhrtext()) + ueb.Ablauf;
+        kZeile + kZeile + ProtokollAufbauen(teil, umfeld, lauf_.uhrtext()) + ueb.Ablauf;
     wirt_->serienprotokollZeigen(
         QStringLiteral("<tit>Protokoll der abgebrochenen Übungsserie\r\n\r\n<tit>") +
         serie_.SerienTitel + QStringLiteral("\r\n") + serie_.SerienProtokoll + kZeile);

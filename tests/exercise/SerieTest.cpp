@@ -277,6 +277,13 @@ TEST_F(SerieFixture, AnAbortedPartStaysCoveredAndItsProtocolIsShown) {
     EXPECT_TRUE(gezeigtesProtokoll.startsWith("<tit>Protokoll der abgebrochenen Übungsserie"));
     EXPECT_TRUE(gezeigtesProtokoll.contains("\"Ast\" wird der richtigen Position zugeordnet"));
     EXPECT_TRUE(gezeigtesProtokoll.contains("\"Igel\" wird der richtigen Position zugeordnet"));
+    // The aborted part's head names it like a finished one, graded as far as it went (1 of 2).
+    const QString teil = gezeigtesProtokoll.mid(
+        gezeigtesProtokoll.indexOf("<tit>Übungsprotokoll zu Teilübung Nr. 2\r\n"));
+    ASSERT_FALSE(teil.isEmpty());
+    EXPECT_TRUE(teil.contains("Gesamtleistung:\t50.0 %\r\nBewertung:\tausreichend\r\nNote:\t4\r\n"
+                              "Gewichtung:\t1\r\n"))
+        << teil.toStdString();
 }
 
 TEST_F(SerieFixture, ADocumentThatCannotBeLoadedStopsTheSeries) {
