@@ -1,6 +1,5 @@
 #include "exercise/ui/Puzzlestatuspanel.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -17,13 +16,10 @@ Puzzlestatuspanel::Puzzlestatuspanel(QWidget* eltern) : QFrame(eltern) {
     g->setContentsMargins(4, 4, 4, 4);
     g->setSpacing(1);
     g->addWidget(StatusBeschriftung(this, QStringLiteral("Richtig:")));
-    auto* zeile = new QHBoxLayout;
     richtig_ = StatusWert(this, "SPuzzleRichtigLab");
     ges_ = new QLabel(this);
     ges_->setObjectName(QStringLiteral("SPuzzleGesLab"));
-    zeile->addWidget(richtig_);
-    zeile->addWidget(ges_, 1);
-    g->addLayout(zeile);
+    g->addLayout(ZahlVonZeile(richtig_, ges_));
     struct Zeile {
         const char* text;
         const char* name;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 
 namespace kreidolin {
@@ -22,6 +24,17 @@ inline QLabel* StatusWert(QWidget* eltern, const char* name) {
     f.setBold(true);
     l->setFont(f);
     return l;
+}
+
+// "3  von  7": a count and its total on one line, kept apart as the status panel shows them
+// (a panel's tight line spacing would otherwise glue them together).
+inline QHBoxLayout* ZahlVonZeile(QLabel* zahl, QLabel* gesamt) {
+    auto* zeile = new QHBoxLayout;
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->setSpacing(QFontMetrics(gesamt->font()).horizontalAdvance(QStringLiteral("  ")));
+    zeile->addWidget(zahl);
+    zeile->addWidget(gesamt, 1);
+    return zeile;
 }
 
 } // namespace kreidolin

@@ -1,9 +1,9 @@
 #include "exercise/ui/UebserieStatusPan.h"
 
-#include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include "exercise/ui/Statuszeilen.h"
 
 namespace kreidolin {
 
@@ -15,25 +15,11 @@ UebserieStatusPan::UebserieStatusPan(QWidget* parent) : QFrame(parent) {
     auto* g = new QVBoxLayout(this);
     g->setContentsMargins(4, 4, 4, 4);
     g->setSpacing(1);
-    auto* titel = new QLabel(QStringLiteral("Teilübung:"), this);
-    QFont klein = titel->font();
-    klein.setPointSizeF(klein.pointSizeF() * 0.85);
-    titel->setFont(klein);
-    titel->setStyleSheet(QStringLiteral("color: #4A5050;"));
-    g->addWidget(titel);
-    auto* zeile = new QHBoxLayout;
-    // The outer layout's tight spacing would glue the number to "von".
-    zeile->setSpacing(QFontMetrics(font()).horizontalAdvance(QStringLiteral("  ")));
-    TeiluebungLab = new QLabel(this);
-    TeiluebungLab->setObjectName(QStringLiteral("TeiluebungLab"));
-    QFont fett = TeiluebungLab->font();
-    fett.setBold(true);
-    TeiluebungLab->setFont(fett);
+    g->addWidget(StatusBeschriftung(this, QStringLiteral("Teilübung:")));
+    TeiluebungLab = StatusWert(this, "TeiluebungLab");
     TeilUebungAnzLab = new QLabel(this);
     TeilUebungAnzLab->setObjectName(QStringLiteral("TeilUebungAnzLab"));
-    zeile->addWidget(TeiluebungLab);
-    zeile->addWidget(TeilUebungAnzLab, 1);
-    g->addLayout(zeile);
+    g->addLayout(ZahlVonZeile(TeiluebungLab, TeilUebungAnzLab));
 }
 
 void UebserieStatusPan::setzen(int teiluebung, int anzahl) {
