@@ -1,7 +1,9 @@
 #include "exercise/Serienpaket.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -11,6 +13,7 @@
 #include "core/datei/SicheresSchreiben.h"
 #include "core/dienste/DateiMeldungen.h"
 #include "core/dienste/UiPort.h"
+#include "exercise/Uebungsserie.h"
 
 namespace kreidolin {
 
@@ -177,6 +180,19 @@ bool SerienpaketOeffnen(const QString& pfad, Serienpaket& paket, UiPort& ui) {
         return false;
     }
     return false;
+}
+
+QString PaketVorschlag(const QString& ordner, const QString& titel) {
+    QString name = titel.trimmed();
+    if (name == kStandardSerienTitel) name = ordner.isEmpty() ? QString() : QDir(ordner).dirName();
+    // A title may hold what no file name can.
+    static const QRegularExpression verboten(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    name = name.replace(verboten, QStringLiteral(" ")).simplified();
+    while (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    if (name.isEmpty()) name = QStringLiteral("Übungsserie");
+    name += QLatin1Char('.') + kSerienpaketEndung;
+    return ordner.isEmpty() ? name : QDir(ordner).filePath(name);
 }
 
 } // namespace kreidolin

@@ -29,6 +29,10 @@ struct Serienpaket {
 // it leaves the target as it was, without a message, and returns false.
 bool SerienpaketSchreiben(const QString& ziel, const Serienpaket& paket, UiPort& ui);
 
+// The name the save dialog suggests for a package of the documents in `ordner`: the series'
+// title, or the folder's name while the title is the default one, in that folder.
+QString PaketVorschlag(const QString& ordner, const QString& titel);
+
 inline const QString kTextPaketSchreiben =
     QStringLiteral("Das Übungs-Serien-Paket wird geschrieben ...");
 

@@ -155,6 +155,10 @@ TEST_F(SerienForm, APackageHoldsTheActiveEntriesOnly) {
     const QString ziel = dir.path() + "/serie.kdusp";
     ui.eingaben = {ziel};
     form->UebSerieSpeichernBtnClick();
+    // The dialog starts in the documents' folder, named after it while the title is the default.
+    ASSERT_EQ(ui.speicherVorschlaege.size(), 1);
+    EXPECT_EQ(ui.speicherVorschlaege[0], PaketVorschlag(ordner, "Titel der Übungsserie"));
+    EXPECT_TRUE(ui.speicherVorschlaege[0].startsWith(QDir(ordner).filePath(QString())));
     Serienpaket p;
     ASSERT_EQ(SerienpaketLesen(ziel, p), PaketLesen::Gelesen);
     ASSERT_EQ(p.dokumente.size(), 2u);
@@ -185,3 +189,23 @@ TEST(UebSerieFertigForm, ShowsTheTotalResult) {
 }
 
 } // namespace
+
+TEST(PaketVorschlag, TitelOderOrdnernameImOrdnerDerDokumente) {
+    struct Fall {
+        const char* ordner;
+        const char* titel;
+        const char* vorschlag;
+    };
+    const Fall faelle[] = {
+        {"/schule/Deutsch/", "Titel der Übungsserie", "/schule/Deutsch/Deutsch.kdusp"},
+        {"/schule/Deutsch", "Zeiten: Präteritum 3b", "/schule/Deutsch/Zeiten Präteritum 3b.kdusp"},
+        {"/schule/Deutsch/", "a/b\\c?*<>|\"  ", "/schule/Deutsch/a b c.kdusp"},
+        {"/schule/Deutsch/", "Test...", "/schule/Deutsch/Test.kdusp"},
+        {"/schule/Deutsch/", "   ", "/schule/Deutsch/Übungsserie.kdusp"},
+        {"", "Titel der Übungsserie", "Übungsserie.kdusp"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(PaketVorschlag(QString::fromUtf8(f.ordner), QString::fromUtf8(f.titel)),
+                  QString::fromUtf8(f.vorschlag))
+            << f.titel;
+}

@@ -292,8 +292,9 @@ void UebungsserieForm::StartBtnClick() {
 
 void UebungsserieForm::UebSerieSpeichernBtnClick() {
     if (!pruefen()) return;
-    const auto ziel = ui_.dateiSpeichernWaehlen(QStringLiteral("Übungs-Serien-Paket erstellen"),
-                                                kSerienpaketFilter, kSerienpaketEndung, QString());
+    const auto ziel = ui_.dateiSpeichernWaehlen(
+        QStringLiteral("Übungs-Serien-Paket erstellen"), kSerienpaketFilter, kSerienpaketEndung,
+        PaketVorschlag(OrdnerEdit1->text(), ProtokollTitelEdit->text()));
     if (!ziel) return;
     Serienpaket p;
     p.ordner = OrdnerEdit1->text();
