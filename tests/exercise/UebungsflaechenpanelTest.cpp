@@ -346,6 +346,24 @@ TEST_F(Panel, vieleKartenLiegenNebeneinanderNebenDerSeite) {
     EXPECT_EQ(lauf->daten().BildBreite, 1400 - band);
 }
 
+// A narrower picture card shows its picture as large as a full-width card would.
+TEST(Kartenpanel, schmalsteBildkarteZeigtDasBildGleichGross) {
+    struct Fall {
+        QSize bild;
+        int hoehe, breite;
+    };
+    const Fall faelle[] = {
+        {{60, 30}, 46, 60 + 16},     // small: shown at its own size
+        {{400, 100}, 46, 180},       // wide: scaled to the full card's inside, 168 x 42
+        {{200, 400}, 276, 136 + 16}, // a tall card that adapts to its picture
+        {{84, 84}, 46, 42 + 16},     // square: the card's height sets the size
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Kartenpanel::mindestbreite(QImage(f.bild, QImage::Format_ARGB32), f.hoehe),
+                  f.breite)
+            << f.bild.width() << "x" << f.bild.height();
+}
+
 TEST_F(Panel, groessenwechselBeimUmschaltenVorDenFeldern) {
     groesseBeimAnzeigen = true;
     starten(abfragemodus::Texteingabe);

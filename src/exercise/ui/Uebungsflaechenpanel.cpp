@@ -215,7 +215,8 @@ Kartenpanel* Uebungsflaechenpanel::neueKarte(int objekt, const QString& text, co
 int Uebungsflaechenpanel::karteMindestbreite(int objekt) const {
     if (objekt < 0 || std::size_t(objekt) >= dok_.Objekte.size()) return kKartenBreite;
     const ObjDataTyp& o = dok_.Objekte[std::size_t(objekt)];
-    if (IstBildkarte(o.Typ) && !o.Bild.isNull()) return kKartenBreite;
+    if (IstBildkarte(o.Typ) && !o.Bild.isNull())
+        return Kartenpanel::mindestbreite(o.Bild, Kartenhoehe(o.Bild, o.BildkarteAnpassen == 1));
     return std::min(kKartenBreite, Kartenpanel::mindestbreite(Vergleichsbezeichnung(o)));
 }
 
