@@ -339,11 +339,16 @@ TEST_F(Panel, vieleKartenLiegenNebeneinanderNebenDerSeite) {
     QTest::mouseMove(k, griff + (mitteVon(blatt) - k->geometry().center()));
     QTest::mouseRelease(k, Qt::LeftButton, {}, k->mapFromParent(mitteVon(blatt)));
     EXPECT_EQ(lauf->daten().Richtig, 1.0);
-    // A larger window: the picture takes the new room, the cards keep their band.
+    // A larger window: the picture takes the new room, the cards keep their band at the
+    // bottom right; the card on its position stays there.
     const int band = 1000 - bildBreite;
+    const QPoint vorher = panel->karte(ast)->pos();
+    const QPoint gelegt = k->pos();
     panel->resize(1400, 800);
     lauf->bildBreiteAnpassen();
     EXPECT_EQ(lauf->daten().BildBreite, 1400 - band);
+    EXPECT_EQ(panel->karte(ast)->pos(), vorher + QPoint(400, 200));
+    if (k->isVisible()) EXPECT_EQ(k->pos(), gelegt);
 }
 
 // A narrower picture card shows its picture as large as a full-width card would.

@@ -111,14 +111,21 @@ void Uebungsflaechenpanel::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(lauf_.daten().BildBreite, 0, 3, height()), zuQColor(kTrennlinie));
 }
 
-void Uebungsflaechenpanel::resizeEvent(QResizeEvent*) {
+void Uebungsflaechenpanel::resizeEvent(QResizeEvent* e) {
+    // The picture's width still belongs to the old size here: the cards right of it lie in the
+    // band, which keeps to the bottom right corner.
+    const int bandAb = lauf_.daten().BildBreite + 5;
+    const QPoint versatz = e->oldSize().isValid() ? QPoint(width() - e->oldSize().width(),
+                                                           height() - e->oldSize().height())
+                                                  : QPoint();
     spalteAnordnen();
-    // A smaller window keeps every card within reach.
+    // A card elsewhere keeps its place; a smaller window keeps every card within reach.
     for (auto& [objekt, k] : karten_) {
         if (k->objectName() == QLatin1String("WeiterKarte"))
             k->move(width() - k->width() - 1, height() - k->height() - 1);
         else
-            k->move(KarteImPanel(k->geometry(), QPoint(0, 0), size()).topLeft());
+            k->move(KarteImPanel(k->geometry(), k->x() >= bandAb ? versatz : QPoint(), size())
+                        .topLeft());
     }
 }
 
