@@ -9,8 +9,8 @@ namespace kreidolin {
 // One card of the column as the layout sees it.
 struct Auslagekarte {
     int hoehe = 46;
-    // The narrowest the card may be: its label on one line at full size; a picture card keeps
-    // the full width.
+    // The narrowest the card may be: its label on one line at full size, its picture as large
+    // as on a full-width card.
     int mindestbreite = 180;
 };
 
@@ -31,7 +31,7 @@ inline constexpr double kMindestSeitenanteil = 0.8;
 // column ends above y = 100. Where one column does not hold every card, the band widens into
 // further columns, in this order of preference:
 //   1. full-width columns in room the page leaves free (the page keeps its size);
-//   2. narrower cards, every label still on one line, in that free room;
+//   2. narrower cards (see `mindestbreite`) in that free room;
 //   3. narrow columns that take width from the page, while it keeps `kMindestSeitenanteil`;
 //   4. as many columns as 3. allows, the rest continuing as stacks 12 pixels further left and
 //      7 pixels higher each; the band then includes the stacks, so no card covers the page.

@@ -339,11 +339,34 @@ TEST_F(Panel, vieleKartenLiegenNebeneinanderNebenDerSeite) {
     QTest::mouseMove(k, griff + (mitteVon(blatt) - k->geometry().center()));
     QTest::mouseRelease(k, Qt::LeftButton, {}, k->mapFromParent(mitteVon(blatt)));
     EXPECT_EQ(lauf->daten().Richtig, 1.0);
-    // A larger window: the picture takes the new room, the cards keep their band.
+    // A larger window: the picture takes the new room, the cards keep their band at the
+    // bottom right; the card on its position stays there.
     const int band = 1000 - bildBreite;
+    const QPoint vorher = panel->karte(ast)->pos();
+    const QPoint gelegt = k->pos();
     panel->resize(1400, 800);
     lauf->bildBreiteAnpassen();
     EXPECT_EQ(lauf->daten().BildBreite, 1400 - band);
+    EXPECT_EQ(panel->karte(ast)->pos(), vorher + QPoint(400, 200));
+    if (k->isVisible()) EXPECT_EQ(k->pos(), gelegt);
+}
+
+// A narrower picture card shows its picture as large as a full-width card would.
+TEST(Kartenpanel, schmalsteBildkarteZeigtDasBildGleichGross) {
+    struct Fall {
+        QSize bild;
+        int hoehe, breite;
+    };
+    const Fall faelle[] = {
+        {{60, 30}, 46, 60 + 16},     // small: shown at its own size
+        {{400, 100}, 46, 180},       // wide: scaled to the full card's inside, 168 x 42
+        {{200, 400}, 276, 136 + 16}, // a tall card that adapts to its picture
+        {{84, 84}, 46, 42 + 16},     // square: the card's height sets the size
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Kartenpanel::mindestbreite(QImage(f.bild, QImage::Format_ARGB32), f.hoehe),
+                  f.breite)
+            << f.bild.width() << "x" << f.bild.height();
 }
 
 TEST_F(Panel, groessenwechselBeimUmschaltenVorDenFeldern) {
