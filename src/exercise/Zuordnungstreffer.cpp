@@ -42,13 +42,6 @@ int ZuordnungsTreffer(const Dokument& dok, const DRechteck& karte, int nurZiel,
     const double x = karte.links;
     const double y = (karte.oben + karte.unten) / 2.0;
     const std::size_t n = dok.Objekte.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (kandidat(i) && enthaelt(dok.Objekte[i].Umriss, x, y)) return int(i);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!kandidat(i)) continue;
-        const DRechteck& u = dok.Objekte[i].Umriss;
-        if (eckeInnen(karte, u) || eckeInnen(u, karte)) return int(i);
-    }
     const auto groessteUeberlappung = [&](DPunkt p) {
         int bester = -1;
         double besteFlaeche = -1.0;
@@ -64,8 +57,17 @@ int ZuordnungsTreffer(const Dokument& dok, const DRechteck& karte, int nurZiel,
         }
         return bester;
     };
+    // Where the card's centre lies is where the pupil put it: a card much wider than small
+    // fields side by side reaches the left neighbour with its left edge.
     const DPunkt mitte{(karte.links + karte.rechts) / 2.0, y};
     if (const int t = groessteUeberlappung(mitte); t >= 0) return t;
+    for (std::size_t i = 0; i < n; ++i)
+        if (kandidat(i) && enthaelt(dok.Objekte[i].Umriss, x, y)) return int(i);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!kandidat(i)) continue;
+        const DRechteck& u = dok.Objekte[i].Umriss;
+        if (eckeInnen(karte, u) || eckeInnen(u, karte)) return int(i);
+    }
     return zeiger ? groessteUeberlappung(*zeiger) : -1;
 }
 

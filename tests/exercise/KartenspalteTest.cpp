@@ -79,8 +79,10 @@ TEST_F(Treffer, abwurfTabelle) {
         // Centre between the positions, pointer on the right one.
         {"zeiger innen", {0.38, 0.405, 0.52, 0.425}, DPunkt{0.47, 0.41}, rechts},
         {"zeiger daneben", {0.38, 0.405, 0.52, 0.425}, DPunkt{0.45, 0.41}, -1},
-        // The left edge still wins over the centre.
+        // The left edge counts where the centre lies in no position.
         {"linke Kante", {0.41, 0.405, 0.47, 0.425}, std::nullopt, links},
+        // A wide card centred on the right position reaches the left one with its left edge.
+        {"mittig rechts, Kante links", {0.42, 0.405, 0.54, 0.425}, std::nullopt, rechts},
         {"neben allen", {0.10, 0.10, 0.20, 0.12}, DPunkt{0.15, 0.11}, -1},
     };
     for (const Fall& f : faelle)
