@@ -40,20 +40,45 @@ void UmhaengenAn(QWidget& fenster, QWidget* eltern) {
 
 } // namespace
 
+// Every start of a run, also a repeat, where the view stays the exercise's.
+class Ergebnisse::Laufbeginn : public Uebungsbeobachter {
+public:
+    explicit Laufbeginn(Ergebnisse& e) : e_(e) {}
+    void gestartet(const UebDataTyp&) override { e_.laufBeginnt(); }
+
+private:
+    Ergebnisse& e_;
+};
+
 Ergebnisse::Ergebnisse(Dokument& dok, Einstellungen& einst, UiPort& ui, Druckplatz& druckplatz,
                        QWidget* fenster)
     : QObject(fenster), dok_(dok), einst_(einst), ui_(ui), druckplatz_(druckplatz),
       fenster_(fenster), starter_(std::make_unique<QProzessstarter>()) {}
 
-Ergebnisse::~Ergebnisse() = default;
+Ergebnisse::~Ergebnisse() {
+    if (lauf_) lauf_->beobachterAbmelden(beginn_.get());
+}
 
 void Ergebnisse::anschliessen(Uebungsaufbau& aufbau) {
+    if (lauf_) lauf_->beobachterAbmelden(beginn_.get());
     aufbau_ = &aufbau;
     lauf_ = &aufbau.lauf();
-    // The last run's protocol must not cover the questions of the next one.
+    if (!beginn_) beginn_ = std::make_unique<Laufbeginn>(*this);
+    lauf_->beobachterAnmelden(beginn_.get());
+    // The sliding puzzle is no run of the engine; it takes the whole view all the same.
     connect(&lauf_->ansicht(), &Ansichtsmodus::gewechselt, this, [this](int, int jetzt) {
-        if (jetzt == ansicht::UebungLaeuft && protokoll_) protokoll_->hide();
+        if (jetzt == ansicht::UebungLaeuft || jetzt == ansicht::Schiebepuzzle) laufBeginnt();
     });
+}
+
+void Ergebnisse::laufBeginnt() {
+    // The last run's protocol and answers must not cover the questions of the next one; the
+    // answers belong to a run that is gone, so they go for good.
+    if (protokoll_) protokoll_->hide();
+    if (antworten_) {
+        antworten_->close();
+        antworten_ = nullptr;
+    }
 }
 
 Uebungsende* Ergebnisse::ende() {

@@ -16,7 +16,7 @@ struct Dokument;
 
 // "Meine Antworten": every position of the last run as the pupil left it, marked right or
 // wrong, the right answer beside each wrong one. Not modal; it keeps what it shows until the
-// pupil closes it, also when the next run starts.
+// pupil closes it or the next run starts.
 class MeineAntwortenForm : public KreidolinDialog {
     Q_OBJECT
 public:
