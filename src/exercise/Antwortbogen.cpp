@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "exercise/Vergleichsbezeichnung.h"
+#include "view/szene/Objektzeichnen.h"
 
 namespace kreidolin {
 
@@ -62,8 +63,9 @@ QString Antworttext(const ObjDataTyp& obj) {
     return QStringLiteral("Bild „%1“").arg(kennung);
 }
 
-QString Positionsname(const ObjDataTyp& ziel) {
-    return ziel.Nummer > 0 ? QStringLiteral("Nr. %1").arg(ziel.Nummer) : Antworttext(ziel);
+QString Positionsname(const ObjDataTyp& ziel, int numArt) {
+    return ziel.Nummer > 0 ? QStringLiteral("Nr. ") + NummerText(ziel.Nummer, numArt)
+                           : Antworttext(ziel);
 }
 
 QString AntwortbogenUeberschrift(int richtige, int falsche) {

@@ -351,7 +351,7 @@ void Zuordnungsuebung::offeneVermerken(Antwortbogen& bogen) const {
         const int z = eintrag.ziel;
         if (z < 0 || obj(z).DeckStatus != DeckStatus::Offen) continue;
         bogen.ergaenzen({.schluessel = z,
-                         .position = Positionsname(obj(z)),
+                         .position = Positionsname(obj(z), lauf_.dokument().Header.NumArt),
                          .gegeben = kKeineAntwort,
                          .richtig = Antworttext(obj(z)),
                          .richtigObjekt = z});
@@ -577,7 +577,7 @@ void Zuordnungsuebung::beurteilen(int karte, int ziel, QPoint abwurf) {
                                                q(Vergleichsbezeichnung(z))),
                                true);
     lauf_.antwortbogen().vermerken({.schluessel = ziel,
-                                    .position = Positionsname(z),
+                                    .position = Positionsname(z, lauf_.dokument().Header.NumArt),
                                     .gegeben = Antworttext(k),
                                     .richtig = Antworttext(z),
                                     .stimmt = richtig,
@@ -713,7 +713,7 @@ void Zuordnungsuebung::PruefeTexteingaben() {
             const bool richtig = urteil != Eingabeurteil::Falsch;
             lauf_.antwortbogen().vermerken(
                 {.schluessel = z,
-                 .position = Positionsname(o),
+                 .position = Positionsname(o, lauf_.dokument().Header.NumArt),
                  .gegeben = getippt.trimmed().isEmpty() ? kLeereAntwort : getippt,
                  .richtig = ziel,
                  .stimmt = richtig});

@@ -160,10 +160,14 @@ TEST_F(UebungArtenTool, meineAntwortenZeigenJedePositionWieSieZuletztStand) {
         {"Typ": 0, "Ebene": 1, "Cap": "Blatt", "Kx": 0.5, "Ky": 0.4, "Sx": 0.5, "Sy": 0.4},
         {"Typ": 0, "Ebene": 1, "Cap": "Wurzel", "Kx": 0.3, "Ky": 0.8, "Sx": 0.3, "Sy": 0.8}],
         "Basisbild": {"fill": 16777215, "width": 400, "height": 300}})";
+    const std::string kZuordnungBuchstaben =
+        QString::fromUtf8(kZuordnung)
+            .replace(R"("DokTyp": 0})", R"("DokTyp": 0, "NumArt": 1})")
+            .toStdString();
     const char* const kAbbruch = R"({"abbrechen": true}, {"antworte": ["Ja"]}])";
     struct Fall {
         const char* name;
-        const char* quelle;
+        std::string quelle;
         std::string aktionen;
         QStringList mehr;
         QStringList zeilen; // position | answer | right answer | right
@@ -176,6 +180,12 @@ TEST_F(UebungArtenTool, meineAntwortenZeigenJedePositionWieSieZuletztStand) {
          {},
          {"Nr. 2|Blatt|Blatt|1", "Nr. 1|(nicht beantwortet)|Ast|0",
           "Nr. 3|(nicht beantwortet)|Wurzel|0"}},
+        {"positions the page letters are named by their letters",
+         kZuordnungBuchstaben,
+         std::string(R"([{"ziehe": "Ast", "auf": "Blatt"},)") + kAbbruch,
+         {},
+         {"Nr. B|Ast|Blatt|0", "Nr. A|(nicht beantwortet)|Ast|0",
+          "Nr. C|(nicht beantwortet)|Wurzel|0"}},
         {"text entry: right, wrong and empty fields",
          kZuordnung,
          R"([{"tippe": "Ast", "text": "Ast"}, {"tippe": "Blatt", "text": "Blüte"},
@@ -211,7 +221,7 @@ TEST_F(UebungArtenTool, meineAntwortenZeigenJedePositionWieSieZuletztStand) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const QString kdl = dokument(f.quelle);
+        const QString kdl = dokument(f.quelle.c_str());
         const QString s = ordner.filePath("s.json");
         QFile datei(s);
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly));

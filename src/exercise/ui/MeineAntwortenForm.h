@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <vector>
 
@@ -22,12 +23,23 @@ class MeineAntwortenForm : public KreidolinDialog {
 public:
     explicit MeineAntwortenForm(QWidget* parent = nullptr);
 
-    // Copies the rows and the pictures they name out of the document.
+    // Copies the rows and the pictures they name out of the document; a position on the page
+    // is shown on a small picture of the page. The window takes the height of its rows as far
+    // as the screen allows.
     void zeigen(const Antwortbogen& bogen, const Dokument& dok);
 
     QLabel* UeberschriftLab = nullptr;
     QTableWidget* AntwortenTab = nullptr;
     QPushButton* SchliessenBtn = nullptr;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    void spaltenVerteilen(int tabellenBreite);
+    void groesseAnpassen();
+
+    QFont zeichenSchrift_;
 };
 
 } // namespace kreidolin
