@@ -17,6 +17,8 @@
 #include "Netzbeitritt.h"
 #include "app/ui/Uebungsverdrahtung.h"
 #include "core/modell/ObjektTypen.h"
+#include "exercise/Serienlauf.h"
+#include "exercise/Uebungsaufbau.h"
 #include "exercise/Uebungslauf.h"
 #include "exercise/ui/Ergebnisse.h"
 #include "exercise/ui/MeineAntwortenForm.h"
@@ -194,6 +196,17 @@ INSTANTIATE_TEST_SUITE_P(
                       f.findChild<QAction*>(QStringLiteral("Schiebepuzzle1"))->trigger();
                   },
                   ansicht::Schiebepuzzle},
+        Neubeginn{"TeiluebungEinerSerie", false,
+                  [](TForm1& f, const QString&) {
+                      UebungsserieDokTyp d;
+                      d.Pfad = QStringLiteral(KREIDOLIN_BINARY_DIR
+                                              "/samples/Sachunterricht/Sonnenblume.kdl");
+                      d.Titel = QStringLiteral("Sonnenblume");
+                      Serienlauf& serie = f.uebung().aufbau().serie();
+                      serie.daten().Dokumente = {d};
+                      ASSERT_TRUE(serie.StarteSerie(false));
+                  },
+                  ansicht::UebungLaeuft},
         // A teacher elsewhere offers the document; this PC takes part.
         Neubeginn{"TeilnahmeAnNetzwerkUebung", false,
                   [](TForm1& f, const QString& kom) {
