@@ -275,7 +275,8 @@ int ArbeitsblattBefehl(const QStringList& args, KonsolenUiPort& ui) {
                             e.querformat ? QPageLayout::Landscape : QPageLayout::Portrait,
                             QMarginsF(0, 0, 0, 0)));
             drucker.setTitle(kArbeitsblattDruckenTitel);
-            ok = ZeichnungDrucken(drucker, zeichnung, std::get<Druckmasse>(masse));
+            // A file makes no copies: one page each.
+            ok = ZeichnungDrucken(drucker, zeichnung, std::get<Druckmasse>(masse), druck.Kopien);
         }
         const Schreibergebnis ergebnis = SicherAbschliessen(datei, ok);
         if (ergebnis != Schreibergebnis::Geschrieben) {

@@ -15,29 +15,6 @@ int Kartenhoehe(const QImage& bild, bool bildkarteAnpassen) {
     return std::clamp(h, kKartenHoehe, 4000);
 }
 
-std::vector<QPoint> KartenStapeln(QSize panel, const std::vector<int>& hoehen, int freiAb) {
-    std::vector<QPoint> lagen(hoehen.size());
-    int oben = panel.height() + 2;
-    int links = panel.width() - kKartenBreite;
-    int stapel = 0;
-    for (std::size_t j = hoehen.size(); j-- > 0;) {
-        oben -= hoehen[j] + 2;
-        if (oben < 100) {
-            if (links - kKartenspalteBreite >= freiAb) {
-                // A column of its own beside the last one.
-                links -= kKartenspalteBreite;
-                oben = panel.height() - hoehen[j];
-            } else {
-                ++stapel;
-                links -= 12;
-                oben = panel.height() - 7 * stapel - hoehen[j];
-            }
-        }
-        lagen[j] = QPoint(links, oben);
-    }
-    return lagen;
-}
-
 QRect KarteImPanel(QRect karte, QPoint verschiebung, QSize panel) {
     karte.translate(verschiebung);
     if (karte.right() >= panel.width()) karte.moveRight(panel.width() - 1);

@@ -9,6 +9,7 @@
 
 #include "core/modell/Dokument.h"
 #include "exercise/Antwortbogen.h"
+#include "exercise/Kartenspalte.h"
 
 namespace kreidolin {
 
@@ -29,6 +30,9 @@ public:
     virtual void markierungAnpassen() {}
     // Builds and orders the run's query list.
     virtual void abfrageListeBauen() = 0;
+    // Before the picture is drawn: how wide a band the kind's cards take at the panel's
+    // right; the picture gets the rest.
+    virtual int kartenbandWaehlen() { return kKartenBreite; }
     // Cards, fields and controls on the panel.
     virtual void panelAufbauen() = 0;
     // The instruction shown above the cards.

@@ -215,7 +215,8 @@ bool Uebungslauf::starten(bool optionenZeigen, bool teilwiederholung, int laufar
 
     schritt(QStringLiteral("-US-0120-"));
     wirt_->uebungsansichtZeigen();
-    ueb_.BildBreite = panel_ ? std::max(0, panel_->groesse().width() - kKartenspalteBreite) : 0;
+    kartenband_ = art_->kartenbandWaehlen();
+    bildBreiteAnpassen();
     szene_.ZoomStufe = 0;
     szeneNeuZeichnen();
     if (panel_) panel_->leeren();
@@ -414,6 +415,10 @@ void Uebungslauf::objektNeuZeichnen(int objekt) {
 
 void Uebungslauf::szeneNeuZeichnen() {
     wirt_->szeneNeuZeichnen();
+}
+
+void Uebungslauf::bildBreiteAnpassen() {
+    ueb_.BildBreite = panel_ ? std::max(0, panel_->groesse().width() - kartenband_ - 5) : 0;
 }
 
 void Uebungslauf::panelNeuAngeordnet() {

@@ -89,6 +89,9 @@ public:
     void ZeitTimerTick();
     bool BestaetigeAbbruch();
     void BeendeUebungsansicht();
+    // The picture's width on the panel as it is now: all but the band the cards took at the
+    // start (the window may have been resized since).
+    void bildBreiteAnpassen();
     // The window was resized during the run and the scene redrawn at the new size.
     void panelNeuAngeordnet();
     // Leaves the exercise view without asking (after the question was answered elsewhere).
@@ -161,6 +164,7 @@ private:
     Antwortbogen antwortbogen_;
     std::function<bool()> serienDokumentLaden_;
     Uebungspanel* panel_ = nullptr;
+    int kartenband_ = kKartenBreite;
     std::vector<Uebungsbeobachter*> beobachter_;
 
     UebDataTyp ueb_;

@@ -50,6 +50,11 @@ public:
     // An empty text hides the feedback panel.
     virtual void rueckmeldungZeigen(const QString& text, Farbe farbe) = 0;
 
+    // The narrowest a card of this object may be with its label on one line at full size.
+    virtual int karteMindestbreite(int objekt) const {
+        (void)objekt;
+        return 180;
+    }
     virtual void karteAnlegen(int objekt, const QRect& lage) = 0;
     virtual void karteEntfernen(int objekt) = 0;
     virtual void karteZeigen(int objekt, bool sichtbar) = 0;

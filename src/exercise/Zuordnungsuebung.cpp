@@ -16,6 +16,7 @@
 #include "exercise/Zeichenzahlhinweis.h"
 #include "exercise/Zuordnungstreffer.h"
 #include "view/layout/Lueckentextlayout.h"
+#include "view/szene/Seitenbild.h"
 
 namespace kreidolin {
 
@@ -144,21 +145,46 @@ void Zuordnungsuebung::panelAufbauen() {
     }
     Uebungspanel* panel = lauf_.panel();
     if (!panel) return;
-    std::vector<int> hoehen;
-    for (const AbfrageEintrag& e : liste) {
-        const ObjDataTyp& o = obj(e.karte);
-        hoehen.push_back(IstBildkarte(o.Typ) ? Kartenhoehe(o.Bild, o.BildkarteAnpassen == 1)
-                                             : kKartenHoehe);
-    }
-    // Room beside the picture takes further columns of cards.
-    const QRect bild = panel->bildLage();
-    const int freiAb = bild.isValid() ? bild.left() + bild.width() + 5 : panel->groesse().width();
-    const std::vector<QPoint> lagen = KartenStapeln(panel->groesse(), hoehen, freiAb);
+    if (auslageFuer_ != panel->groesse() || auslage_.lagen.size() != liste.size())
+        kartenbandWaehlen();
     for (std::size_t j = liste.size(); j-- > 0;) {
         const int k = liste[j].karte;
-        panel->karteAnlegen(k, QRect(lagen[j], QSize(kKartenBreite, hoehen[j])));
+        panel->karteAnlegen(k, auslage_.lagen[j]);
         panel->karteZeigen(k, karteSichtbar_[std::size_t(k)]);
     }
+}
+
+std::vector<Auslagekarte> Zuordnungsuebung::auslagekarten() const {
+    const AbfrageListe& liste = lauf_.liste();
+    const Uebungspanel* panel = lauf_.panel();
+    std::vector<Auslagekarte> karten;
+    karten.reserve(liste.size());
+    for (const AbfrageEintrag& e : liste) {
+        const ObjDataTyp& o = obj(e.karte);
+        Auslagekarte k;
+        k.hoehe =
+            IstBildkarte(o.Typ) ? Kartenhoehe(o.Bild, o.BildkarteAnpassen == 1) : kKartenHoehe;
+        k.mindestbreite = panel ? panel->karteMindestbreite(e.karte) : kKartenBreite;
+        karten.push_back(k);
+    }
+    return karten;
+}
+
+int Zuordnungsuebung::kartenbandWaehlen() {
+    Uebungspanel* panel = lauf_.panel();
+    auslage_ = {};
+    auslageFuer_ = {};
+    if (!panel) return kKartenBreite;
+    auslageFuer_ = panel->groesse();
+    if (modus() == abfragemodus::EinzelKarte) {
+        // One card at a time, shown in the middle of the column: the column as it always was.
+        auslage_ = KartenStapelAuslegen(auslageFuer_, auslagekarten());
+        return kKartenBreite;
+    }
+    if (modus() == abfragemodus::Texteingabe) return kKartenBreite; // fields, no cards
+    auslage_ =
+        KartenAuslegen(auslageFuer_, auslagekarten(), SeitenmassBerechnen(lauf_.dokument()).seite);
+    return auslage_.band;
 }
 
 void Zuordnungsuebung::textfelderAnlegen() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "exercise/Kartenauslage.h"
 #include "exercise/Uebungsart.h"
 #include "exercise/Uebungspanel.h"
 #include "exercise/Zuordnungstreffer.h"
@@ -32,6 +33,7 @@ public:
     void markierungAnpassen() override;
     void panelAnpassen() override;
     void abfrageListeBauen() override;
+    int kartenbandWaehlen() override;
     void panelAufbauen() override;
     QString anweisung() const override;
     void ersteAbfrage() override;
@@ -83,6 +85,8 @@ protected: // the cluster kind drags the same cards into baskets
     // The open position under a card (page fractions), by the mode's rule, or -1.
     int zielUnter(const DRechteck& karte, std::optional<DPunkt> zeiger) const;
     void textfelderAnlegen();
+    // The column's cards as the layout sees them, in list order.
+    std::vector<Auslagekarte> auslagekarten() const;
     Textfeldvorgabe textfeldvorgabe(std::size_t listenIndex, const QRect& bild) const;
     ObjDataTyp& obj(int i);
     const ObjDataTyp& obj(int i) const;
@@ -95,6 +99,8 @@ protected: // the cluster kind drags the same cards into baskets
     std::vector<QString> eingaben_;
     std::vector<bool> karteDa_; // by object: the card is in the column (not yet removed)
     std::vector<bool> karteSichtbar_;
+    Kartenauslage auslage_; // chosen before the picture is drawn
+    QSize auslageFuer_;     // the panel size it was chosen for
 };
 
 } // namespace kreidolin

@@ -2,6 +2,8 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
+#include <functional>
 
 namespace kreidolin {
 
@@ -17,27 +19,47 @@ QRect SeiteInZehntelMm(QPainter& p, const QPagedPaintDevice& geraet, const Druck
                                   dpiY);
 }
 
-bool BildDrucken(QPagedPaintDevice& geraet, const QImage& bild, const Druckmasse& masse) {
+namespace {
+
+// Begins the job, draws each page and ends it.
+bool SeitenDrucken(QPagedPaintDevice& geraet, int seiten,
+                   const std::function<void(QPainter&)>& seite) {
     QPainter p;
     if (!p.begin(&geraet)) return false;
-    const QRect ziel = SeiteInZehntelMm(p, geraet, masse);
-    // Opaque like a device-independent bitmap: no alpha reaches the paper.
-    p.drawImage(QRectF(ziel), bild.convertToFormat(QImage::Format_RGB32));
+    for (int i = 0; i < std::max(1, seiten); ++i) {
+        if (i > 0 && !geraet.newPage()) {
+            p.end();
+            return false;
+        }
+        p.save();
+        seite(p);
+        p.restore();
+    }
     return p.end();
 }
 
+} // namespace
+
+bool BildDrucken(QPagedPaintDevice& geraet, const QImage& bild, const Druckmasse& masse,
+                 int seiten) {
+    // Opaque like a device-independent bitmap: no alpha reaches the paper. Converted once, so
+    // that a PDF holds the picture once however many pages show it.
+    const QImage deckend = bild.convertToFormat(QImage::Format_RGB32);
+    return SeitenDrucken(geraet, seiten, [&](QPainter& p) {
+        p.drawImage(QRectF(SeiteInZehntelMm(p, geraet, masse)), deckend);
+    });
+}
+
 bool ZeichnungDrucken(QPagedPaintDevice& geraet, const Zeichnungsaufnahme& zeichnung,
-                      const Druckmasse& masse) {
-    QPainter p;
-    if (!p.begin(&geraet)) return false;
-    const QRect ziel = SeiteInZehntelMm(p, geraet, masse);
-    const QSize g = zeichnung.groesse();
-    if (!g.isEmpty()) {
+                      const Druckmasse& masse, int seiten) {
+    return SeitenDrucken(geraet, seiten, [&](QPainter& p) {
+        const QRect ziel = SeiteInZehntelMm(p, geraet, masse);
+        const QSize g = zeichnung.groesse();
+        if (g.isEmpty()) return;
         p.translate(ziel.topLeft());
         p.scale(double(ziel.width()) / g.width(), double(ziel.height()) / g.height());
         zeichnung.abspielen(p, true);
-    }
-    return p.end();
+    });
 }
 
 } // namespace kreidolin

@@ -16,12 +16,14 @@ namespace kreidolin {
 // area, so the unprintable left and top margin is taken off the measured margins.
 QRect SeiteInZehntelMm(QPainter& p, const QPagedPaintDevice& geraet, const Druckmasse& masse);
 
-// One page with the picture stretched opaquely into the measured rectangle, as a job of its
-// own on the device. False when the job could not start or the device reported an error.
-bool BildDrucken(QPagedPaintDevice& geraet, const QImage& bild, const Druckmasse& masse);
+// A page with the picture stretched opaquely into the measured rectangle, as a job of its own
+// on the device; `seiten` times one after the other for a device that makes no copies itself
+// (a PDF file). False when the job could not start or the device reported an error.
+bool BildDrucken(QPagedPaintDevice& geraet, const QImage& bild, const Druckmasse& masse,
+                 int seiten = 1);
 
 // The same for a recorded drawing, stretched into the rectangle as vectors.
 bool ZeichnungDrucken(QPagedPaintDevice& geraet, const Zeichnungsaufnahme& zeichnung,
-                      const Druckmasse& masse);
+                      const Druckmasse& masse, int seiten = 1);
 
 } // namespace kreidolin

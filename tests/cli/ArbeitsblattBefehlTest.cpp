@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -87,4 +88,11 @@ TEST(ArbeitsblattBefehl, DruckenAlsPdfA4) {
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(text.contains("841.89 x 595.28") || text.contains("842 x 595"))
         << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+1\\n"))) << text.toStdString();
+    // A file makes no copies of its own: one page each.
+    ASSERT_EQ(blatt({kProbe, pdf, "--drucken", "--kopien", "3"}).code, 0);
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished(30000);
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression("Pages:\\s+3\\n")));
 }

@@ -10,46 +10,6 @@ using namespace kreidolin;
 
 namespace {
 
-TEST(Kartenstapel, ersteKarteObenWeitereStapelVersetzt) {
-    // 600 pixels hold ten cards of 48 above y = 100; the rest continue in offset stacks.
-    const QSize panel(1000, 600);
-    const std::vector<int> hoehen(14, kKartenHoehe);
-    const std::vector<QPoint> lagen = KartenStapeln(panel, hoehen);
-    // The last card lies lowest in the first stack, at the panel's right edge.
-    EXPECT_EQ(lagen[13], QPoint(820, 600 + 2 - 48));
-    EXPECT_EQ(lagen[4], QPoint(820, 602 - 10 * 48));
-    // The next one starts stack 1: 12 pixels left, 7 higher than the panel bottom.
-    EXPECT_EQ(lagen[3], QPoint(808, 600 - 7 - 46));
-    EXPECT_EQ(lagen[2], QPoint(808, 600 - 7 - 46 - 48));
-    EXPECT_EQ(lagen[0], QPoint(808, 600 - 7 - 46 - 3 * 48));
-}
-
-TEST(Kartenstapel, langeSpalteBildetVieleStapel) {
-    const std::vector<QPoint> lagen = KartenStapeln(QSize(800, 200), std::vector<int>(9, 46));
-    // Two cards fit the first stack (154, 106); every later stack starts 7 pixels higher, so
-    // on a low panel each holds one card.
-    EXPECT_EQ(lagen[8], QPoint(620, 154));
-    EXPECT_EQ(lagen[7], QPoint(620, 106));
-    EXPECT_EQ(lagen[6], QPoint(608, 200 - 7 - 46));
-    EXPECT_EQ(lagen[5], QPoint(596, 200 - 14 - 46));
-    EXPECT_EQ(lagen[0], QPoint(620 - 7 * 12, 200 - 49 - 46));
-}
-
-// Room beside the picture: the cards that would hide in offset stacks get whole columns, as
-// many as fit; the rest stack as before.
-TEST(Kartenstapel, platzNebenDemBildGibtWeitereSpalten) {
-    const std::vector<int> hoehen(9, 46);
-    // Columns at 620, 435 fit right of x = 400; the third one (250) does not.
-    const std::vector<QPoint> lagen = KartenStapeln(QSize(800, 200), hoehen, 400);
-    EXPECT_EQ(lagen[8], QPoint(620, 154));
-    EXPECT_EQ(lagen[7], QPoint(620, 106));
-    EXPECT_EQ(lagen[6], QPoint(435, 154));
-    EXPECT_EQ(lagen[5], QPoint(435, 106));
-    EXPECT_EQ(lagen[4], QPoint(423, 200 - 7 - 46));
-    // Without room the stacks are the same as ever.
-    EXPECT_EQ(KartenStapeln(QSize(800, 200), hoehen, 700), KartenStapeln(QSize(800, 200), hoehen));
-}
-
 TEST(Kartenhoehe, bildkarteWaechstNurMitAnpassen) {
     QImage hoch(100, 200, QImage::Format_ARGB32);
     EXPECT_EQ(Kartenhoehe(hoch, false), 46);

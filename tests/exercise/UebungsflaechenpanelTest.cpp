@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "UebungsFixture.h"
+#include "exercise/Kartenauslage.h"
+#include "exercise/Kartenspalte.h"
 #include "exercise/ui/Kartenpanel.h"
 #include "exercise/ui/Uebungsflaechenpanel.h"
 #include "support/Beruehrungsbrett.h"
@@ -307,6 +309,64 @@ TEST_F(Panel, textfelderFolgenIhrenLueckenBeimVergroessern) {
     EXPECT_LE(std::abs(feld->geometry().center().x() - mitteVon(blatt).x()), 1);
     EXPECT_LE(std::abs(feld->geometry().center().y() - mitteVon(blatt).y()), 1);
     EXPECT_GT(feld->height(), hoeheVorher); // the label's font grew with the picture
+}
+
+// 26 cards do not fit one column of 600 pixels: every card stays in sight beside the page,
+// which keeps most of its size, and the narrower cards still count when dropped.
+TEST_F(Panel, vieleKartenLiegenNebeneinanderNebenDerSeite) {
+    std::vector<int> felder{ast, blatt};
+    for (int i = 0; i < 24; ++i)
+        felder.push_back(objekt(typ::AbfrageBeschriftung, QStringLiteral("W%1").arg(i),
+                                0.02 + 0.08 * (i % 12), 0.3 + 0.1 * (i / 12)));
+    starten();
+    const int bildBreite = lauf->daten().BildBreite;
+    EXPECT_LT(bildBreite, 1000 - 185);
+    EXPECT_GE(panel->bildLage().width(), kMindestSeitenanteil * (1000 - 185));
+    std::vector<QRect> lagen;
+    for (int f : felder) {
+        Kartenpanel* k = panel->karte(f);
+        ASSERT_NE(k, nullptr);
+        ASSERT_TRUE(k->isVisible());
+        EXPECT_GE(k->x(), bildBreite + 5);
+        for (const QRect& r : lagen)
+            EXPECT_FALSE(r.intersects(k->geometry()));
+        lagen.push_back(k->geometry());
+    }
+    Kartenpanel* k = panel->karte(blatt);
+    EXPECT_LT(k->width(), kKartenBreite);
+    const QPoint griff = k->rect().center();
+    QTest::mousePress(k, Qt::LeftButton, {}, griff);
+    QTest::mouseMove(k, griff + (mitteVon(blatt) - k->geometry().center()));
+    QTest::mouseRelease(k, Qt::LeftButton, {}, k->mapFromParent(mitteVon(blatt)));
+    EXPECT_EQ(lauf->daten().Richtig, 1.0);
+    // A larger window: the picture takes the new room, the cards keep their band at the
+    // bottom right; the card on its position stays there.
+    const int band = 1000 - bildBreite;
+    const QPoint vorher = panel->karte(ast)->pos();
+    const QPoint gelegt = k->pos();
+    panel->resize(1400, 800);
+    lauf->bildBreiteAnpassen();
+    EXPECT_EQ(lauf->daten().BildBreite, 1400 - band);
+    EXPECT_EQ(panel->karte(ast)->pos(), vorher + QPoint(400, 200));
+    if (k->isVisible()) EXPECT_EQ(k->pos(), gelegt);
+}
+
+// A narrower picture card shows its picture as large as a full-width card would.
+TEST(Kartenpanel, schmalsteBildkarteZeigtDasBildGleichGross) {
+    struct Fall {
+        QSize bild;
+        int hoehe, breite;
+    };
+    const Fall faelle[] = {
+        {{60, 30}, 46, 60 + 16},     // small: shown at its own size
+        {{400, 100}, 46, 180},       // wide: scaled to the full card's inside, 168 x 42
+        {{200, 400}, 276, 136 + 16}, // a tall card that adapts to its picture
+        {{84, 84}, 46, 42 + 16},     // square: the card's height sets the size
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Kartenpanel::mindestbreite(QImage(f.bild, QImage::Format_ARGB32), f.hoehe),
+                  f.breite)
+            << f.bild.width() << "x" << f.bild.height();
 }
 
 TEST_F(Panel, groessenwechselBeimUmschaltenVorDenFeldern) {

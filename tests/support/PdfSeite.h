@@ -24,6 +24,17 @@ inline QImage PdfSeiteRendern(const QString& pdf, int dpi) {
     return QImage(basis + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
+// The number of pages of a PDF file (pdfinfo, poppler-utils); -1 when it cannot be read.
+inline int PdfSeitenzahl(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    for (const QByteArray& zeile : p.readAllStandardOutput().split('\n'))
+        if (zeile.startsWith("Pages:")) return zeile.mid(6).trimmed().toInt();
+    return -1;
+}
+
 // The bounding box of the pixels that pass the test.
 inline QRect Umgrenzung(const QImage& bild, const std::function<bool(QRgb)>& treffer) {
     QRect r;

@@ -37,7 +37,8 @@ struct DruckBett {
     TDruckForm form{kAnsichtDruckenTitel, werte, druckplatz, ui, nullptr, kDeutsch};
     std::optional<Druckerangabe> drucker;
     std::vector<Druckmasse> gedruckt;
-    int kopien = 0;
+    int kopien = 0; // the printer's copies
+    int seiten = 0; // the pages drawn for copies the device does not make
     QTemporaryDir dir;
 
     DruckBett() {
@@ -52,13 +53,14 @@ struct DruckBett {
             if (form.isVisible()) form.AbbrBtn->click();
         });
         return form.Zeigen(verhaeltnis, "Hauptstädte",
-                           [this](QPagedPaintDevice& geraet, const Druckmasse& masse) {
+                           [this](QPagedPaintDevice& geraet, const Druckmasse& masse, int n) {
                                gedruckt.push_back(masse);
                                if (auto* p = dynamic_cast<QPrinter*>(&geraet))
                                    kopien = p->copyCount();
+                               seiten = n;
                                QImage bild(16, 9, QImage::Format_RGB32);
                                bild.fill(Qt::red);
-                               return BildDrucken(geraet, bild, masse);
+                               return BildDrucken(geraet, bild, masse, n);
                            });
     }
     void tippen(QLineEdit* e, const QString& text) {
@@ -198,7 +200,10 @@ TEST(DruckForm, WithoutAPrinterThePrintGoesIntoTheChosenPdf) {
     ASSERT_EQ(bett.gedruckt.size(), 1u);
     EXPECT_DOUBLE_EQ(bett.gedruckt[0].breiteCm, 17.0);
     EXPECT_DOUBLE_EQ(bett.gedruckt[0].hoeheCm, 9.6);
-    EXPECT_EQ(bett.kopien, 2);
+    // A file makes no copies of its own: each of the two is a page.
+    EXPECT_EQ(bett.kopien, 1);
+    EXPECT_EQ(bett.seiten, 2);
+    EXPECT_EQ(test::PdfSeitenzahl(pdf), 2);
     EXPECT_EQ(QDir(bett.dir.path()).entryList(QDir::Files), QStringList{"ansicht.pdf"});
 
     // The page: 17 × 9.6 cm at 2 cm from the left and top paper edges (0.2 mm per pixel).
@@ -228,7 +233,7 @@ TEST(DruckForm, AJobThatCannotStartIsReportedAndLeavesNoFile) {
         if (bett.form.isVisible()) bett.form.AbbrBtn->click();
     });
     const bool gedruckt = bett.form.Zeigen(
-        1.0, "Hauptstädte", [](QPagedPaintDevice&, const Druckmasse&) { return false; });
+        1.0, "Hauptstädte", [](QPagedPaintDevice&, const Druckmasse&, int) { return false; });
     EXPECT_FALSE(gedruckt);
     EXPECT_EQ(bett.ui.texte("fehler"),
               QStringList{"Der Druckauftrag konnte nicht gestartet werden.\r\n"

@@ -49,8 +49,8 @@ TDruckForm& Druckverdrahtung::druckForm() {
 void Druckverdrahtung::Drucken1Click() {
     if (!Drucken1->isEnabled()) return;
     druckForm().Zeigen(steuerung_.Druckverhaeltnis(), AnsichtsdruckAuftrag(dok_.Header.titel),
-                       [this](QPagedPaintDevice& geraet, const Druckmasse& masse) {
-                           return BildDrucken(geraet, steuerung_.Bereichsbild(), masse);
+                       [this](QPagedPaintDevice& geraet, const Druckmasse& masse, int seiten) {
+                           return BildDrucken(geraet, steuerung_.Bereichsbild(), masse, seiten);
                        });
 }
 

@@ -244,7 +244,7 @@ bool Uebungsverdrahtung::eventFilter(QObject* objekt, QEvent* e) {
     if (objekt == fenster_.bildPanel && e->type() == QEvent::Resize &&
         lauf_->ansicht().ist(ansicht::UebungLaeuft)) {
         panelPlatzieren();
-        lauf_->daten().BildBreite = std::max(0, panel_->width() - 185);
+        lauf_->bildBreiteAnpassen();
         szeneNeuZeichnen();
         lauf_->panelNeuAngeordnet();
     }

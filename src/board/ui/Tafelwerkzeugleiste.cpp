@@ -22,6 +22,7 @@
 #include "canvas/Zeigersteuerung.h"
 #include "canvas/ui/Werkzeugknoepfe.h"
 #include "core/einstellungen/Einstellungen.h"
+#include "core/ui/Popupdurchgriff.h"
 #include "view/szene/Szene.h"
 
 namespace kreidolin {
@@ -186,6 +187,9 @@ void Tafelwerkzeugleiste::menuesErzeugen() {
     StempelKonfig1 = SymbolMenu->addAction(QStringLiteral("Konfig."));
     StempelKonfig1->setObjectName(QStringLiteral("StempelKonfig1"));
     connect(StempelKonfig1, &QAction::triggered, this, &Tafelwerkzeugleiste::StempelKonfig1Click);
+    // A press beside an open tool menu draws: the teacher picks a pen and writes at once.
+    for (QMenu* m : {StiftMenu, StrichdickeMenu, FarbeMenu, SymbolMenu})
+        PopupDurchgreifen(m);
 }
 
 void Tafelwerkzeugleiste::knoepfeErzeugen() {
@@ -427,6 +431,7 @@ void Tafelwerkzeugleiste::werkzeugAnzeigen(int w) {
 }
 
 void Tafelwerkzeugleiste::popup(QMenu* menue, QToolButton* knopf, QPoint versatz) {
+
     const QPoint ecke = knopf->mapToGlobal(QPoint(0, knopf->height()));
     menue->popup(ecke + versatz);
     // The button must not stay down while the menu is open.

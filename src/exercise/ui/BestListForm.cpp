@@ -78,6 +78,11 @@ void BestListForm::zeigen(const std::vector<BestListDataTyp>& sortiert, bool net
     for (int s = 0; s < Bestlistenraster::kSpalten; ++s)
         StringGrid1->setColumnWidth(
             s, std::max(kSpaltenbreiten[s], StringGrid1->horizontalHeader()->sectionSizeHint(s)));
+    // Nor may a long list cut its last positions (six digits at the list's bound).
+    const int pos = StringGrid1->fontMetrics().horizontalAdvance(
+                        QString::number(std::max<std::size_t>(1, sortiert.size()))) +
+                    12;
+    if (pos > StringGrid1->columnWidth(0)) StringGrid1->setColumnWidth(0, pos);
 }
 
 QString BestListForm::text() const {

@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTouchEvent>
+#include <algorithm>
+
+#include "exercise/Kartenspalte.h"
 
 namespace kreidolin {
 
@@ -11,6 +14,15 @@ namespace {
 
 constexpr Farbe kKartenFarbe = 0x90F3FF;
 constexpr Farbe kTextFarbe = 0x1F2121;
+constexpr int kVollePunkte = 11;
+// Frame and bevel, then the text's own margin, on each side.
+constexpr int kTextrand = 2 + 2;
+
+// A picture as the card shows it: scaled down into the card's inside, never up.
+QSize Bildgroesse(const QImage& bild, QSize innen) {
+    const QSize ziel = bild.size().scaled(innen, Qt::KeepAspectRatio);
+    return bild.width() > ziel.width() ? ziel : bild.size();
+}
 
 } // namespace
 
@@ -66,6 +78,18 @@ void Kartenpanel::fokussieren(bool an) {
     update();
 }
 
+int Kartenpanel::mindestbreite(const QString& text) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(kVollePunkte);
+    // A little air beside the text, so that it does not touch the frame.
+    return QFontMetrics(f).horizontalAdvance(text) + 2 * kTextrand + 8;
+}
+
+int Kartenpanel::mindestbreite(const QImage& bild, int hoehe) {
+    const QSize innen(kKartenBreite - 4, std::max(1, hoehe - 4));
+    return std::min(kKartenBreite, Bildgroesse(bild, innen).width() + 2 * kTextrand + 8);
+}
+
 void Kartenpanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -89,9 +113,7 @@ void Kartenpanel::paintEvent(QPaintEvent*) {
         p.drawRect(lage);
     };
     if (!bild_.isNull()) {
-        const QSize ziel = bild_.size().scaled(innen.size(), Qt::KeepAspectRatio);
-        const QSize groesse = bild_.width() > ziel.width() ? ziel : bild_.size();
-        QRect platz(QPoint(0, 0), groesse);
+        QRect platz(QPoint(0, 0), Bildgroesse(bild_, innen.size()));
         platz.moveCenter(innen.center());
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(platz, bild_);
@@ -102,7 +124,7 @@ void Kartenpanel::paintEvent(QPaintEvent*) {
         QFont f(QStringLiteral("Arial"));
         const QRect text = innen.adjusted(2, 0, -2, 0);
         const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-        for (int punkte = 11; punkte >= 7; --punkte) {
+        for (int punkte = kVollePunkte; punkte >= 7; --punkte) {
             f.setPointSize(punkte);
             const QRect noetig = QFontMetrics(f).boundingRect(text, flags, text_);
             if (noetig.width() <= text.width() && noetig.height() <= text.height()) break;

@@ -111,14 +111,21 @@ void Uebungsflaechenpanel::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(lauf_.daten().BildBreite, 0, 3, height()), zuQColor(kTrennlinie));
 }
 
-void Uebungsflaechenpanel::resizeEvent(QResizeEvent*) {
+void Uebungsflaechenpanel::resizeEvent(QResizeEvent* e) {
+    // The picture's width still belongs to the old size here: the cards right of it lie in the
+    // band, which keeps to the bottom right corner.
+    const int bandAb = lauf_.daten().BildBreite + 5;
+    const QPoint versatz = e->oldSize().isValid() ? QPoint(width() - e->oldSize().width(),
+                                                           height() - e->oldSize().height())
+                                                  : QPoint();
     spalteAnordnen();
-    // A smaller window keeps every card within reach.
+    // A card elsewhere keeps its place; a smaller window keeps every card within reach.
     for (auto& [objekt, k] : karten_) {
         if (k->objectName() == QLatin1String("WeiterKarte"))
             k->move(width() - k->width() - 1, height() - k->height() - 1);
         else
-            k->move(KarteImPanel(k->geometry(), QPoint(0, 0), size()).topLeft());
+            k->move(KarteImPanel(k->geometry(), k->x() >= bandAb ? versatz : QPoint(), size())
+                        .topLeft());
     }
 }
 
@@ -210,6 +217,14 @@ Kartenpanel* Uebungsflaechenpanel::neueKarte(int objekt, const QString& text, co
     });
     karten_[objekt] = k;
     return k;
+}
+
+int Uebungsflaechenpanel::karteMindestbreite(int objekt) const {
+    if (objekt < 0 || std::size_t(objekt) >= dok_.Objekte.size()) return kKartenBreite;
+    const ObjDataTyp& o = dok_.Objekte[std::size_t(objekt)];
+    if (IstBildkarte(o.Typ) && !o.Bild.isNull())
+        return Kartenpanel::mindestbreite(o.Bild, Kartenhoehe(o.Bild, o.BildkarteAnpassen == 1));
+    return std::min(kKartenBreite, Kartenpanel::mindestbreite(Vergleichsbezeichnung(o)));
 }
 
 void Uebungsflaechenpanel::karteAnlegen(int objekt, const QRect& lage) {

@@ -45,6 +45,7 @@ public:
     void leeren() override;
     void anweisungZeigen(const QString& text) override;
     void rueckmeldungZeigen(const QString& text, Farbe farbe) override;
+    int karteMindestbreite(int objekt) const override;
     void karteAnlegen(int objekt, const QRect& lage) override;
     void karteEntfernen(int objekt) override;
     void karteZeigen(int objekt, bool sichtbar) override;

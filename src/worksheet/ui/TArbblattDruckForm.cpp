@@ -23,9 +23,9 @@ bool TArbblattDruckForm::ArbeitsblattZeigen(const Zeichnungsaufnahme& zeichnung,
     OrientLab->setText(querformat ? kQuerText : kHochText);
     const bool gedruckt = Zeigen(
         verhaeltnis, QStringLiteral("Arbeitsblatt"),
-        [&zeichnung, querformat](QPagedPaintDevice& geraet, const Druckmasse& masse) {
+        [&zeichnung, querformat](QPagedPaintDevice& geraet, const Druckmasse& masse, int seiten) {
             geraet.setPageOrientation(querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
-            return ZeichnungDrucken(geraet, zeichnung, masse);
+            return ZeichnungDrucken(geraet, zeichnung, masse, seiten);
         });
     if (querformat) DruckfelderQuerTauschen(werte_);
     return gedruckt;

@@ -187,13 +187,14 @@ void TDruckForm::DruckBtnClick() {
     const Druckmasse& masse = std::get<Druckmasse>(gelesen);
     QPrinter* drucker = druckplatz_.auftragBeginnen(jobTitel_, this, false);
     if (!drucker) return;
-    // The copies are the print system's: the page is drawn and spooled once, whatever their
-    // number, under the busy cursor.
-    drucker->setCopyCount(f.Kopien);
+    // A printer makes the copies itself: the page is drawn and spooled once, whatever their
+    // number, under the busy cursor. A PDF file gets one page per copy.
+    const bool druckerKopiert = drucker->supportsMultipleCopies();
+    drucker->setCopyCount(druckerKopiert ? f.Kopien : 1);
     bool gezeichnet = false;
     {
         WarteCursor warten(ui_);
-        gezeichnet = zeichnen_ && zeichnen_(*drucker, masse);
+        gezeichnet = zeichnen_ && zeichnen_(*drucker, masse, druckerKopiert ? 1 : f.Kopien);
     }
     // The printer serves the whole run: later jobs start from one copy again.
     drucker->setCopyCount(1);

@@ -25,8 +25,10 @@ class UiPort;
 class TDruckForm : public KreidolinDialog {
     Q_OBJECT
 public:
-    // Paints the job's page into the device at the measures; false when it could not.
-    using Seitenzeichnung = std::function<bool(QPagedPaintDevice& geraet, const Druckmasse&)>;
+    // Paints the job's page into the device at the measures, `seiten` times (the copies a
+    // device does not make itself); false when it could not.
+    using Seitenzeichnung =
+        std::function<bool(QPagedPaintDevice& geraet, const Druckmasse&, int seiten)>;
 
     TDruckForm(const QString& titel, Druckfelder& werte, Druckplatz& druckplatz, UiPort& ui,
                QWidget* parent = nullptr, const QLocale& locale = QLocale());
