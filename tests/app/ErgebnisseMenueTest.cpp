@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -155,6 +156,10 @@ TEST_P(MeineAntwortenImNaechstenLauf, GehenWennEinLaufBeginnt) {
         ASSERT_NE(antworten, nullptr);
         EXPECT_TRUE(antworten->isVisible());
         EXPECT_EQ(antworten->AntwortenTab->rowCount(), 7);
+        // Above the end window's buttons, which stay in reach, its title bar on the screen.
+        EXPECT_LT(antworten->frameGeometry().bottom(),
+                  fertig->WiederholenBtn->mapToGlobal(QPoint(0, 0)).y());
+        EXPECT_GE(antworten->frameGeometry().top(), fertig->screen()->availableGeometry().top());
         if (n.ausDemEndfenster) {
             OptionenBestaetigen();
             fertig->WiederholenBtn->click();

@@ -2,8 +2,12 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
+#include "core/dienste/Fensterlage.h"
 #include "core/dienste/Mailversand.h"
 #include "core/dienste/Systemdienste.h"
 #include "core/dienste/UiPort.h"
@@ -36,6 +40,24 @@ void UmhaengenAn(QWidget& fenster, QWidget* eltern) {
     fenster.setParent(eltern, fenster.windowFlags());
     fenster.setGeometry(lage);
     if (offen) fenster.show();
+}
+
+// "Meine Antworten" above the end window's buttons where the screen has room for it, so that
+// "Übung wiederholen" and "Zur Lernansicht" stay in reach beside the answers.
+void UeberDenKnoepfenPlatzieren(QWidget& fenster, const UebFertigForm& fertig) {
+    const QScreen* schirm = fertig.screen();
+    if (!fertig.isVisible() || !schirm) return;
+    // Before the first show the frame is taken as the title bar's height above the client.
+    int titel = fenster.geometry().top() - fenster.frameGeometry().top();
+    if (titel <= 0)
+        titel = fenster.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &fenster);
+    const QRect rahmen(fenster.pos(), QSize(fenster.width(), fenster.height() + titel));
+    const int knoepfe = fertig.AntwortenBtn->mapToGlobal(QPoint(0, 0)).y() - 8;
+    const std::optional<QRect> lage =
+        FensterlageUeberKnoepfen(rahmen, knoepfe, schirm->availableGeometry(), 280);
+    if (!lage) return;
+    fenster.resize(fenster.width(), lage->height() - titel);
+    fenster.move(lage->topLeft());
 }
 
 } // namespace
@@ -198,7 +220,10 @@ void Ergebnisse::antwortenZeigen() {
     // Owned by the modal end window while it shows, so that it takes input.
     if (neu) antworten_ = new MeineAntwortenForm(fertig_);
     antworten_->zeigen(lauf_->antwortbogen(), dok_);
-    if (neu) AufElternPlatzieren(*antworten_);
+    if (neu) {
+        AufElternPlatzieren(*antworten_);
+        if (fertig_) UeberDenKnoepfenPlatzieren(*antworten_, *fertig_);
+    }
     antworten_->show();
     antworten_->raise();
     antworten_->activateWindow();

@@ -128,6 +128,9 @@ MeineAntwortenForm::MeineAntwortenForm(QWidget* parent) : KreidolinDialog(parent
     zeichenSchrift_.setPointSize(lesbar.pointSize() + 6);
     zeichenSchrift_.setBold(true);
     QHeaderView* kopf = AntwortenTab->horizontalHeader();
+    // Its own font, or the header takes the class font of its new owner when the end window
+    // hands the window to the main window.
+    kopf->setFont(lesbar);
     kopf->setSectionResizeMode(QHeaderView::Fixed);
     kopf->setStretchLastSection(true);
     const QFontMetrics zm(zeichenSchrift_);
