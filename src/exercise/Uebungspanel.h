@@ -8,6 +8,7 @@
 
 #include "core/modell/DRechteck.h"
 #include "core/modell/Farbe.h"
+#include "exercise/Kartenspalte.h"
 
 namespace kreidolin {
 
@@ -50,10 +51,11 @@ public:
     // An empty text hides the feedback panel.
     virtual void rueckmeldungZeigen(const QString& text, Farbe farbe) = 0;
 
-    // The narrowest a card of this object may be with its label on one line at full size.
+    // The narrowest a card of this object may be: its label on one line at full size, its
+    // picture as large as on a full-width card.
     virtual int karteMindestbreite(int objekt) const {
         (void)objekt;
-        return 180;
+        return kKartenBreite;
     }
     virtual void karteAnlegen(int objekt, const QRect& lage) = 0;
     virtual void karteEntfernen(int objekt) = 0;
