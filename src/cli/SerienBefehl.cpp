@@ -73,8 +73,9 @@ private:
     QString name_;
 };
 
-// The tool as the host of a series: a graded sub-exercise is noted, and the series waits at "Mit
-// Klick auf OK startet die nächste Teilübung." until the script goes on.
+// The tool as the host of a series: a graded sub-exercise is noted with the pupil's answers as a
+// single run lists them, and the series waits at "Mit Klick auf OK startet die nächste
+// Teilübung." until the script goes on.
 class SerienWirt : public KonsolenWirt {
 public:
     using KonsolenWirt::KonsolenWirt;
@@ -96,6 +97,7 @@ public:
         t[QStringLiteral("GesamtleistungText")] = u.GesamtleistungText;
         t[QStringLiteral("Note")] = u.Note;
         t[QStringLiteral("EndeGrund")] = u.EndeGrund;
+        t[QStringLiteral("MeineAntworten")] = serie.lauf().antwortbogen().alsJson();
         teile.append(t);
         wartet = true;
     }

@@ -64,8 +64,7 @@ QString Antworttext(const ObjDataTyp& obj) {
 }
 
 QString Positionsname(const ObjDataTyp& ziel, int numArt) {
-    // Named as the page shows the number, letters included.
-    return ziel.Nummer > 0 ? QStringLiteral("Nr. %1").arg(NummerText(ziel.Nummer, numArt))
+    return ziel.Nummer > 0 ? QStringLiteral("Nr. ") + NummerText(ziel.Nummer, numArt)
                            : Antworttext(ziel);
 }
 

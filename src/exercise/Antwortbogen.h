@@ -51,8 +51,8 @@ QString Antworttext(const ObjDataTyp& obj);
 // Shown for a field left empty, and for a position the run ended before.
 inline const QString kLeereAntwort = QStringLiteral("(leer)");
 inline const QString kKeineAntwort = QStringLiteral("(nicht beantwortet)");
-// A position as the participant finds it on the page: its number where it shows one, else its
-// label.
+// A position as the participant finds it on the page: its number where it shows one, written
+// as the page writes it (`numArt` 1: letters), else its label.
 QString Positionsname(const ObjDataTyp& ziel, int numArt);
 
 // The summary above the list, e.g. "9 richtig, 3 falsch".

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "HauptfensterStart.h"
+#include "Netzbeitritt.h"
 #include "core/datei/DokumentDienste.h"
 #include "core/modell/ObjektTypen.h"
 #include "network/Netzkanal.h"
@@ -103,20 +104,11 @@ TEST_F(Netzfenster, InitiierenSperrtDieEigeneUebungUndBeendenRaeumtAuf) {
 
 TEST_F(Netzfenster, SchuelerTrittUeberDenDialogBeiUndMeldetDenAbbruch) {
     // A teacher elsewhere offers the same document on the channel.
-    FakeUiPort lehrerUi;
-    Dokument lehrerDok = form->dokument();
-    Szene szene;
-    Netzleitung leitung(lehrerUi);
-    DokumentDienste umgebung;
-    ASSERT_EQ(leitung.initiieren(lehrerDok, szene, {}, {kom, "MASTER-1", 0, 41583}, umgebung),
-              Netzleitung::Start::Angeboten);
+    test::Lehrerangebot lehrer;
+    ASSERT_EQ(lehrer.anbieten(form->dokument(), kom), Netzleitung::Start::Angeboten);
+    Netzleitung& leitung = lehrer.leitung;
 
-    QTimer::singleShot(700, [] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d) return;
-        d->findChild<QLineEdit*>("TNameEdit")->setText("Bruno");
-        d->findChild<QPushButton*>("OKBtn")->click();
-    });
+    test::BeitrittsdialogBeantworten("Bruno");
     auto* knopf = kind<QPushButton>("NetzUebTeilnehmenBtn");
     knopf->click();
     EXPECT_TRUE(knopf->isChecked());

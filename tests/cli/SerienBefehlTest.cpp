@@ -140,6 +140,54 @@ TEST_F(Serie, TheSeriesTimeEndsACrossConnection) {
     EXPECT_EQ(spaet.code, 1);
 }
 
+// Each sub-exercise lists the pupil's answers as a single run of its document does: with one try
+// per position the wrong drops stay, each beside its right answer, and a position the run ended
+// before is listed unanswered.
+TEST_F(Serie, EachSubExerciseListsTheAnswersAsASingleRunDoes) {
+    QDir().mkpath(dir.filePath("eins"));
+    schreibe("q.json", quelle({"Igel", "Dachs", "Fuchs"}, "Tiere"));
+    ASSERT_EQ(lauf({"build", dir.filePath("q.json"), dir.filePath("eins/b.kdl")}).code, 0);
+    schreibe("q.json", quelle({"Ast"}, "Baum"));
+    ASSERT_EQ(lauf({"build", dir.filePath("q.json"), dir.filePath("eins/a.kdl")}).code, 0);
+    paket = dir.filePath("eins.kdusp");
+    ASSERT_EQ(lauf({"paket", dir.filePath("eins"), paket, "--modus", "1", "--minuten", "1"}).code,
+              0);
+    const QByteArray zweiterTeil = R"({"ziehe": "Igel", "auf": "Dachs"},
+        {"ziehe": "Fuchs", "auf": "Fuchs"}, {"warte": 61})";
+    const Ergebnis e =
+        skript(R"([{"ziehe": "Ast", "auf": "Ast"}, {"naechste": true}, )" + zweiterTeil + "]");
+    ASSERT_EQ(e.code, 0) << e.fehler.toStdString();
+    const QJsonArray t = e.json["Teiluebungen"].toArray();
+    ASSERT_EQ(t.size(), 2);
+
+    // Without the numbers, which each run draws anew.
+    const auto ohneNummern = [](const QJsonArray& antworten) {
+        QStringList zeilen;
+        for (const QJsonValue& a : antworten) {
+            const QJsonObject o = a.toObject();
+            EXPECT_EQ(o.keys(), (QStringList{"Antwort", "Position", "Richtig", "RichtigeAntwort"}));
+            EXPECT_TRUE(o["Position"].toString().startsWith("Nr. "))
+                << o["Position"].toString().toStdString();
+            zeilen << QStringLiteral("%1|%2|%3")
+                          .arg(o["Antwort"].toString(), o["RichtigeAntwort"].toString(),
+                               o["Richtig"].toBool() ? "ja" : "nein");
+        }
+        return zeilen;
+    };
+    EXPECT_EQ(ohneNummern(t[0]["MeineAntworten"].toArray()), QStringList{"Ast|Ast|ja"});
+    const QStringList zweite = ohneNummern(t[1]["MeineAntworten"].toArray());
+    EXPECT_EQ(zweite,
+              (QStringList{"Igel|Dachs|nein", "Fuchs|Fuchs|ja", "(nicht beantwortet)|Igel|nein"}));
+
+    schreibe("einzeln.json", "[" + zweiterTeil + "]");
+    const Ergebnis einzeln =
+        lauf({"uebung", dir.filePath("eins/b.kdl"), "--script", dir.filePath("einzeln.json"),
+              "--option", "ZuordnungFalschItemIndex=1", "--option", "ZuordnungszieleItemIndex=1",
+              "--option", "ZeitLimitIndex=1", "--option", "ZeitLimitWert=60"});
+    ASSERT_EQ(einzeln.code, 0) << einzeln.fehler.toStdString();
+    EXPECT_EQ(ohneNummern(einzeln.json["MeineAntworten"].toArray()), zweite);
+}
+
 TEST_F(Serie, AWrongMagicIsAnInvalidFormat) {
     schreibe("falsch.kdusp", QByteArray("\x06\0\0\0KDSUP+", 10));
     const Ergebnis e = lauf({"paket", "--liste", dir.filePath("falsch.kdusp")});

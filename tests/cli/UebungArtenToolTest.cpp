@@ -160,12 +160,14 @@ TEST_F(UebungArtenTool, meineAntwortenZeigenJedePositionWieSieZuletztStand) {
         {"Typ": 0, "Ebene": 1, "Cap": "Blatt", "Kx": 0.5, "Ky": 0.4, "Sx": 0.5, "Sy": 0.4},
         {"Typ": 0, "Ebene": 1, "Cap": "Wurzel", "Kx": 0.3, "Ky": 0.8, "Sx": 0.3, "Sy": 0.8}],
         "Basisbild": {"fill": 16777215, "width": 400, "height": 300}})";
-    const std::string kBuchstaben =
-        std::string(kZuordnung).replace(std::string(kZuordnung).find("0}"), 2, "0, \"NumArt\": 1}");
+    const std::string kZuordnungBuchstaben =
+        QString::fromUtf8(kZuordnung)
+            .replace(R"("DokTyp": 0})", R"("DokTyp": 0, "NumArt": 1})")
+            .toStdString();
     const char* const kAbbruch = R"({"abbrechen": true}, {"antworte": ["Ja"]}])";
     struct Fall {
         const char* name;
-        const char* quelle;
+        std::string quelle;
         std::string aktionen;
         QStringList mehr;
         QStringList zeilen; // position | answer | right answer | right
@@ -178,8 +180,8 @@ TEST_F(UebungArtenTool, meineAntwortenZeigenJedePositionWieSieZuletztStand) {
          {},
          {"Nr. 2|Blatt|Blatt|1", "Nr. 1|(nicht beantwortet)|Ast|0",
           "Nr. 3|(nicht beantwortet)|Wurzel|0"}},
-        {"positions lettered on the page are named by their letter",
-         kBuchstaben.c_str(),
+        {"positions the page letters are named by their letters",
+         kZuordnungBuchstaben,
          std::string(R"([{"ziehe": "Ast", "auf": "Blatt"},)") + kAbbruch,
          {},
          {"Nr. B|Ast|Blatt|0", "Nr. A|(nicht beantwortet)|Ast|0",
@@ -219,7 +221,7 @@ TEST_F(UebungArtenTool, meineAntwortenZeigenJedePositionWieSieZuletztStand) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const QString kdl = dokument(f.quelle);
+        const QString kdl = dokument(f.quelle.c_str());
         const QString s = ordner.filePath("s.json");
         QFile datei(s);
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly));

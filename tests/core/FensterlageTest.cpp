@@ -31,5 +31,27 @@ TEST(Fensterlage, ZentriertUndTitelleisteErreichbar) {
     }
 }
 
+// Over the end window's buttons (their row at y = 600 on the same screen): a window that fits
+// above them ends just above them, one higher than the room there is made lower, and where the
+// room is too small nothing changes.
+TEST(Fensterlage, UeberDenKnoepfenDesFenstersDarunter) {
+    const QRect flaeche(0, 32, 1024, 736);
+    struct Fall {
+        const char* name;
+        QRect rahmen;
+        int knoepfe;
+        std::optional<QRect> erwartet;
+    };
+    const Fall faelle[] = {
+        {"passt darüber", {300, 200, 400, 300}, 600, QRect(300, 300, 400, 300)},
+        {"höher als der Raum", {300, 40, 400, 700}, 600, QRect(300, 32, 400, 568)},
+        {"zu wenig Raum", {300, 40, 400, 700}, 250, std::nullopt},
+        {"Knöpfe über der Fläche", {300, 40, 400, 300}, 20, std::nullopt},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(FensterlageUeberKnoepfen(f.rahmen, f.knoepfe, flaeche, 280), f.erwartet)
+            << f.name;
+}
+
 } // namespace
 } // namespace kreidolin

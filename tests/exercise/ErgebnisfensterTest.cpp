@@ -3,13 +3,16 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QUrlQuery>
@@ -17,6 +20,7 @@
 #include "core/dienste/Mailversand.h"
 #include "core/einstellungen/Einstellungen.h"
 #include "core/modell/Dokument.h"
+#include "core/modell/ObjektTypen.h"
 #include "core/ui/Druckplatz.h"
 #include "exercise/Bestenlistenzugang.h"
 #include "exercise/Protokolldatei.h"
@@ -127,6 +131,95 @@ TEST(MeineAntwortenForm, ShowsTheLastAnswerOfEachPositionMarked) {
     f.zeigen(Antwortbogen{}, dok);
     EXPECT_EQ(f.UeberschriftLab->text(), "Du hast nichts beantwortet.");
     EXPECT_EQ(f.AntwortenTab->rowCount(), 0);
+}
+
+// A position on the page gets a small picture of the page with the position marked in the colour
+// of its mark, where it lies; a card keeps its own picture and an option of a question, which has
+// no place of its own on the page, gets none.
+TEST(MeineAntwortenForm, MarksWhereAPositionLiesOnThePage) {
+    Dokument dok;
+    dok.Basisbild = QImage(400, 200, QImage::Format_RGB32);
+    dok.Basisbild.fill(Qt::white);
+    ObjDataTyp feld;
+    feld.Typ = typ::AbfrageBeschriftung;
+    feld.Umriss = {0.70, 0.60, 0.95, 0.90}; // lower right
+    ObjDataTyp karte = feld;
+    karte.Bild = QImage(40, 40, QImage::Format_RGB32);
+    karte.Bild.fill(Qt::blue);
+    ObjDataTyp option;
+    option.Typ = typ::MCAntwortBox;
+    option.Umriss = {0.1, 0.1, 0.2, 0.2};
+    dok.Objekte = {feld, feld, karte, option};
+
+    Antwortbogen bogen;
+    bogen.vermerken({.schluessel = 0, .position = "Nr. 1", .gegeben = "Ast", .richtig = "Blatt"});
+    bogen.vermerken({.schluessel = 1,
+                     .position = "Nr. 2",
+                     .gegeben = "Blatt",
+                     .richtig = "Blatt",
+                     .stimmt = true});
+    bogen.vermerken({.schluessel = 2, .position = "Biene", .gegeben = "C", .positionObjekt = 2});
+    bogen.vermerken({.schluessel = 3, .position = "Frage – ja", .gegeben = "angekreuzt"});
+    MeineAntwortenForm f;
+    f.zeigen(bogen, dok);
+
+    const auto bild = [&](int zeile) {
+        return f.AntwortenTab->item(zeile, 1)->icon().pixmap(QSize(200, 200)).toImage();
+    };
+    for (int zeile : {0, 1}) {
+        const QImage seite = bild(zeile);
+        ASSERT_FALSE(seite.isNull()) << zeile;
+        EXPECT_NEAR(double(seite.width()) / seite.height(), 2.0, 0.1);
+        const QColor stelle =
+            seite.pixelColor(int(0.82 * seite.width()), int(0.75 * seite.height()));
+        const QColor oben = seite.pixelColor(int(0.3 * seite.width()), int(0.3 * seite.height()));
+        EXPECT_EQ(oben, QColor(Qt::white)) << zeile;
+        if (zeile == 0)
+            EXPECT_GT(stelle.red(), stelle.green() + 40) << "a wrong answer's place in red";
+        else
+            EXPECT_GT(stelle.green(), stelle.red() + 40) << "a right answer's place in green";
+    }
+    EXPECT_EQ(bild(2).pixelColor(bild(2).width() / 2, bild(2).height() / 2), QColor(Qt::blue));
+    EXPECT_TRUE(f.AntwortenTab->item(3, 1)->icon().isNull());
+}
+
+// On the offscreen screen (800 x 600): a few rows make a low window, many rows one that stops
+// at the screen's height and scrolls; the columns fill the list without a sideways scroll bar
+// and a long answer wraps onto a higher row.
+TEST(MeineAntwortenForm, TakesTheHeightOfItsRowsAsFarAsTheScreenAllows) {
+    const QRect flaeche = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto bogenMit = [](int zeilen) {
+        Antwortbogen b;
+        for (int i = 0; i < zeilen; ++i)
+            b.vermerken({.schluessel = i,
+                         .position = QStringLiteral("Nr. %1").arg(i + 1),
+                         .gegeben = i == 0 ? QStringLiteral("Stiel mit einem sehr langen Namen, "
+                                                            "der nicht in eine Zeile passt")
+                                           : QStringLiteral("Ast"),
+                         .richtig = "Blatt"});
+        return b;
+    };
+    Dokument dok;
+    MeineAntwortenForm wenige;
+    wenige.zeigen(bogenMit(3), dok);
+    MeineAntwortenForm viele;
+    viele.zeigen(bogenMit(60), dok);
+    for (MeineAntwortenForm* f : {&wenige, &viele}) {
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_LE(f->frameGeometry().height(), flaeche.height());
+        EXPECT_LE(f->frameGeometry().width(), flaeche.width());
+        QTableWidget* t = f->AntwortenTab;
+        int breite = 0;
+        for (int c = 0; c < t->columnCount(); ++c)
+            breite += t->columnWidth(c);
+        EXPECT_LE(breite, t->viewport()->width());
+        EXPECT_GE(breite, t->viewport()->width() * 9 / 10);
+        EXPECT_GT(t->rowHeight(0), t->rowHeight(1)) << "the long answer wraps";
+    }
+    EXPECT_LT(wenige.height(), viele.height());
+    EXPECT_FALSE(wenige.AntwortenTab->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(viele.AntwortenTab->verticalScrollBar()->isVisible());
 }
 
 TEST(UebFertigForm, OffersMeineAntworten) {

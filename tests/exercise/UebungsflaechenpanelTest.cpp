@@ -137,6 +137,24 @@ TEST_F(Panel, texteingabeMitZeichenzahlUndWeiter) {
     EXPECT_EQ(lauf->daten().EndeGrund, EndeGruende::Fertig);
 }
 
+// The right answer typed into its field shows whole, its first letter not scrolled away.
+TEST_F(Panel, texteingabeZeigtDieGanzeAntwort) {
+    for (const char* wort : {"Samen", "Wurzel", "Mittelmeer", "Ii"})
+        objekt(typ::AbfrageBeschriftung, wort, 0.1, 0.7);
+    starten(abfragemodus::Texteingabe);
+    for (std::size_t j = 0; j < lauf->liste().size(); ++j) {
+        QLineEdit* feld = panel->textfeld(int(j));
+        ASSERT_NE(feld, nullptr);
+        const QString antwort = dok.Objekte[std::size_t(lauf->liste()[j].ziel)].Cap;
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, antwort);
+        ASSERT_EQ(feld->text(), antwort);
+        const int mitte = feld->height() / 2;
+        EXPECT_EQ(feld->cursorPositionAt(QPoint(2, mitte)), 0) << antwort.toStdString();
+    }
+}
+
 // Text entry without the mouse: Enter goes from field to field and on to "Weiter", which Enter
 // presses.
 TEST_F(Panel, texteingabeGanzMitDerTastatur) {

@@ -146,7 +146,11 @@ int TForm1::rollbalkenBreite() const {
     return WerkzeugScroll->verticalScrollBar()->sizeHint().width();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The results watch the run, so they go before it does.
+    if (uebung_) uebung_->endfensterSetzen(nullptr);
+    delete ergebnisse_;
+}
 
 void TForm1::fensterErzeugen() {
     zentral_Pan = new QWidget(this);

@@ -22,4 +22,12 @@ QRect FensterlageAufEltern(const QRect& elternRahmen, const QRect& rahmen, const
     return lage;
 }
 
+std::optional<QRect> FensterlageUeberKnoepfen(const QRect& rahmen, int knoepfeOben,
+                                              const QRect& verfuegbar, int mindestHoehe) {
+    const int raum = knoepfeOben - verfuegbar.top();
+    if (raum < mindestHoehe || raum <= 0) return std::nullopt;
+    const int hoehe = std::min(rahmen.height(), raum);
+    return QRect(rahmen.left(), knoepfeOben - hoehe, rahmen.width(), hoehe);
+}
+
 } // namespace kreidolin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <optional>
 
 namespace kreidolin {
 
@@ -10,5 +11,12 @@ namespace kreidolin {
 // keeps its top left corner there.
 QRect FensterlageAufEltern(const QRect& elternRahmen, const QRect& rahmen, const QRect& verfuegbar,
                            int titelHoehe);
+
+// Where a window opened over another one stands so that it leaves the other's row of buttons
+// (its top at `knoepfeOben`) in reach: its frame `rahmen` moved up to end just above the row,
+// lower where the room above on the available area is less than its height. None where that
+// room is less than `mindestHoehe`.
+std::optional<QRect> FensterlageUeberKnoepfen(const QRect& rahmen, int knoepfeOben,
+                                              const QRect& verfuegbar, int mindestHoehe);
 
 } // namespace kreidolin

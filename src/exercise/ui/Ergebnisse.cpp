@@ -2,8 +2,12 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
+#include "core/dienste/Fensterlage.h"
 #include "core/dienste/Mailversand.h"
 #include "core/dienste/Systemdienste.h"
 #include "core/dienste/UiPort.h"
@@ -38,22 +42,65 @@ void UmhaengenAn(QWidget& fenster, QWidget* eltern) {
     if (offen) fenster.show();
 }
 
+// "Meine Antworten" above the end window's buttons where the screen has room for it, so that
+// "Übung wiederholen" and "Zur Lernansicht" stay in reach beside the answers.
+void UeberDenKnoepfenPlatzieren(QWidget& fenster, const UebFertigForm& fertig) {
+    const QScreen* schirm = fertig.screen();
+    if (!fertig.isVisible() || !schirm) return;
+    // Before the first show the frame is taken as the title bar's height above the client.
+    int titel = fenster.geometry().top() - fenster.frameGeometry().top();
+    if (titel <= 0)
+        titel = fenster.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &fenster);
+    const QRect rahmen(fenster.pos(), QSize(fenster.width(), fenster.height() + titel));
+    const int knoepfe = fertig.AntwortenBtn->mapToGlobal(QPoint(0, 0)).y() - 8;
+    const std::optional<QRect> lage =
+        FensterlageUeberKnoepfen(rahmen, knoepfe, schirm->availableGeometry(), 280);
+    if (!lage) return;
+    fenster.resize(fenster.width(), lage->height() - titel);
+    fenster.move(lage->topLeft());
+}
+
 } // namespace
+
+// Every start of a run, also a repeat, where the view stays the exercise's.
+class Ergebnisse::Laufbeginn : public Uebungsbeobachter {
+public:
+    explicit Laufbeginn(Ergebnisse& e) : e_(e) {}
+    void gestartet(const UebDataTyp&) override { e_.laufBeginnt(); }
+
+private:
+    Ergebnisse& e_;
+};
 
 Ergebnisse::Ergebnisse(Dokument& dok, Einstellungen& einst, UiPort& ui, Druckplatz& druckplatz,
                        QWidget* fenster)
     : QObject(fenster), dok_(dok), einst_(einst), ui_(ui), druckplatz_(druckplatz),
       fenster_(fenster), starter_(std::make_unique<QProzessstarter>()) {}
 
-Ergebnisse::~Ergebnisse() = default;
+Ergebnisse::~Ergebnisse() {
+    if (lauf_) lauf_->beobachterAbmelden(beginn_.get());
+}
 
 void Ergebnisse::anschliessen(Uebungsaufbau& aufbau) {
+    if (lauf_) lauf_->beobachterAbmelden(beginn_.get());
     aufbau_ = &aufbau;
     lauf_ = &aufbau.lauf();
-    // The last run's protocol must not cover the questions of the next one.
+    if (!beginn_) beginn_ = std::make_unique<Laufbeginn>(*this);
+    lauf_->beobachterAnmelden(beginn_.get());
+    // The sliding puzzle is no run of the engine; it takes the whole view all the same.
     connect(&lauf_->ansicht(), &Ansichtsmodus::gewechselt, this, [this](int, int jetzt) {
-        if (jetzt == ansicht::UebungLaeuft && protokoll_) protokoll_->hide();
+        if (jetzt == ansicht::UebungLaeuft || jetzt == ansicht::Schiebepuzzle) laufBeginnt();
     });
+}
+
+void Ergebnisse::laufBeginnt() {
+    // The last run's protocol and answers must not cover the questions of the next one; the
+    // answers belong to a run that is gone, so they go for good.
+    if (protokoll_) protokoll_->hide();
+    if (antworten_) {
+        antworten_->close();
+        antworten_ = nullptr;
+    }
 }
 
 Uebungsende* Ergebnisse::ende() {
@@ -173,7 +220,10 @@ void Ergebnisse::antwortenZeigen() {
     // Owned by the modal end window while it shows, so that it takes input.
     if (neu) antworten_ = new MeineAntwortenForm(fertig_);
     antworten_->zeigen(lauf_->antwortbogen(), dok_);
-    if (neu) AufElternPlatzieren(*antworten_);
+    if (neu) {
+        AufElternPlatzieren(*antworten_);
+        if (fertig_) UeberDenKnoepfenPlatzieren(*antworten_, *fertig_);
+    }
     antworten_->show();
     antworten_->raise();
     antworten_->activateWindow();

@@ -57,7 +57,8 @@ public:
     UebProtokollForm* protokollForm();
     BestListForm* bestListForm();
     NotenskalaForm* notenskalaForm();
-    // "Meine Antworten" of the last run, while the pupil keeps it open; else null.
+    // "Meine Antworten" of the last run, while the pupil keeps it open and no run has started
+    // since; else null.
     MeineAntwortenForm* antwortenForm() const;
     Uebungsende* ende();
 
@@ -73,8 +74,12 @@ public:
     bool nurNichtGeloesteWiederholen() const override;
 
 private:
+    class Laufbeginn;
+
     void listeZeigen(bool netz);
     void antwortenZeigen();
+    // What belongs to the last run goes out of the way of the one that starts.
+    void laufBeginnt();
 
     Dokument& dok_;
     Einstellungen& einst_;
@@ -84,6 +89,7 @@ private:
     std::unique_ptr<Prozessstarter> starter_;
     Uebungsaufbau* aufbau_ = nullptr;
     Uebungslauf* lauf_ = nullptr;
+    std::unique_ptr<Laufbeginn> beginn_;
     QPointer<UebFertigForm> fertig_;
     QPointer<UebProtokollForm> protokoll_;
     QPointer<BestListForm> liste_;
