@@ -24,6 +24,13 @@ double ueberlappung(const DRechteck& a, const DRechteck& b) {
     return w > 0.0 && h > 0.0 ? w * h : 0.0;
 }
 
+// A position the run has already filled: a card put there lies on no open position.
+bool gefuellt(const ObjDataTyp& o, int aktFrageNummer) {
+    if (o.Nummer < 0 || o.DeckStatus == DeckStatus::Offen) return false;
+    const Objekttypmerkmale& m = Typmerkmale(o.Typ);
+    return m.zuordnungsziel || (m.antwortziel && o.FrageNummer == aktFrageNummer);
+}
+
 } // namespace
 
 bool IstZuordnungsKandidat(const ObjDataTyp& o, int aktFrageNummer) {
@@ -61,6 +68,11 @@ int ZuordnungsTreffer(const Dokument& dok, const DRechteck& karte, int nurZiel,
     // fields side by side reaches the left neighbour with its left edge.
     const DPunkt mitte{(karte.links + karte.rechts) / 2.0, y};
     if (const int t = groessteUeberlappung(mitte); t >= 0) return t;
+    // Centred on a field already filled, the card counts nowhere, not in a neighbour it reaches.
+    for (std::size_t i = 0; i < n; ++i)
+        if (gefuellt(dok.Objekte[i], dok.AktFrageNummer) &&
+            enthaelt(dok.Objekte[i].Umriss, mitte.x, mitte.y))
+            return -1;
     for (std::size_t i = 0; i < n; ++i)
         if (kandidat(i) && enthaelt(dok.Objekte[i].Umriss, x, y)) return int(i);
     for (std::size_t i = 0; i < n; ++i) {

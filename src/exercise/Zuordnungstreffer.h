@@ -19,7 +19,8 @@ struct DPunkt {
 
 // The target under a dragged card (page fractions), or -1. First the fields that hold the
 // card's centre (a card larger than a small field, dropped squarely on it, touches it at no
-// corner, and its left edge may lie in the neighbour), else the field that holds the card's
+// corner, and its left edge may lie in the neighbour); a card centred on a field already
+// filled lands nowhere; else the field that holds the card's
 // left edge at its vertical middle, else the first field that overlaps the card at a corner,
 // else the fields that hold the pointer; among several fields the one the card overlaps most.
 // With `nurZiel` >= 0 only that object is looked at.

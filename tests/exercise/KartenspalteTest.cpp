@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/modell/DeckStatus.h"
 #include "core/modell/ObjektTypen.h"
 #include "exercise/Kartenspalte.h"
 #include "exercise/Zuordnungstreffer.h"
@@ -93,6 +94,18 @@ TEST_F(Treffer, abwurfTabelle) {
     EXPECT_EQ(ZuordnungsTreffer(dok, {0.58, 0.605, 0.72, 0.62}), gross);
     // Only the marked position in single-position mode.
     EXPECT_EQ(ZuordnungsTreffer(dok, {0.37, 0.405, 0.45, 0.425}, rechts), -1);
+}
+
+// A card centred on a field already filled does not land in the open neighbour its left edge
+// reaches: the pupil put it on the filled one.
+TEST_F(Treffer, gefuelltesFeldUnterDerMitteZaehltNirgends) {
+    const int offen = feld(typ::AbfrageBeschriftung, {0.30, 0.40, 0.34, 0.43});
+    feld(typ::AbfrageBeschriftung, {0.36, 0.40, 0.40, 0.43}, DeckStatus::RotesKreuz);
+    const DRechteck karte{0.32, 0.405, 0.44, 0.425}; // centre 0.38, left edge in the open one
+    EXPECT_EQ(ZuordnungsTreffer(dok, karte), -1);
+    EXPECT_EQ(ZuordnungsTreffer(dok, karte, -1, DPunkt{0.31, 0.41}), -1);
+    // Beside the filled field the left edge still counts.
+    EXPECT_EQ(ZuordnungsTreffer(dok, {0.32, 0.405, 0.36, 0.425}), offen);
 }
 
 TEST_F(Treffer, nurOffeneNummerierteKandidaten) {
