@@ -23,6 +23,7 @@
 #include "HauptfensterStart.h"
 #include "app/ui/TForm1.h"
 #include "core/datei/DokumentDatei.h"
+#include "core/datei/IniDatei.h"
 #include "core/ui/HilfeTaste.h"
 #include "core/ui/TDateiordnerForm.h"
 #include "core/ui/TSchriftartForm.h"
@@ -154,6 +155,23 @@ TEST_F(TForm1Fixture, ASettingsFileThatCannotBeReadIsPutAsideAtTheStart) {
     ASSERT_TRUE(beiseite.open(QIODevice::ReadOnly));
     EXPECT_EQ(beiseite.readAll(), kaputt);
     EXPECT_LT(QFileInfo(einstellungsDatei()).size(), 8000);
+}
+
+// A central defaults file beyond the bound is not read into memory: a warning, and the start
+// goes on without it.
+TEST_F(TForm1Fixture, ACentralDefaultsFileTooLargeIsNotRead) {
+    datei(programm() + "config.ini", "[Optionen]\nOptionenDefZentral=1\nTonausgabe=0\n;" +
+                                         QByteArray(IniDatei::kGroesste, 'x') + "\n");
+    form = test::HauptfensterStarten(dir.path(), ui, geheim, {}, einstellungsDatei());
+    EXPECT_TRUE(form->einstellungen().OptSound);
+    EXPECT_EQ(ui.texte("warnung"),
+              QStringList{"Die Datei mit den zentralen Vorgaben \"" + programm() +
+                          "config.ini\" ist größer als 1 MB und wird nicht gelesen.\r\n\r\n"
+                          "Das Programm startet ohne die zentralen Vorgaben."});
+    // At the bound itself the file counts.
+    QFile::resize(programm() + "config.ini", IniDatei::kGroesste);
+    EXPECT_FALSE(IniDatei::lesen(programm() + "config.ini").zuGross());
+    EXPECT_EQ(IniDatei::lesen(programm() + "config.ini").wert("Optionen", "Tonausgabe"), "0");
 }
 
 TEST_F(TForm1Fixture, TheStartTopicFolderOfTheCentralDefaultsApplies) {

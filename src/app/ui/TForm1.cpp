@@ -332,7 +332,10 @@ void TForm1::ersteAktivierung() {
     if (const EinstellungenGelesen gelesen = speicher_.laden(); gelesen.unlesbar())
         umgebung_.ui.warnung(TextEinstellungenUnlesbar(speicher_.dateipfad(), gelesen));
     EinstellungenLaden(einst_, speicher_, zufall_);
-    zentral_ = ZentraleVorgabenAnwenden(einst_, IniDatei::lesen(umgebung_.ordner.configIni));
+    const IniDatei zentral = IniDatei::lesen(umgebung_.ordner.configIni);
+    if (zentral.zuGross())
+        umgebung_.ui.warnung(TextZentraleVorgabenZuGross(umgebung_.ordner.configIni));
+    zentral_ = ZentraleVorgabenAnwenden(einst_, zentral);
     BildleserGrenzeSetzen(einst_.BildSpeicherMB);
     StartwerteUebernehmen(einst_, dok_);
     startseitenRaender();

@@ -27,7 +27,14 @@ QString alsText(const QByteArray& inhalt) {
 IniDatei IniDatei::lesen(const QString& pfad) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) return {};
-    return ausBytes(datei.readAll());
+    // Read one byte beyond the bound: a file may grow, or tell no size.
+    const QByteArray inhalt = datei.size() > kGroesste ? QByteArray() : datei.read(kGroesste + 1);
+    if (datei.size() > kGroesste || inhalt.size() > kGroesste) {
+        IniDatei zuGross;
+        zuGross.zuGross_ = true;
+        return zuGross;
+    }
+    return ausBytes(inhalt);
 }
 
 IniDatei IniDatei::ausBytes(const QByteArray& inhalt) {

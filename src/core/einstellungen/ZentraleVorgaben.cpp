@@ -167,4 +167,11 @@ ZentraleWerte ZentraleVorgabenAnwenden(Einstellungen& e, const IniDatei& ini,
     return z;
 }
 
+QString TextZentraleVorgabenZuGross(const QString& pfad) {
+    return QStringLiteral("Die Datei mit den zentralen Vorgaben \"%1\" ist größer als 1 MB und "
+                          "wird nicht gelesen.\r\n\r\nDas Programm startet ohne die zentralen "
+                          "Vorgaben.")
+        .arg(pfad);
+}
+
 } // namespace kreidolin

@@ -35,4 +35,7 @@ std::optional<double> ZahlLesen(const QString& text, const QLocale& locale);
 ZentraleWerte ZentraleVorgabenAnwenden(Einstellungen& e, const IniDatei& ini,
                                        const QLocale& locale = Gebietsschema());
 
+// The warning for a central defaults file too large to be read.
+QString TextZentraleVorgabenZuGross(const QString& pfad);
+
 } // namespace kreidolin
