@@ -18,6 +18,12 @@ constexpr int kVollePunkte = 11;
 // Frame and bevel, then the text's own margin, on each side.
 constexpr int kTextrand = 2 + 2;
 
+QFont Kartenschrift(int punkte) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(punkte);
+    return f;
+}
+
 // A picture as the card shows it: scaled down into the card's inside, never up.
 QSize Bildgroesse(const QImage& bild, QSize innen) {
     const QSize ziel = bild.size().scaled(innen, Qt::KeepAspectRatio);
@@ -79,10 +85,9 @@ void Kartenpanel::fokussieren(bool an) {
 }
 
 int Kartenpanel::mindestbreite(const QString& text) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSize(kVollePunkte);
     // A little air beside the text, so that it does not touch the frame.
-    return QFontMetrics(f).horizontalAdvance(text) + 2 * kTextrand + 8;
+    const int breite = QFontMetrics(Kartenschrift(kVollePunkte)).horizontalAdvance(text);
+    return std::min(kKartenBreite, breite + 2 * kTextrand + 8);
 }
 
 int Kartenpanel::mindestbreite(const QImage& bild, int hoehe) {
@@ -121,11 +126,11 @@ void Kartenpanel::paintEvent(QPaintEvent*) {
         if (farbe_) rahmen(zuQColor(*farbe_).darker(170), r.adjusted(1, 1, -2, -2));
     } else {
         // Arial 11, shrunk down to 7 points until the text fits.
-        QFont f(QStringLiteral("Arial"));
+        QFont f;
         const QRect text = innen.adjusted(2, 0, -2, 0);
         const int flags = Qt::AlignCenter | Qt::TextWordWrap;
         for (int punkte = kVollePunkte; punkte >= 7; --punkte) {
-            f.setPointSize(punkte);
+            f = Kartenschrift(punkte);
             const QRect noetig = QFontMetrics(f).boundingRect(text, flags, text_);
             if (noetig.width() <= text.width() && noetig.height() <= text.height()) break;
         }

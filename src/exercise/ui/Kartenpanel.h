@@ -17,7 +17,7 @@ class Kartenpanel : public QFrame {
 public:
     Kartenpanel(int objekt, QString text, QImage bild, QWidget* parent);
 
-    // The narrowest card that shows `text` on one line at its full size.
+    // The narrowest card that shows `text` on one line at its full size, at most a full card.
     static int mindestbreite(const QString& text);
     // The narrowest card `hoehe` pixels high that shows `bild` as large as a full-width one.
     static int mindestbreite(const QImage& bild, int hoehe);

@@ -224,7 +224,7 @@ int Uebungsflaechenpanel::karteMindestbreite(int objekt) const {
     const ObjDataTyp& o = dok_.Objekte[std::size_t(objekt)];
     if (IstBildkarte(o.Typ) && !o.Bild.isNull())
         return Kartenpanel::mindestbreite(o.Bild, Kartenhoehe(o.Bild, o.BildkarteAnpassen == 1));
-    return std::min(kKartenBreite, Kartenpanel::mindestbreite(Vergleichsbezeichnung(o)));
+    return Kartenpanel::mindestbreite(Vergleichsbezeichnung(o));
 }
 
 void Uebungsflaechenpanel::karteAnlegen(int objekt, const QRect& lage) {
